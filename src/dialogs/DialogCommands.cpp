@@ -1,0 +1,11 @@
+#include "dialogs/DialogCommands.h"
+
+#include "engine/Errors.h"
+
+namespace kv {
+
+// Recognised but not yet available: they end the run as an invalid command.
+void DialogCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
+void WindowCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
+
+}  // namespace kv

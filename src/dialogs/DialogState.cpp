@@ -1,0 +1,10 @@
+#include "dialogs/DialogState.h"
+
+namespace kv {
+
+DialogState& Dialog() {
+    static DialogState state;
+    return state;
+}
+
+}  // namespace kv

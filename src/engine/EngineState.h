@@ -1,0 +1,99 @@
+// The one record of the running script, and the per-line working record that
+// every command handler receives.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Styles.h"
+#include "functions/StringList.h"
+#include "host/Host.h"
+
+namespace kv {
+
+constexpr int VariableCount = 35;
+constexpr int MaxNesting = 7;
+constexpr int ListCount = 4;
+
+struct GosubEntry {
+    std::int32_t ReturnLine = 0;
+    std::int32_t SavedRepeatDepth = 0;
+};
+
+using FinishCallback = std::function<void(bool ended, std::int32_t line, std::int32_t code)>;
+
+struct EngineState {
+    // Slots 1..35; slot 0 is unused so that indices read like the variable numbers.
+    std::array<std::string, VariableCount + 1> Variables;
+    std::vector<std::string> ScriptLines;
+    std::int32_t CurrentLine = 0;
+    std::int32_t ErrorCode = 0;
+    bool OkFlag = true;
+    bool StopRequested = false;
+    bool StepMode = false;
+    bool ScriptEnded = false;
+    std::string EventText;
+    std::string MessageTitle;
+    std::int32_t LastExitCode = 0;
+    std::int32_t RepeatDepth = 0;
+    std::array<std::int32_t, MaxNesting + 1> RepeatStack{};
+    std::int32_t GosubDepth = 0;
+    std::array<GosubEntry, MaxNesting + 1> GosubStack{};
+    std::string IniFileName;
+    bool ShortFileNames = false;
+    char FieldSeparator = '|';
+    std::int32_t RegistryBufferSize = 256;
+    std::int32_t SleepTime = 50;
+    std::string ScratchBuffer;
+    std::unique_ptr<StyleList> Styles;
+    FinishCallback FinishHandler;
+    ProcessHandle RunningProcess = 0;
+    std::string DefaultDirCache;
+    std::array<std::unique_ptr<StringList>, ListCount> ListSlots;
+    std::array<std::int32_t, ListCount> ListPositions{};
+    bool DdeLinkOpen = false;
+};
+
+// Directory entry as the directory functions and LIST fill it.
+struct SearchRecord {
+    std::uint32_t Time = 0;   // packed date-time stamp
+    std::uint32_t Size = 0;
+    std::uint32_t Attributes = 0;
+    std::string Name;
+};
+
+struct StatementContext {
+    std::string LineText;
+    std::int32_t Cursor = 0;
+    std::int32_t LineLength = 0;
+    std::int32_t WordStart = 0;
+    std::string CommandWord;
+    std::string KeywordText;
+    std::string ScratchText;
+    std::int32_t ScratchNumber = 0;
+    std::array<std::int32_t, 5> Numbers{};   // 1..4
+    bool BreakHit = false;
+    SearchRecord Search;
+    std::uint16_t AttributeMask = 0;
+    bool WantName = false;
+    bool WantSize = false;
+    bool WantTime = false;
+};
+
+// The process-wide engine state.
+EngineState& Engine();
+
+// A position beyond the end of the line holds no character.
+constexpr int NoChar = -1;
+
+// The character at 1-based position pos of LineText, or NoChar past its end.
+inline int CharAt(const StatementContext& ctx, std::int32_t pos) {
+    if (pos < 1 || pos > ctx.LineLength) return NoChar;
+    return static_cast<unsigned char>(ctx.LineText[static_cast<std::size_t>(pos - 1)]);
+}
+
+}  // namespace kv

@@ -1,0 +1,69 @@
+#include "engine/Lifecycle.h"
+
+#include "dialogs/DialogState.h"
+#include "engine/Dispatcher.h"
+#include "engine/Readers.h"
+#include "engine/Utilities.h"
+
+namespace kv {
+
+namespace {
+// Time the dialog's close needs before the new run goes on.
+constexpr std::int32_t DialogCloseDelayMs = 250;
+}
+
+void RunScript(const std::vector<std::string>& lines) {
+    EngineState& engine = Engine();
+    engine.ScriptLines = lines;
+    if (engine.ScriptLines.empty()) return;
+    ExecuteScript();
+    if (engine.FinishHandler)
+        engine.FinishHandler(engine.ScriptEnded, engine.CurrentLine, engine.ErrorCode);
+    if (engine.ScriptEnded) {
+        ReleaseRunObjects();
+        if (Dialog().DialogShowing) TheHost().CloseScriptDialog();
+    }
+}
+
+void StopScript() { Engine().StopRequested = true; }
+
+void SetDebug(bool step) { Engine().StepMode = step; }
+
+DebugInfo GetDebugInfo() {
+    const EngineState& engine = Engine();
+    return {engine.OkFlag, engine.CurrentLine, engine.Variables};
+}
+
+void PrepareRun(const std::string& commandLine) {
+    EngineState& engine = Engine();
+    for (std::string& variable : engine.Variables) variable.clear();
+    ReleaseRunObjects();
+    if (Dialog().DialogShowing) {
+        engine.ScriptEnded = true;
+        TheHost().CloseScriptDialog();
+        Delay(DialogCloseDelayMs);
+    }
+    SplitIntoVariables(commandLine, "%1;%2;%3;%4;%5;%6;%7;%8;%9", ' ');
+    engine.OkFlag = true;
+    engine.CurrentLine = 0;
+    engine.RepeatDepth = 0;
+    engine.GosubDepth = 0;
+    engine.DdeLinkOpen = false;
+    Dialog().StayOnTop = false;
+    engine.EventText.clear();
+    engine.MessageTitle = TheHost().ApplicationTitle();
+    engine.ShortFileNames = false;
+    engine.RegistryBufferSize = 256;
+    engine.SleepTime = 50;
+    engine.FieldSeparator = '|';
+    engine.Styles = std::make_unique<StyleList>();
+    engine.IniFileName = ResolveFileName("DEFAULT.INI");
+}
+
+void ReleaseRunObjects() {
+    EngineState& engine = Engine();
+    for (auto& slot : engine.ListSlots) slot.reset();
+    engine.Styles.reset();
+}
+
+}  // namespace kv

@@ -1,0 +1,167 @@
+#include "engine/Readers.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "dialogs/ControlValues.h"
+#include "dialogs/DialogState.h"
+#include "engine/Errors.h"
+#include "engine/Utilities.h"
+#include "functions/Evaluator.h"
+
+namespace kv {
+
+namespace {
+
+// Variable slot named by the character after "%", or 0 when it names none.
+int VariableSlot(int c) {
+    if (c >= '1' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+    return 0;
+}
+
+std::int32_t CheckedLength(const std::string& text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw RangeError("Line too long");
+    return static_cast<std::int32_t>(text.size());
+}
+
+}  // namespace
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string TrimControls(const std::string& text) {
+    auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    auto first = std::find_if_not(text.begin(), text.end(), isControl);
+    auto last = std::find_if_not(text.rbegin(), text.rend(), isControl).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+void LoadLine(StatementContext& ctx, const std::string& text) {
+    ctx.LineText = text;
+    ctx.LineLength = CheckedLength(ctx.LineText);
+}
+
+void ReplaceInLine(StatementContext& ctx, std::int32_t pos, std::int32_t count,
+                   const std::string& text) {
+    ctx.LineText.replace(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(count), text);
+    ctx.LineLength = CheckedLength(ctx.LineText);
+}
+
+std::string NextParameter(StatementContext& ctx) {
+    int c = ' ';
+    if (ctx.Cursor <= ctx.LineLength) {
+        while (CharAt(ctx, ctx.Cursor) == ' ' && ctx.Cursor < ctx.LineLength) ++ctx.Cursor;
+        ctx.WordStart = ctx.Cursor;
+        c = CharAt(ctx, ctx.Cursor);
+    }
+    std::string result;
+    if (ctx.Cursor <= ctx.LineLength && c != ',') {
+        bool quoted = false;
+        do {
+            if (c == '"') {
+                quoted = true;
+                do ++ctx.Cursor;
+                while (CharAt(ctx, ctx.Cursor) != '"' && ctx.Cursor < ctx.LineLength);
+            } else if (c == '%') {
+                SubstituteVariable(ctx);
+            } else if (c == '@') {
+                EvaluateFunction(ctx);
+            }
+            ++ctx.Cursor;
+            c = CharAt(ctx, ctx.Cursor);
+        } while (c != ',' && ctx.Cursor <= ctx.LineLength);
+
+        std::int32_t last = std::min(ctx.Cursor - 1, ctx.LineLength);
+        if (ctx.WordStart >= 1 && last >= ctx.WordStart)
+            result.assign(ctx.LineText, static_cast<std::size_t>(ctx.WordStart - 1),
+                          static_cast<std::size_t>(last - ctx.WordStart + 1));
+        if (quoted) result.erase(std::remove(result.begin(), result.end(), '"'), result.end());
+    }
+    if (c == ',') ++ctx.Cursor;
+    return result;
+}
+
+std::string ParameterOrDefault(StatementContext& ctx, const std::string& defaultValue) {
+    std::string value = NextParameter(ctx);
+    return value.empty() ? defaultValue : value;
+}
+
+std::string RequiredParameter(StatementContext& ctx) {
+    std::string value = NextParameter(ctx);
+    if (value.empty()) Engine().ErrorCode = Err::MissingParameter;
+    return value;
+}
+
+void SubstituteVariable(StatementContext& ctx) {
+    int slot = VariableSlot(CharAt(ctx, ctx.Cursor + 1));
+    if (slot == 0) return;
+    const std::string& value = Engine().Variables[static_cast<std::size_t>(slot)];
+    ctx.LineText.replace(static_cast<std::size_t>(ctx.Cursor - 1), 2, value);
+    ctx.LineLength = CheckedLength(ctx.LineText);
+    ctx.Cursor += value.empty() ? -1 : static_cast<std::int32_t>(value.size()) - 1;
+}
+
+void AssignVariable(const std::string& target, const std::string& value) {
+    EngineState& engine = Engine();
+    if (!target.empty() && target[0] == '%') {
+        int n = target.size() > 1 ? static_cast<unsigned char>(target[1]) - 48 : -1;
+        if (n > 9) n = n >= 17 ? n - 7 : -1;
+        if (n >= 1 && n <= VariableCount)
+            engine.Variables[static_cast<std::size_t>(n)] = value;
+        else
+            engine.ErrorCode = Err::InvalidVariable;
+    } else if (Dialog().DialogShowing) {
+        if (!SetControlValue(target, value)) engine.ErrorCode = Err::InvalidVariable;
+    }
+}
+
+void SplitIntoVariables(const std::string& text, const std::string& targets, char separator) {
+    std::string work = text;
+    std::string names = targets;
+    for (;;) {
+        work.erase(0, work.find_first_not_of(' '));
+        if (!work.empty()) {
+            std::size_t i = 1;
+            if (work[0] == '"') {
+                work.erase(0, 1);
+                std::size_t close = work.find('"');
+                if (close != std::string::npos) {
+                    work.erase(close, 1);
+                    i = close + 1;
+                }
+            }
+            while (i <= work.size() && work[i - 1] != separator) ++i;
+
+            std::size_t semicolon = names.find(';');
+            std::string name = names.substr(0, semicolon);
+            names.erase(0, semicolon == std::string::npos ? names.size() : semicolon + 1);
+            if (!name.empty()) AssignVariable(name, work.substr(0, i - 1));
+            work.erase(0, std::min(i, work.size()));
+        }
+        if (work.empty() || names.empty()) return;
+    }
+}
+
+std::int32_t FindSubKeyword(const std::string& word, const std::string& packed) {
+    if (word.empty()) {
+        Engine().ErrorCode = Err::MissingParameter;
+        return -1;
+    }
+    std::size_t pos = packed.find(UpperAscii(word));
+    return pos == std::string::npos ? 0 : static_cast<std::int32_t>(pos + 1);
+}
+
+void ReadFourNumbers(StatementContext& ctx) {
+    for (int k = 1; k <= 4 && Engine().ErrorCode < 1; ++k) {
+        std::int32_t value = TextToNumber(NextParameter(ctx));
+        ctx.Numbers[static_cast<std::size_t>(k)] = value == NotANumber ? -1 : value;
+    }
+}
+
+}  // namespace kv

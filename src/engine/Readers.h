@@ -1,0 +1,38 @@
+// Reading and evaluating a line's parameters, and assigning variables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/EngineState.h"
+
+namespace kv {
+
+// Reads the next parameter at Cursor, evaluated; Cursor ends past its comma.
+std::string NextParameter(StatementContext& ctx);
+std::string ParameterOrDefault(StatementContext& ctx, const std::string& defaultValue);
+// NextParameter; an empty result sets error 2.
+std::string RequiredParameter(StatementContext& ctx);
+// Replaces the %X reference at Cursor by the variable's value.
+void SubstituteVariable(StatementContext& ctx);
+void AssignVariable(const std::string& target, const std::string& value);
+void SplitIntoVariables(const std::string& text, const std::string& targets, char separator);
+// 1-based position of the upper-cased word in the packed string, 0 when absent,
+// -1 (and error 2) for the empty word.
+std::int32_t FindSubKeyword(const std::string& word, const std::string& packed);
+void ReadFourNumbers(StatementContext& ctx);
+
+// Makes text the working line; the cursor is left to the caller.
+void LoadLine(StatementContext& ctx, const std::string& text);
+
+// Replaces count characters of LineText at 1-based position pos by text and
+// keeps LineLength in step.
+void ReplaceInLine(StatementContext& ctx, std::int32_t pos, std::int32_t count,
+                   const std::string& text);
+
+// Upper-cases a to z only.
+std::string UpperAscii(std::string text);
+// Removes leading and trailing characters of code 32 or below.
+std::string TrimControls(const std::string& text);
+
+}  // namespace kv

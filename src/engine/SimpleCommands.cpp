@@ -1,0 +1,174 @@
+#include "engine/SimpleCommands.h"
+
+#include <limits>
+
+#include "engine/Errors.h"
+#include "engine/Readers.h"
+#include "engine/Utilities.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::size_t MaxRunArguments = 1024;
+constexpr std::size_t ScratchBufferLength = 255;
+constexpr std::int32_t DefaultSleepTime = 50;
+constexpr std::int32_t MaxSleepTime = 60000;
+
+// ExitWindowsEx flags.
+constexpr std::uint32_t ShutDown = 1;
+constexpr std::uint32_t Reboot = 2;
+constexpr std::uint32_t PowerOff = 9;
+
+bool IsWaitWord(const std::string& text) { return UpperAscii(text) == "WAIT"; }
+
+// SleepTime as OPTION left it, kept to a sane pause.
+std::int32_t PollInterval() {
+    std::int32_t sleep = Engine().SleepTime;
+    if (sleep < 0 || sleep == NotANumber) return DefaultSleepTime;
+    return std::min(sleep, MaxSleepTime);
+}
+
+std::int32_t SecondsToMilliseconds(std::int32_t seconds) {
+    if (seconds > std::numeric_limits<std::int32_t>::max() / 1000)
+        throw RangeError("Arithmetic overflow");
+    return seconds * 1000;
+}
+
+}  // namespace
+
+void ScriptMessageBox(const std::string& text, BoxStyle style) {
+    EngineState& engine = Engine();
+    if (text.empty()) {
+        engine.ErrorCode = Err::MissingParameter;
+        return;
+    }
+    BoxButton pressed = TheHost().MessageBox(text, engine.MessageTitle, style);
+    engine.OkFlag = pressed == BoxButton::Ok || pressed == BoxButton::Yes;
+}
+
+void InfoCommand(StatementContext& ctx) { ScriptMessageBox(RequiredParameter(ctx), BoxStyle::Info); }
+
+void WarnCommand(StatementContext& ctx) {
+    ScriptMessageBox(RequiredParameter(ctx), BoxStyle::Warning);
+}
+
+void TitleCommand(StatementContext& ctx) {
+    std::string text = RequiredParameter(ctx);
+    if (Engine().ErrorCode == 0) Engine().MessageTitle = text;
+}
+
+void ShiftCommand(StatementContext&) {
+    auto& variables = Engine().Variables;
+    for (std::size_t k = 1; k <= 8; ++k) variables[k] = variables[k + 1];
+    variables[9].clear();
+}
+
+void ParseCommand(StatementContext& ctx) {
+    ctx.ScratchText = RequiredParameter(ctx);
+    if (Engine().ErrorCode != 0) return;
+    std::string text = NextParameter(ctx);
+    SplitIntoVariables(text, ctx.ScratchText, Engine().FieldSeparator);
+}
+
+void PlayCommand(StatementContext& ctx) {
+    EngineState& engine = Engine();
+    std::string name = RequiredParameter(ctx);
+    if (engine.ErrorCode != 0) return;
+    engine.ScratchBuffer = ResolveFileName(name).substr(0, ScratchBufferLength);
+    bool synchronous = IsWaitWord(NextParameter(ctx));
+    TheHost().PlaySound(engine.ScratchBuffer, synchronous);
+}
+
+ProgramAndArguments SplitCommandLine(const std::string& command) {
+    std::string text = command;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != ' ') {
+        if (text[i] != '"') {
+            ++i;
+            continue;
+        }
+        text.erase(i, 1);
+        std::size_t close = text.find('"', i);
+        if (close == std::string::npos) return {text, {}};
+        text.erase(close, 1);
+        i = close;
+    }
+    if (i + 1 >= text.size()) return {text, {}};
+    std::size_t argumentStart = text.find_first_not_of(' ', i + 1);
+    std::string arguments =
+        argumentStart == std::string::npos ? std::string() : text.substr(argumentStart);
+    arguments.resize(std::min(arguments.size(), MaxRunArguments));
+    return {text.substr(0, i), arguments};
+}
+
+void RunCommand(StatementContext& ctx, int showMode) {
+    EngineState& engine = Engine();
+    std::string command = RequiredParameter(ctx);
+    if (engine.ErrorCode != 0) return;
+    ProgramAndArguments split = SplitCommandLine(command);
+    bool wait = IsWaitWord(NextParameter(ctx));
+    std::int32_t result = ShellRun("open", split.Program, split.Arguments, wait, showMode, "");
+    engine.LastExitCode = result;
+    engine.OkFlag = result != -1;
+}
+
+void ShellCommand(StatementContext& ctx) {
+    EngineState& engine = Engine();
+    std::string verb = NextParameter(ctx);
+    std::string file = RequiredParameter(ctx);
+    std::string parameters = NextParameter(ctx);
+    std::string directory = NextParameter(ctx);
+    if (engine.ErrorCode != 0) return;
+    bool wait = IsWaitWord(NextParameter(ctx));
+    std::int32_t result = ShellRun(verb, file, parameters, wait, ShowMode::Normal, directory);
+    engine.LastExitCode = result;
+    engine.OkFlag = result != -1;
+}
+
+void WaitCommand(StatementContext& ctx) {
+    EngineState& engine = Engine();
+    Host& host = TheHost();
+    std::uint32_t start = host.TickCount();
+    std::int32_t timeout = std::numeric_limits<std::int32_t>::max();
+    bool forEvents = false;
+    bool first = true;
+    for (;;) {
+        std::string parameter = NextParameter(ctx);
+        if (!first && parameter.empty()) break;
+        first = false;
+        if (UpperAscii(parameter) == "EVENT") {
+            forEvents = true;
+        } else {
+            std::int32_t seconds = 0;
+            if (!ParseInteger(parameter, seconds) || seconds < 1) seconds = 1;
+            timeout = SecondsToMilliseconds(seconds);
+        }
+    }
+    std::uint32_t elapsed = 0;
+    do {
+        host.Sleep(PollInterval());
+        host.PumpMessages();
+        elapsed = host.TickCount() - start;
+    } while (elapsed < static_cast<std::uint32_t>(timeout) &&
+             !(forEvents && !engine.EventText.empty()) && !engine.StopRequested);
+    if (forEvents && elapsed >= static_cast<std::uint32_t>(timeout) && engine.EventText.empty())
+        engine.EventText = "TIMER";
+}
+
+void ExitWinCommand(StatementContext& ctx) {
+    std::string option = UpperAscii(NextParameter(ctx));
+    std::size_t found = option.empty() ? std::string::npos
+                                       : std::string("SHUTDOWNPOWEROFFREBOOT").find(option);
+    std::uint32_t flags = 0;
+    switch (found) {
+        case std::string::npos:
+        case 0: flags = ShutDown; break;
+        case 8: flags = PowerOff; break;
+        case 16: flags = Reboot; break;
+        default: Engine().ErrorCode = Err::InvalidParameter; return;
+    }
+    TheHost().ExitWindows(flags);
+}
+
+}  // namespace kv

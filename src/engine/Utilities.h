@@ -1,0 +1,34 @@
+// Small routines that the engine, the functions and the environment share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/EngineState.h"
+
+namespace kv {
+
+constexpr std::int32_t NotANumber = -32767;
+
+std::string TextUpToNul(const std::string& text);
+void ShowWarning(const std::string& message);
+// True when Yes was pressed.
+bool AskYesNo(const std::string& message);
+// Processes messages until the given time has passed.
+void Delay(std::int32_t milliseconds);
+std::string NumberToText(std::int32_t value);
+// 0 for the empty text, the value of an integer text, NotANumber otherwise.
+std::int32_t TextToNumber(const std::string& text);
+// The strict integer reading: decimal with optional sign, or "$" and 1..8 hex
+// digits; leading blanks allowed, nothing after the digits.
+bool ParseInteger(const std::string& text, std::int32_t& value);
+std::string ResolveFileName(const std::string& name);
+// Exit code, 0 when not waited for, -1 on failure.
+std::int32_t ShellRun(const std::string& verb, const std::string& file,
+                      const std::string& parameters, bool wait, int showMode,
+                      const std::string& directory);
+std::string ShortFileName(const std::string& path);
+std::uint16_t ParseAttributeLetters(StatementContext& ctx, const std::string& letters);
+std::string FormatDirEntry(const StatementContext& ctx);
+
+}  // namespace kv

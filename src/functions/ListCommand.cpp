@@ -1,0 +1,10 @@
+#include "functions/ListCommand.h"
+
+#include "engine/Errors.h"
+
+namespace kv {
+
+// Recognised but not yet available: it ends the run as an invalid command.
+void ListCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
+
+}  // namespace kv

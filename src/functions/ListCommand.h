@@ -1,0 +1,10 @@
+// The LIST command.
+#pragma once
+
+#include "engine/EngineState.h"
+
+namespace kv {
+
+void ListCommand(StatementContext& ctx);
+
+}  // namespace kv

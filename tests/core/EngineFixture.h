@@ -1,0 +1,73 @@
+// Shared set-up of the engine tests: a fresh engine on a fake host, and
+// helpers that run script text and record how each run ended.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "dialogs/DialogState.h"
+#include "engine/EngineState.h"
+#include "engine/Lifecycle.h"
+#include "engine/Readers.h"
+
+namespace kv {
+
+struct FinishCall {
+    bool Ended;
+    std::int32_t Line;
+    std::int32_t Code;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    FakeHost host;
+    std::vector<FinishCall> finishes;
+
+    void SetUp() override {
+        SetHost(host);
+        Dialog() = DialogState{};
+        EngineState& engine = Engine();
+        engine.ErrorCode = 0;
+        engine.StepMode = false;
+        engine.StopRequested = false;
+        engine.LastExitCode = 0;
+        engine.DefaultDirCache.clear();
+        engine.FinishHandler = [this](bool ended, std::int32_t line, std::int32_t code) {
+            finishes.push_back({ended, line, code});
+        };
+        PrepareRun("");
+    }
+
+    void TearDown() override { Engine().FinishHandler = nullptr; }
+
+    // Runs the lines from the first one, keeping variables and settings.
+    FinishCall Run(const std::vector<std::string>& lines) {
+        Engine().CurrentLine = 0;
+        return Continue(lines);
+    }
+
+    // Runs the lines from CurrentLine and returns the last FinishHandler call.
+    FinishCall Continue(const std::vector<std::string>& lines) {
+        RunScript(lines);
+        return finishes.empty() ? FinishCall{false, -1, -1} : finishes.back();
+    }
+
+    std::string& Var(char name) {
+        std::size_t slot = name <= '9' ? static_cast<std::size_t>(name - '0')
+                                       : static_cast<std::size_t>(name - 'A' + 10);
+        return Engine().Variables[slot];
+    }
+};
+
+// A context positioned on the text, as a handler sees its parameters.
+inline StatementContext ContextAt(const std::string& text) {
+    StatementContext ctx;
+    LoadLine(ctx, text);
+    ctx.Cursor = 1;
+    return ctx;
+}
+
+}  // namespace kv

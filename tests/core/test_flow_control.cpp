@@ -1,0 +1,104 @@
+#include "EngineFixture.h"
+#include "engine/FlowControl.h"
+
+namespace kv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ClassifyBlockLine, ByPositionInPackedWord) {
+    struct Case {
+        const char* Line;
+        BlockLine Kind;
+    } cases[] = {
+        {"IF x", BlockLine::If},      {"  if x", BlockLine::If},   {"IFE", BlockLine::If},
+        {"I x", BlockLine::If},       {"ELSE", BlockLine::Else},   {"E x", BlockLine::Else},
+        {"ELSEND", BlockLine::Else},  {"EN", BlockLine::End},      {"end", BlockLine::End},
+        {"ENDX", BlockLine::Other},   {"I", BlockLine::Other},     {"   E", BlockLine::Other},
+        {"", BlockLine::Other},       {"    ", BlockLine::Other},  {"REPEAT", BlockLine::Other},
+        {"FE", BlockLine::Other},     {":END", BlockLine::Other},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ClassifyBlockLine(c.Line), c.Kind) << c.Line;
+}
+
+struct FlowCase {
+    const char* Name;
+    Lines Script;
+    const char* Trace;        // %T afterwards: which parts ran
+    std::int32_t Code;
+    std::int32_t Line;        // reported line
+};
+
+class FlowTest : public EngineTest, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(FlowTest, Runs) {
+    FinishCall finish = Run(GetParam().Script);
+    EXPECT_EQ(Var('T'), GetParam().Trace);
+    EXPECT_EQ(finish.Code, GetParam().Code);
+    EXPECT_EQ(finish.Line, GetParam().Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FlowTest, ::testing::Values(
+    FlowCase{"IfTrue", {"IF 1", "%T = %Ta", "ELSE", "%T = %Tb", "END", "%T = %Tc"}, "ac", 0, 6},
+    FlowCase{"IfFalseElse", {"IF", "%T = %Ta", "ELSE", "%T = %Tb", "END", "%T = %Tc"}, "bc", 0, 6},
+    FlowCase{"IfFalseNoElse", {"IF \"  \"", "%T = %Ta", "END", "%T = %Tc"}, "c", 0, 4},
+    FlowCase{"ZeroIsTrue", {"IF 0", "%T = %Ta", "END"}, "a", 0, 3},
+    FlowCase{"NestedSkipped", {"IF", "IF 1", "ELSE", "%T = %Tx", "END", "ELSE", "%T = %Tb", "END"},
+             "b", 0, 8},
+    FlowCase{"DoubleElse", {"IF", "%T = %Ta", "ELSE", "%T = %Tb", "ELSE", "%T = %Tc", "END"},
+             "b", 0, 7},
+    FlowCase{"IfWithoutEnd", {"IF", "%T = %Ta"}, "", 9, 1},
+    FlowCase{"ElseWithoutEnd", {"IF 1", "ELSE", "%T = x"}, "", 9, 2},
+    FlowCase{"EndxNotCounted", {"IF", "ENDX", "END", "%T = c"}, "c", 0, 4},
+    FlowCase{"RepeatLoops", {"REPEAT", "%T = %Tx", "IF %V", "%U = 1", "END", "%V = 1", "UNTIL %U"},
+             "xx", 0, 7},
+    FlowCase{"UntilTrueRunsOnce", {"REPEAT", "%T = %Ta", "UNTIL 1"}, "a", 0, 3},
+    FlowCase{"UntilWithoutRepeat", {"UNTIL 1"}, "", 15, 1},
+    FlowCase{"GotoFindsLabelAnyCase", {"GOTO loop", "%T = x", ":LOOP", "%T = %Ty"}, "y", 0, 4},
+    FlowCase{"GotoFirstOfTwo", {"GOTO L", ":L", "%T = %Ta", "EXIT", ":L", "%T = %Tb"}, "a", 0, 4},
+    FlowCase{"GotoTrailingBlankMatters", {"GOTO L", ":L "}, "", 12, 1},
+    FlowCase{"GotoIndentedLabel", {"GOTO L", " :L"}, "", 12, 1},
+    FlowCase{"GotoMissingLabel", {"GOTO"}, "", 2, 1},
+    FlowCase{"GotoFromVariable", {"%L = end", "GOTO %L", "%T = x", ":END"}, "", 0, 4},
+    FlowCase{"GosubReturns", {"GOSUB sub", "%T = %Tb", "EXIT", ":sub", "%T = %Ta", "EXIT"},
+             "ab", 0, 3},
+    FlowCase{"ExitEndsScript", {"%T = a", "EXIT", "%T = b"}, "a", 0, 2},
+    FlowCase{"GosubMissingLabel", {"GOSUB nowhere"}, "", 12, 1}));
+
+// Seven levels work, the eighth is refused.
+TEST_F(EngineTest, NestingLimitIsSeven) {
+    Lines repeats(7, "REPEAT");
+    repeats.push_back("%T = ok");
+    EXPECT_EQ(Run(repeats).Code, 0);
+    repeats.insert(repeats.begin(), "REPEAT");
+    PrepareRun("");
+    FinishCall deep = Run(repeats);
+    EXPECT_EQ(deep.Code, 10);
+    EXPECT_EQ(deep.Line, 8);
+
+    Lines gosubs;
+    for (int k = 0; k < 8; ++k) {
+        gosubs.push_back(":S" + std::to_string(k));
+        gosubs.push_back("GOSUB S" + std::to_string(k + 1));
+    }
+    gosubs.push_back(":S8");
+    PrepareRun("");
+    FinishCall tooDeep = Run(gosubs);
+    EXPECT_EQ(tooDeep.Code, 10);
+    EXPECT_EQ(tooDeep.Line, 16);   // the eighth GOSUB
+}
+
+TEST_F(EngineTest, ExitDropsLoopsOpenedInSubroutine) {
+    Run({"GOSUB s", "%T = %Td", "EXIT", ":s", "REPEAT", "EXIT"});
+    EXPECT_EQ(Engine().RepeatDepth, 0);
+    EXPECT_EQ(Var('T'), "d");
+}
+
+TEST_F(EngineTest, IfStaysOnItsLineWhenConditionFails) {
+    FinishCall finish = Run({"IF %A", "REM"});
+    EXPECT_EQ(finish.Code, 9);
+    EXPECT_EQ(Engine().CurrentLine, 1);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,132 @@
+#include "EngineFixture.h"
+#include "engine/Errors.h"
+
+namespace kv {
+namespace {
+
+// Reads every parameter of a text the way a handler would.
+std::vector<std::string> ReadAll(const std::string& text, int count) {
+    StatementContext ctx = ContextAt(text);
+    std::vector<std::string> values;
+    for (int k = 0; k < count; ++k) values.push_back(NextParameter(ctx));
+    return values;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST_F(EngineTest, NextParameterSplitsAndEvaluates) {
+    Var('A') = "x,y";
+    Var('B') = "%C";
+    Var('C') = "no";
+    Var('Q') = "q\"q";
+    struct Case {
+        const char* Text;
+        Strings Expected;
+    } cases[] = {
+        {"%A, z", {"x,y", "z"}},                         // inserted text is not split
+        {"%B", {"%C", ""}},                              // nor evaluated again
+        {"100%", {"100%", ""}},
+        {"50% off, %0", {"50% off", "%0"}},
+        {"a\"b\"c", {"abc", ""}},
+        {"say \"hi there\"", {"say hi there", ""}},
+        {"\"Hello, world\", next", {"Hello, world", "next"}},
+        {"a,,b", {"a", "", "b"}},
+        {"a,   ,b", {"a", "", "b"}},
+        {"  lead, trail  ", {"lead", "trail  "}},
+        {" ", {" ", ""}},
+        {"\"open, never closed", {"open, never closed", ""}},
+        {"\"%A\"", {"%A", ""}},                          // quoted stretch is plain text
+        {"x%Qy, \"z\"", {"xq\"qy", "z"}},
+        {"\"t\"%Q", {"tqq", ""}},                        // all quotes go once any is seen
+        {"%AB", {"x,yB", ""}},
+        {"%a", {"x,y", ""}},
+        {"%Z%Z|", {"|", ""}},                             // empty values vanish
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadAll(c.Text, static_cast<int>(c.Expected.size())), c.Expected) << c.Text;
+}
+
+TEST_F(EngineTest, ParameterDefaultsAndRequired) {
+    StatementContext ctx = ContextAt(",x");
+    EXPECT_EQ(ParameterOrDefault(ctx, "def"), "def");
+    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(RequiredParameter(ctx), "x");
+    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(RequiredParameter(ctx), "");
+    EXPECT_EQ(Engine().ErrorCode, Err::MissingParameter);
+}
+
+TEST_F(EngineTest, AssignVariableTargets) {
+    struct Case {
+        const char* Target;
+        std::int32_t Code;
+    } cases[] = {{"%1", 0}, {"%9", 0}, {"%A", 0}, {"%Z", 0}, {"%ZZ", 0},
+                 {"%0", 5}, {"%a", 5}, {"%", 5}, {"%:", 5}, {"%@", 5}, {"%[", 5}};
+    for (const Case& c : cases) {
+        Engine().ErrorCode = 0;
+        AssignVariable(c.Target, "v");
+        EXPECT_EQ(Engine().ErrorCode, c.Code) << c.Target;
+    }
+    EXPECT_EQ(Var('Z'), "v");
+    Engine().ErrorCode = 0;
+    AssignVariable("EDIT1", "v");   // no dialog showing: nothing happens
+    EXPECT_EQ(Engine().ErrorCode, 0);
+    Dialog().DialogShowing = true;
+    AssignVariable("EDIT1", "v");   // no such control
+    EXPECT_EQ(Engine().ErrorCode, 5);
+}
+
+TEST_F(EngineTest, SplitIntoVariablesRules) {
+    struct Case {
+        const char* Text;
+        const char* Targets;
+        Strings Expected;   // %A, %B, %C afterwards
+    } cases[] = {
+        {"a|b|c", "%A;%B", {"a", "b", "-"}},
+        {"a", "%A;%B", {"a", "-", "-"}},
+        {"a||c", "%A;%B;%C", {"a", "", "c"}},
+        {"\"x|y\"|z", "%A;%B", {"x|y", "z", "-"}},
+        {"   a", "%A", {"a", "-", "-"}},
+        {"a|b|c", "%A;;%C", {"a", "-", "c"}},
+        {"\"x|y|z", "%A;%B", {"x", "y", "-"}},
+        {"", "%A", {"-", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        Var('A') = Var('B') = Var('C') = "-";
+        SplitIntoVariables(c.Text, c.Targets, '|');
+        EXPECT_EQ((Strings{Var('A'), Var('B'), Var('C')}), c.Expected) << c.Text;
+    }
+}
+
+TEST_F(EngineTest, FindSubKeywordByPosition) {
+    const std::string packed = "FILENAMESTYLEFIELDSEPREGBUFSLEEPTIME";
+    EXPECT_EQ(FindSubKeyword("sleep", packed), 28);
+    EXPECT_EQ(FindSubKeyword("TIME", packed), 33);
+    EXPECT_EQ(FindSubKeyword("nothing", packed), 0);
+    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(FindSubKeyword("", packed), -1);
+    EXPECT_EQ(Engine().ErrorCode, Err::MissingParameter);
+}
+
+TEST_F(EngineTest, ReadFourNumbersMapsInvalidToMinusOne) {
+    StatementContext ctx = ContextAt("10, x, , 40");
+    ReadFourNumbers(ctx);
+    EXPECT_EQ(ctx.Numbers[1], 10);
+    EXPECT_EQ(ctx.Numbers[2], -1);
+    EXPECT_EQ(ctx.Numbers[3], 0);
+    EXPECT_EQ(ctx.Numbers[4], 40);
+    StatementContext literal = ContextAt("-32767");
+    ReadFourNumbers(literal);
+    EXPECT_EQ(literal.Numbers[1], -1);
+}
+
+TEST_F(EngineTest, ReadFourNumbersStopsAtError) {
+    StatementContext ctx = ContextAt("1,2,3,4");
+    ctx.Numbers = {0, 9, 9, 9, 9};
+    Engine().ErrorCode = 7;
+    ReadFourNumbers(ctx);
+    EXPECT_EQ(ctx.Numbers[1], 9);
+}
+
+}  // namespace
+}  // namespace kv
