@@ -49,6 +49,13 @@ protected:
         return Continue(lines);
     }
 
+    // Runs the lines and pauses after them, so the run's objects still exist.
+    FinishCall RunPaused(std::vector<std::string> lines) {
+        lines.push_back("BREAK");
+        lines.push_back("REM");
+        return Run(lines);
+    }
+
     // Runs the lines from CurrentLine and returns the last FinishHandler call.
     FinishCall Continue(const std::vector<std::string>& lines) {
         RunScript(lines);

@@ -9,6 +9,8 @@ struct LineCase {
     std::int32_t Code;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.Line; }
+
 class DispatcherLineTest : public EngineTest, public ::testing::WithParamInterface<LineCase> {};
 
 // Each line is run as the only line of a script; commands of later subsystems
@@ -56,6 +58,8 @@ struct AssignCase {
     std::int32_t Code;
     const char* Value;   // of %A
 };
+
+void PrintTo(const AssignCase& c, std::ostream* os) { *os << c.Line; }
 
 class AssignmentTest : public EngineTest, public ::testing::WithParamInterface<AssignCase> {};
 

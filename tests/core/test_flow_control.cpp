@@ -29,6 +29,8 @@ struct FlowCase {
     std::int32_t Line;        // reported line
 };
 
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.Name; }
+
 class FlowTest : public EngineTest, public ::testing::WithParamInterface<FlowCase> {};
 
 TEST_P(FlowTest, Runs) {

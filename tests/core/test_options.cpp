@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "engine/Options.h"
 #include "engine/Styles.h"
 #include "engine/Utilities.h"
 
@@ -26,7 +27,7 @@ TEST_F(EngineTest, OptionErrors) {
 }
 
 TEST_F(EngineTest, StyleWithAllParts) {
-    Run({"OPTION STYLE, Big, Arial, 14, BC, WHITE, RED"});
+    RunPaused({"OPTION STYLE, Big, Arial, 14, BC, WHITE, RED"});
     const StyleRecord* big = FindStyle("big");
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->FontName, "Arial");
@@ -39,7 +40,7 @@ TEST_F(EngineTest, StyleWithAllParts) {
 }
 
 TEST_F(EngineTest, StyleDefaults) {
-    Run({"OPTION STYLE, Plain"});
+    RunPaused({"OPTION STYLE, Plain"});
     const StyleRecord* plain = FindStyle("PLAIN");
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->FontName, "MS Sans Serif");
@@ -49,23 +50,33 @@ TEST_F(EngineTest, StyleDefaults) {
     EXPECT_EQ(plain->Foreground, 0u);
 }
 
+// Failing lines end a run and release its styles, so these call the handler.
+void RunOption(const std::string& parameters) {
+    StatementContext ctx = ContextAt(parameters);
+    OptionCommand(ctx);
+}
+
 TEST_F(EngineTest, StyleFailuresStillDefine) {
-    EXPECT_EQ(Run({"OPTION STYLE, Tiny, Arial, 6"}).Code, 14);
+    RunOption("STYLE, Tiny, Arial, 6");
+    EXPECT_EQ(Engine().ErrorCode, 14);
     const StyleRecord* tiny = FindStyle("Tiny");
     ASSERT_NE(tiny, nullptr);
     EXPECT_EQ(tiny->FontSize, 0);
-    EXPECT_EQ(Run({"OPTION STYLE, Odd, Arial, 9, , XYZ"}).Code, 14);
+    Engine().ErrorCode = 0;
+    RunOption("STYLE, Odd, Arial, 9, , XYZ");
+    EXPECT_EQ(Engine().ErrorCode, 14);
     EXPECT_NE(FindStyle("Odd"), nullptr);
 }
 
 TEST_F(EngineTest, StyleDefinedTwice) {
-    FinishCall finish = Run({"OPTION STYLE, Big", "OPTION STYLE, BIG, Arial"});
-    EXPECT_EQ(finish.Code, 3);
+    RunOption("STYLE, Big");
+    RunOption("STYLE, BIG, Arial");
+    EXPECT_EQ(Engine().ErrorCode, 3);
     EXPECT_EQ(Engine().Styles->size(), 1u);
 }
 
 TEST_F(EngineTest, StyleNamesKeepSixteenCharacters) {
-    Run({"OPTION STYLE, ABCDEFGHIJKLMNOPQ", "OPTION STYLE, s, f, 9, BIRLIC"});
+    RunPaused({"OPTION STYLE, ABCDEFGHIJKLMNOPQ", "OPTION STYLE, s, f, 9, BIRLIC"});
     EXPECT_EQ(FindStyle("ABCDEFGHIJKLMNOPQ"), nullptr);
     EXPECT_NE(FindStyle("ABCDEFGHIJKLMNOP"), nullptr);
     const StyleRecord* s = FindStyle("s");

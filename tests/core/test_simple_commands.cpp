@@ -132,6 +132,8 @@ struct WaitCase {
     const char* EventAfter;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.Line; }
+
 class WaitTest : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(WaitTest, WaitsForTheRightTime) {
@@ -177,6 +179,7 @@ TEST_F(EngineTest, StopEndsWaitAtOnce) {
 }
 
 TEST_F(EngineTest, WaitPollsBySleepTimeWithSaneBounds) {
+    host.msPerPump = 0;
     Run({"OPTION SLEEPTIME, 10", "WAIT"});
     EXPECT_EQ(host.sleptMs, 1000);
     host.sleptMs = 0;
