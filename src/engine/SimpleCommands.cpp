@@ -43,7 +43,7 @@ void ScriptMessageBox(const std::string& text, BoxStyle style) {
         engine.ErrorCode = Err::MissingParameter;
         return;
     }
-    BoxButton pressed = TheHost().MessageBox(text, engine.MessageTitle, style);
+    BoxButton pressed = TheHost().ShowMessageBox(text, engine.MessageTitle, style);
     engine.OkFlag = pressed == BoxButton::Ok || pressed == BoxButton::Yes;
 }
 
@@ -77,7 +77,7 @@ void PlayCommand(StatementContext& ctx) {
     if (engine.ErrorCode != 0) return;
     engine.ScratchBuffer = ResolveFileName(name).substr(0, ScratchBufferLength);
     bool synchronous = IsWaitWord(NextParameter(ctx));
-    TheHost().PlaySound(engine.ScratchBuffer, synchronous);
+    TheHost().PlaySoundFile(engine.ScratchBuffer, synchronous);
 }
 
 ProgramAndArguments SplitCommandLine(const std::string& command) {
@@ -168,7 +168,7 @@ void ExitWinCommand(StatementContext& ctx) {
         case 16: flags = Reboot; break;
         default: Engine().ErrorCode = Err::InvalidParameter; return;
     }
-    TheHost().ExitWindows(flags);
+    TheHost().ShutdownSystem(flags);
 }
 
 }  // namespace kv

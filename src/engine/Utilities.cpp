@@ -24,12 +24,12 @@ std::string TextUpToNul(const std::string& text) { return text.substr(0, text.fi
 
 void ShowWarning(const std::string& message) {
     Host& host = TheHost();
-    host.MessageBox(message, host.ApplicationTitle(), BoxStyle::Warning);
+    host.ShowMessageBox(message, host.ApplicationTitle(), BoxStyle::Warning);
 }
 
 bool AskYesNo(const std::string& message) {
     Host& host = TheHost();
-    return host.MessageBox(message, host.ApplicationTitle(), BoxStyle::YesNoQuestion) ==
+    return host.ShowMessageBox(message, host.ApplicationTitle(), BoxStyle::YesNoQuestion) ==
            BoxButton::Yes;
 }
 

@@ -50,7 +50,7 @@ public:
     virtual void Sleep(int milliseconds) = 0;
 
     // --- boxes ---
-    virtual BoxButton MessageBox(const std::string& text, const std::string& caption,
+    virtual BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
                                  BoxStyle style) = 0;
     virtual std::string ApplicationTitle() = 0;
 
@@ -61,11 +61,11 @@ public:
     virtual void CloseProcess(ProcessHandle process) = 0;
     virtual void TerminateProcess(ProcessHandle process, std::uint32_t exitCode) = 0;
     // Flags as ExitWindowsEx takes them.
-    virtual void ExitWindows(std::uint32_t flags) = 0;
+    virtual void ShutdownSystem(std::uint32_t flags) = 0;
 
     // --- sound ---
     virtual void MessageBeep(std::uint32_t soundType) = 0;
-    virtual void PlaySound(const std::string& file, bool synchronous) = 0;
+    virtual void PlaySoundFile(const std::string& file, bool synchronous) = 0;
 
     // --- files ---
     virtual bool FileExists(const std::string& name) = 0;

@@ -21,7 +21,7 @@ void FakeHost::Sleep(int milliseconds) {
     tick += static_cast<std::uint32_t>(std::max(milliseconds, 0));
 }
 
-BoxButton FakeHost::MessageBox(const std::string& text, const std::string& caption,
+BoxButton FakeHost::ShowMessageBox(const std::string& text, const std::string& caption,
                                BoxStyle style) {
     boxes.push_back({text, caption, style});
     if (!boxAnswers.empty()) {

@@ -63,7 +63,7 @@ public:
     void PumpMessages() override;
     std::uint32_t TickCount() override { return tick; }
     void Sleep(int milliseconds) override;
-    BoxButton MessageBox(const std::string& text, const std::string& caption,
+    BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
                          BoxStyle style) override;
     std::string ApplicationTitle() override { return title; }
     ShellStartResult ShellStart(const ShellRequest& request) override;
@@ -73,9 +73,9 @@ public:
     void TerminateProcess(ProcessHandle process, std::uint32_t code) override {
         terminated.emplace_back(process, code);
     }
-    void ExitWindows(std::uint32_t flags) override { exitWindowsFlags.push_back(flags); }
+    void ShutdownSystem(std::uint32_t flags) override { exitWindowsFlags.push_back(flags); }
     void MessageBeep(std::uint32_t soundType) override { beeps.push_back(soundType); }
-    void PlaySound(const std::string& file, bool synchronous) override {
+    void PlaySoundFile(const std::string& file, bool synchronous) override {
         sounds.emplace_back(file, synchronous);
     }
     bool FileExists(const std::string& name) override;

@@ -1,0 +1,81 @@
+// Win32Host: construction, boxes, the script dialog view and the settings
+// forwards. The pump, the shell, files and sound have files of their own.
+#include "win32/host/Win32Host.h"
+
+#include <objbase.h>
+
+#include "win32/ide/SettingsStore.h"
+
+namespace kv {
+
+namespace {
+
+std::uint32_t SystemTicks() { return ::GetTickCount(); }
+
+UINT BoxFlags(BoxStyle style) {
+    switch (style) {
+        case BoxStyle::Info: return MB_OK | MB_ICONINFORMATION;
+        case BoxStyle::Warning: return MB_OK | MB_ICONEXCLAMATION;
+        case BoxStyle::YesNoQuestion: return MB_YESNO | MB_ICONQUESTION;
+        case BoxStyle::OkCancelQuestion: return MB_OKCANCEL | MB_ICONQUESTION;
+    }
+    return MB_OK;
+}
+
+}  // namespace
+
+Win32Host::Win32Host() : Win32Host(SystemTicks) {}
+
+Win32Host::Win32Host(TickSource ticks) : ticks_(ticks) {}
+
+Win32Host::~Win32Host() {
+    if (comInitialized_) ::CoUninitialize();
+}
+
+BoxButton Win32Host::ShowMessageBox(const std::string& text, const std::string& caption,
+                                BoxStyle style) {
+    // Owned by the active window, or modal to the whole task when there is none.
+    HWND owner = ::GetActiveWindow();
+    UINT flags = BoxFlags(style) | (owner ? 0 : MB_TASKMODAL);
+    switch (::MessageBoxA(owner, text.c_str(), caption.c_str(), flags)) {
+        case IDOK: return BoxButton::Ok;
+        case IDYES: return BoxButton::Yes;
+        case IDNO: return BoxButton::No;
+        default: return BoxButton::Cancel;  // IDCANCEL, or the box could not be shown
+    }
+}
+
+std::string Win32Host::ApplicationTitle() { return "Kestovane"; }
+
+std::string Win32Host::ReadSettingText(const std::string& section, const std::string& name,
+                                       const std::string& defaultValue) {
+    return kv::ReadSettingText(section, name, defaultValue);
+}
+
+void Win32Host::WriteSettingText(const std::string& section, const std::string& name,
+                                 const std::string& value) {
+    kv::WriteSettingText(section, name, value);
+}
+
+std::int32_t Win32Host::ReadSettingNumber(const std::string& section, const std::string& name,
+                                          std::int32_t defaultValue) {
+    return kv::ReadSettingNumber(section, name, defaultValue);
+}
+
+void Win32Host::WriteSettingNumber(const std::string& section, const std::string& name,
+                                   std::int32_t value) {
+    kv::WriteSettingNumber(section, name, value);
+}
+
+void Win32Host::CloseScriptDialog() {
+    // Posted: the dialog closes from the message loop, not inside the engine's call.
+    if (scriptDialog_ && ::IsWindow(scriptDialog_)) ::PostMessageA(scriptDialog_, WM_CLOSE, 0, 0);
+}
+
+void Win32Host::ResetCursor() { ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW)); }
+
+void Win32Host::SetScriptDialogWindow(HWND window) { scriptDialog_ = window; }
+
+void Win32Host::SetMessageFilter(MessageFilter filter) { filter_ = std::move(filter); }
+
+}  // namespace kv

@@ -1,0 +1,125 @@
+// Small helpers shared by the Wine tests.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "win32/host/WinApi.h"
+
+// Rectangles compare and print in test expectations (found by argument lookup).
+inline bool operator==(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
+    return out << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
+}
+
+namespace kv::test {
+
+// The folder of the running test executable, with a closing backslash.
+inline std::string ExecutableFolder() {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+// The helper program exit_with.exe that is built beside the tests.
+inline std::string ExitWithProgram() { return ExecutableFolder() + "exit_with.exe"; }
+
+// A fresh, empty folder in the temporary folder, removed with its files
+// when the object goes away.
+class TempFolder {
+public:
+    TempFolder() {
+        char base[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, base);
+        path_ = std::string(base) + "kvtest" + std::to_string(::GetCurrentProcessId()) + "_" +
+                std::to_string(counter_++);
+        ::CreateDirectoryA(path_.c_str(), nullptr);
+    }
+    ~TempFolder() {
+        WIN32_FIND_DATAA entry;
+        HANDLE find = ::FindFirstFileA((path_ + "\\*").c_str(), &entry);
+        if (find != INVALID_HANDLE_VALUE) {
+            do {
+                ::DeleteFileA((path_ + "\\" + entry.cFileName).c_str());
+            } while (::FindNextFileA(find, &entry));
+            ::FindClose(find);
+        }
+        ::RemoveDirectoryA(path_.c_str());
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    // Creates a file of that name in the folder and returns its full path.
+    std::string AddFile(const std::string& name) const {
+        std::string file = path_ + "\\" + name;
+        HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+        return file;
+    }
+
+private:
+    static inline int counter_ = 0;
+    std::string path_;
+};
+
+// A top-level window of its own class that counts the messages it receives
+// and remembers the last one's parameters.
+class ProbeWindow {
+public:
+    explicit ProbeWindow(DWORD style = WS_OVERLAPPEDWINDOW, int x = 50, int y = 60,
+                         int width = 300, int height = 200) {
+        static const char* className = [] {
+            WNDCLASSA windowClass{};
+            windowClass.lpfnWndProc = Procedure;
+            windowClass.hInstance = ::GetModuleHandleA(nullptr);
+            windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+            windowClass.lpszClassName = "KvTestProbe";
+            ::RegisterClassA(&windowClass);
+            return "KvTestProbe";
+        }();
+        window_ = ::CreateWindowExA(0, className, "probe", style, x, y, width, height, nullptr,
+                                    nullptr, ::GetModuleHandleA(nullptr), this);
+    }
+    ~ProbeWindow() {
+        if (::IsWindow(window_)) ::DestroyWindow(window_);
+    }
+    ProbeWindow(const ProbeWindow&) = delete;
+    ProbeWindow& operator=(const ProbeWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    // How often the window received the message.
+    int Count(UINT message) const { return message == counted_ ? count_ : 0; }
+    // Counts this message from now on, starting at 0.
+    void Watch(UINT message) {
+        counted_ = message;
+        count_ = 0;
+    }
+    // Called when the watched message arrives.
+    void (*OnWatched)() = nullptr;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCREATE) {
+            auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+            ::SetWindowLongPtrA(window, GWLP_USERDATA,
+                                reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        }
+        auto* self = reinterpret_cast<ProbeWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (self && message == self->counted_) {
+            ++self->count_;
+            if (self->OnWatched) self->OnWatched();
+        }
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    }
+
+    HWND window_ = nullptr;
+    UINT counted_ = 0;
+    int count_ = 0;
+};
+
+}  // namespace kv::test
