@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "host/LocaleSettings.h"
+#include "host/SystemTypes.h"
 
 namespace kv {
 
@@ -93,6 +95,86 @@ public:
     // --- regional settings and clock ---
     virtual const LocaleSettings& Locale() = 0;
     virtual LocalDateTime Now() = 0;
+
+    // --- files and directories ---
+    virtual bool CopyFileTo(const std::string& source, const std::string& destination,
+                            bool failIfExists) = 0;
+    virtual bool MoveFileTo(const std::string& source, const std::string& destination) = 0;
+    virtual bool RemoveFile(const std::string& name) = 0;
+    // The last-write time of a file that can be opened for writing, as a local
+    // packed stamp; nothing when it cannot be opened or read.
+    virtual std::optional<std::uint32_t> WritableFileStamp(const std::string& name) = 0;
+    virtual bool SetFileStamp(const std::string& name, std::uint32_t stamp) = 0;
+    virtual bool MakeDirectory(const std::string& path) = 0;
+    virtual bool ChangeDirectory(const std::string& path) = 0;
+    virtual bool RemoveEmptyDirectory(const std::string& path) = 0;
+    // Entries matching a specification with * and ?, in the system's order,
+    // until the visitor returns false.
+    virtual void FindFiles(const std::string& specification,
+                           const std::function<bool(const DirEntry&)>& visit) = 0;
+    // The current directory of a drive letter; nothing when there is no such drive.
+    virtual std::optional<std::string> DriveDirectory(char drive) = 0;
+    virtual std::string WindowsDirectory() = 0;
+    virtual std::optional<std::string> EnvironmentVariable(const std::string& name) = 0;
+
+    // --- INI files ---
+    // At most 255 characters; the default when the file, section or key is missing.
+    virtual std::string ReadIniString(const std::string& file, const std::string& section,
+                                          const std::string& key,
+                                          const std::string& defaultValue) = 0;
+    virtual void WriteIniString(const std::string& file, const std::string& section,
+                                    const std::string& key, const std::string& value) = 0;
+
+    // --- registry ---
+    virtual RegistryKey OpenRegistryKey(RegistryRootKey root, const std::string& path,
+                                        bool fullAccess) = 0;
+    // Opens the key, creating it and missing keys above it.
+    virtual RegistryKey CreateRegistryKey(RegistryRootKey root, const std::string& path) = 0;
+    virtual void CloseRegistryKey(RegistryKey key) = 0;
+    virtual bool DeleteRegistryKey(RegistryRootKey root, const std::string& path) = 0;
+    virtual std::optional<std::uint32_t> RegistryValueType(RegistryKey key,
+                                                           const std::string& name) = 0;
+    // Nothing when the value is missing or larger than the buffer.
+    virtual std::optional<RegistryValue> ReadRegistryValue(RegistryKey key,
+                                                           const std::string& name,
+                                                           std::size_t bufferSize) = 0;
+    virtual bool WriteRegistryValue(RegistryKey key, const std::string& name,
+                                    const RegistryValue& value) = 0;
+    // The name of the sub-key or value at an index; nothing past the last one
+    // or when the name does not fit the buffer.
+    virtual std::optional<std::string> RegistrySubKeyName(RegistryKey key, std::uint32_t index,
+                                                          std::size_t bufferSize) = 0;
+    virtual std::optional<std::string> RegistryValueName(RegistryKey key, std::uint32_t index,
+                                                         std::size_t bufferSize) = 0;
+
+    // --- clipboard ---
+    // Nothing when the clipboard holds no text.
+    virtual std::optional<std::string> ClipboardText() = 0;
+    // Empties the clipboard and leaves the text as its only content.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual void ClearClipboard() = 0;
+
+    // --- windows of other programs ---
+    // The first top-level window with that exact title (case ignored), or of
+    // that class when the class name is not empty.
+    virtual WindowHandle FindTopLevelWindow(const std::string& title,
+                                            const std::string& className) = 0;
+    virtual std::optional<WindowRect> WindowRectangle(WindowHandle window) = 0;
+    virtual int WindowShowState(WindowHandle window) = 0;
+
+    // --- system information, volumes and multimedia ---
+    virtual SystemInfo QuerySystemInfo() = 0;
+    virtual std::optional<VolumeSpace> QueryVolumeSpace(const std::string& root) = 0;
+    virtual std::optional<std::string> VolumeLabel(const std::string& root) = 0;
+    virtual DriveType QueryDriveType(const std::string& root) = 0;
+    // A reply of at most 254 characters, or the error text.
+    virtual MciReply SendMciCommand(const std::string& command) = 0;
+    // Case-insensitive comparison by the user's locale: <0, 0 or >0.
+    virtual int CompareTextIgnoringCase(const std::string& a, const std::string& b) = 0;
+    // A whole file's bytes, nothing when it cannot be read.
+    virtual std::optional<std::string> ReadFileBytes(const std::string& name) = 0;
+    // Creates or overwrites the file with exactly these bytes.
+    virtual bool WriteFileBytes(const std::string& name, const std::string& bytes) = 0;
 };
 
 // The host the engine talks to; installed once at start-up.

@@ -95,6 +95,97 @@ public:
     const LocaleSettings& Locale() override { return locale; }
     LocalDateTime Now() override { return now; }
 
+    // --- simulated system for the host commands, functions and lists ---
+    struct FakeFile {
+        std::string Name;   // as created
+        std::string Content;
+        std::uint32_t Attributes = FileAttribute::Archive;
+        std::uint32_t Stamp = 0;
+    };
+    struct FakeRegistryKey {
+        std::vector<std::pair<std::string, RegistryValue>> Values;
+    };
+    struct FakeWindow {
+        std::string Title, ClassName;
+        WindowRect Rect;
+        int State = ShowState::Normal;
+    };
+    // Keyed by the upper-cased full path; order of creation kept for FindFiles.
+    std::vector<FakeFile> files;
+    std::vector<std::string> directories;             // full paths, as created
+    std::vector<char> drives{'C'};
+    std::map<char, std::string> driveDirectories;     // current directory per drive
+    std::string windowsDirectory = "C:\\WINDOWS";
+    std::map<std::string, std::string> environment;
+    std::map<std::string, std::string> profile;       // "FILE|SECTION|KEY" upper-cased
+    std::map<std::pair<RegistryRootKey, std::string>, FakeRegistryKey> registry;
+    std::map<RegistryKey, std::pair<RegistryRootKey, std::string>> openKeys;   // must end empty
+    RegistryKey nextKey = 1;
+    std::optional<std::string> clipboard;
+    std::vector<FakeWindow> windows;
+    SystemInfo systemInfo;
+    std::map<std::string, VolumeSpace> volumeSpaces;   // by root "C:\"
+    std::map<std::string, std::string> volumeLabels;
+    std::map<std::string, DriveType> driveTypes;
+    std::map<std::string, MciReply> mciReplies;        // by command; unknown commands fail
+    std::vector<std::string> mciCommands;
+
+    // Finds a file by path (relative to the current directory), or null.
+    FakeFile* FindFile(const std::string& path);
+    void AddFile(const std::string& path, const std::string& content = {},
+                 std::uint32_t attributes = FileAttribute::Archive, std::uint32_t stamp = 0);
+    bool DirectoryExists(const std::string& path) const;
+
+    bool CopyFileTo(const std::string& source, const std::string& destination,
+                    bool failIfExists) override;
+    bool MoveFileTo(const std::string& source, const std::string& destination) override;
+    bool RemoveFile(const std::string& name) override;
+    std::optional<std::uint32_t> WritableFileStamp(const std::string& name) override;
+    bool SetFileStamp(const std::string& name, std::uint32_t stamp) override;
+    bool MakeDirectory(const std::string& path) override;
+    bool ChangeDirectory(const std::string& path) override;
+    bool RemoveEmptyDirectory(const std::string& path) override;
+    void FindFiles(const std::string& specification,
+                   const std::function<bool(const DirEntry&)>& visit) override;
+    std::optional<std::string> DriveDirectory(char drive) override;
+    std::string WindowsDirectory() override { return windowsDirectory; }
+    std::optional<std::string> EnvironmentVariable(const std::string& name) override;
+    std::string ReadIniString(const std::string& file, const std::string& section,
+                                  const std::string& key,
+                                  const std::string& defaultValue) override;
+    void WriteIniString(const std::string& file, const std::string& section,
+                            const std::string& key, const std::string& value) override;
+    RegistryKey OpenRegistryKey(RegistryRootKey root, const std::string& path,
+                                bool fullAccess) override;
+    RegistryKey CreateRegistryKey(RegistryRootKey root, const std::string& path) override;
+    void CloseRegistryKey(RegistryKey key) override;
+    bool DeleteRegistryKey(RegistryRootKey root, const std::string& path) override;
+    std::optional<std::uint32_t> RegistryValueType(RegistryKey key,
+                                                   const std::string& name) override;
+    std::optional<RegistryValue> ReadRegistryValue(RegistryKey key, const std::string& name,
+                                                   std::size_t bufferSize) override;
+    bool WriteRegistryValue(RegistryKey key, const std::string& name,
+                            const RegistryValue& value) override;
+    std::optional<std::string> RegistrySubKeyName(RegistryKey key, std::uint32_t index,
+                                                  std::size_t bufferSize) override;
+    std::optional<std::string> RegistryValueName(RegistryKey key, std::uint32_t index,
+                                                 std::size_t bufferSize) override;
+    std::optional<std::string> ClipboardText() override { return clipboard; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    void ClearClipboard() override { clipboard.reset(); }
+    WindowHandle FindTopLevelWindow(const std::string& title,
+                                    const std::string& className) override;
+    std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
+    int WindowShowState(WindowHandle window) override;
+    SystemInfo QuerySystemInfo() override { return systemInfo; }
+    std::optional<VolumeSpace> QueryVolumeSpace(const std::string& root) override;
+    std::optional<std::string> VolumeLabel(const std::string& root) override;
+    DriveType QueryDriveType(const std::string& root) override;
+    MciReply SendMciCommand(const std::string& command) override;
+    int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
+    std::optional<std::string> ReadFileBytes(const std::string& name) override;
+    bool WriteFileBytes(const std::string& name, const std::string& bytes) override;
+
 private:
     int processElapsedMs_ = 0;
 };

@@ -1,0 +1,20 @@
+#include "hostcmds/RegistryRoot.h"
+
+#include "engine/Readers.h"
+
+namespace kv {
+
+std::optional<RegistryRootKey> RegistryRoot(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    switch (std::string("ROOTCURUSERSLOCAL").find(UpperAscii(name))) {
+        case 0: return RegistryRootKey::ClassesRoot;
+        case 4: return RegistryRootKey::CurrentUser;
+        case 7: return RegistryRootKey::Users;
+        case 12: return RegistryRootKey::LocalMachine;
+        default: return std::nullopt;
+    }
+}
+
+bool IsDefaultRoot(const std::string& name) { return UpperAscii(name) == "DEFAULT"; }
+
+}  // namespace kv

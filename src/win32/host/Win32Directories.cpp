@@ -1,0 +1,145 @@
+// Win32Host: copying, moving and removing files, file times, directories and
+// their enumeration, drives and the environment.
+#include "win32/host/SystemText.h"
+#include "win32/host/Win32Host.h"
+
+namespace kv {
+
+namespace {
+
+// Last-write time as the local packed date-time stamp of directory entries.
+std::uint32_t LocalStamp(const FILETIME& utc) {
+    FILETIME local;
+    WORD date = 0, time = 0;
+    if (!::FileTimeToLocalFileTime(&utc, &local) || !::FileTimeToDosDateTime(&local, &date, &time))
+        return 0;
+    return static_cast<std::uint32_t>(date) << 16 | time;
+}
+
+// Closes a file handle when it goes out of scope.
+struct FileHandle {
+    HANDLE Handle;
+    explicit FileHandle(HANDLE handle) : Handle(handle) {}
+    ~FileHandle() {
+        if (Handle != INVALID_HANDLE_VALUE) ::CloseHandle(Handle);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    bool IsOpen() const { return Handle != INVALID_HANDLE_VALUE; }
+};
+
+HANDLE OpenForWriting(const std::string& name) {
+    return ::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+bool Win32Host::CopyFileTo(const std::string& source, const std::string& destination,
+                           bool failIfExists) {
+    return ::CopyFileA(source.c_str(), destination.c_str(), failIfExists) != 0;
+}
+
+bool Win32Host::MoveFileTo(const std::string& source, const std::string& destination) {
+    return ::MoveFileA(source.c_str(), destination.c_str()) != 0;
+}
+
+bool Win32Host::RemoveFile(const std::string& name) { return ::DeleteFileA(name.c_str()) != 0; }
+
+std::optional<std::uint32_t> Win32Host::WritableFileStamp(const std::string& name) {
+    FileHandle file(OpenForWriting(name));
+    FILETIME written;
+    if (!file.IsOpen() || !::GetFileTime(file.Handle, nullptr, nullptr, &written))
+        return std::nullopt;
+    return LocalStamp(written);
+}
+
+bool Win32Host::SetFileStamp(const std::string& name, std::uint32_t stamp) {
+    FileHandle file(OpenForWriting(name));
+    FILETIME local, utc;
+    return file.IsOpen() &&
+           ::DosDateTimeToFileTime(static_cast<WORD>(stamp >> 16), static_cast<WORD>(stamp),
+                                   &local) &&
+           ::LocalFileTimeToFileTime(&local, &utc) &&
+           ::SetFileTime(file.Handle, nullptr, nullptr, &utc);
+}
+
+bool Win32Host::MakeDirectory(const std::string& path) {
+    return ::CreateDirectoryA(path.c_str(), nullptr) != 0;
+}
+
+bool Win32Host::ChangeDirectory(const std::string& path) {
+    return ::SetCurrentDirectoryA(path.c_str()) != 0;
+}
+
+bool Win32Host::RemoveEmptyDirectory(const std::string& path) {
+    return ::RemoveDirectoryA(path.c_str()) != 0;
+}
+
+void Win32Host::FindFiles(const std::string& specification,
+                          const std::function<bool(const DirEntry&)>& visit) {
+    WIN32_FIND_DATAA data;
+    HANDLE search = ::FindFirstFileA(specification.c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        DirEntry entry{data.cFileName, data.dwFileAttributes, data.nFileSizeLow,
+                       LocalStamp(data.ftLastWriteTime)};
+        if (!visit(entry)) break;
+    } while (::FindNextFileA(search, &data));
+    ::FindClose(search);
+}
+
+std::optional<std::string> Win32Host::DriveDirectory(char drive) {
+    if (drive == '@') return CurrentDirectory();
+    std::string root = std::string(1, drive) + ":\\";
+    if (::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR) return std::nullopt;
+    // "X:" names the drive's own current directory, without making it current.
+    std::string relative = std::string(1, drive) + ":";
+    return SystemText([&](char* buffer, DWORD size) {
+        return ::GetFullPathNameA(relative.c_str(), size, buffer, nullptr);
+    });
+}
+
+std::string Win32Host::WindowsDirectory() {
+    return SystemText([](char* buffer, DWORD size) {
+               return ::GetWindowsDirectoryA(buffer, size);
+           })
+        .value_or(std::string());
+}
+
+std::optional<std::string> Win32Host::EnvironmentVariable(const std::string& name) {
+    ::SetLastError(ERROR_SUCCESS);
+    std::optional<std::string> value = SystemText([&](char* buffer, DWORD size) {
+        return ::GetEnvironmentVariableA(name.c_str(), buffer, size);
+    });
+    // A variable set to the empty text also reports length 0.
+    if (!value && ::GetLastError() != ERROR_ENVVAR_NOT_FOUND) return std::string();
+    return value;
+}
+
+std::optional<std::string> Win32Host::ReadFileBytes(const std::string& name) {
+    FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!file.IsOpen() || !::GetFileSizeEx(file.Handle, &size) || size.HighPart != 0 ||
+        size.LowPart > 0x7FFFFFFF)
+        return std::nullopt;
+    std::string bytes(size.LowPart, '\0');
+    DWORD read = 0;
+    if (size.LowPart > 0 && (!::ReadFile(file.Handle, bytes.data(), size.LowPart, &read, nullptr) ||
+                             read != size.LowPart))
+        return std::nullopt;
+    return bytes;
+}
+
+bool Win32Host::WriteFileBytes(const std::string& name, const std::string& bytes) {
+    FileHandle file(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file.IsOpen() &&
+           ::WriteFile(file.Handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                       nullptr) &&
+           written == bytes.size();
+}
+
+}  // namespace kv

@@ -1,0 +1,115 @@
+// Win32Host: INI files and the registry.
+#include "win32/host/Win32Host.h"
+
+namespace kv {
+
+namespace {
+
+constexpr DWORD ProfileBufferSize = 256;
+
+HKEY RootHandle(RegistryRootKey root) {
+    switch (root) {
+        case RegistryRootKey::ClassesRoot: return HKEY_CLASSES_ROOT;
+        case RegistryRootKey::CurrentUser: return HKEY_CURRENT_USER;
+        case RegistryRootKey::Users: return HKEY_USERS;
+        case RegistryRootKey::LocalMachine: return HKEY_LOCAL_MACHINE;
+    }
+    return HKEY_CURRENT_USER;
+}
+
+HKEY AsHkey(RegistryKey key) { return reinterpret_cast<HKEY>(key); }
+RegistryKey FromHkey(HKEY key) { return reinterpret_cast<RegistryKey>(key); }
+
+}  // namespace
+
+std::string Win32Host::ReadIniString(const std::string& file, const std::string& section,
+                                         const std::string& key,
+                                         const std::string& defaultValue) {
+    char buffer[ProfileBufferSize];
+    DWORD length = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
+                                              buffer, ProfileBufferSize, file.c_str());
+    return std::string(buffer, length);
+}
+
+void Win32Host::WriteIniString(const std::string& file, const std::string& section,
+                                   const std::string& key, const std::string& value) {
+    ::WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str());
+}
+
+RegistryKey Win32Host::OpenRegistryKey(RegistryRootKey root, const std::string& path,
+                                       bool fullAccess) {
+    HKEY key = nullptr;
+    REGSAM access = fullAccess ? KEY_ALL_ACCESS : KEY_READ;
+    if (::RegOpenKeyExA(RootHandle(root), path.c_str(), 0, access, &key) != ERROR_SUCCESS)
+        return 0;
+    return FromHkey(key);
+}
+
+RegistryKey Win32Host::CreateRegistryKey(RegistryRootKey root, const std::string& path) {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(RootHandle(root), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                          KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return 0;
+    return FromHkey(key);
+}
+
+void Win32Host::CloseRegistryKey(RegistryKey key) { ::RegCloseKey(AsHkey(key)); }
+
+bool Win32Host::DeleteRegistryKey(RegistryRootKey root, const std::string& path) {
+    return ::RegDeleteKeyA(RootHandle(root), path.c_str()) == ERROR_SUCCESS;
+}
+
+std::optional<std::uint32_t> Win32Host::RegistryValueType(RegistryKey key,
+                                                          const std::string& name) {
+    DWORD type = 0;
+    if (::RegQueryValueExA(AsHkey(key), name.c_str(), nullptr, &type, nullptr, nullptr) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    return type;
+}
+
+std::optional<RegistryValue> Win32Host::ReadRegistryValue(RegistryKey key,
+                                                          const std::string& name,
+                                                          std::size_t bufferSize) {
+    RegistryValue value;
+    value.Data.resize(bufferSize);
+    DWORD type = 0;
+    DWORD size = static_cast<DWORD>(bufferSize);
+    if (::RegQueryValueExA(AsHkey(key), name.c_str(), nullptr, &type,
+                           reinterpret_cast<BYTE*>(value.Data.data()), &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    value.Type = type;
+    value.Data.resize(size);
+    return value;
+}
+
+bool Win32Host::WriteRegistryValue(RegistryKey key, const std::string& name,
+                                   const RegistryValue& value) {
+    return ::RegSetValueExA(AsHkey(key), name.c_str(), 0, value.Type,
+                            reinterpret_cast<const BYTE*>(value.Data.data()),
+                            static_cast<DWORD>(value.Data.size())) == ERROR_SUCCESS;
+}
+
+std::optional<std::string> Win32Host::RegistrySubKeyName(RegistryKey key, std::uint32_t index,
+                                                         std::size_t bufferSize) {
+    std::string name(bufferSize, '\0');
+    DWORD length = static_cast<DWORD>(bufferSize);
+    if (::RegEnumKeyExA(AsHkey(key), index, name.data(), &length, nullptr, nullptr, nullptr,
+                        nullptr) != ERROR_SUCCESS)
+        return std::nullopt;
+    name.resize(length);
+    return name;
+}
+
+std::optional<std::string> Win32Host::RegistryValueName(RegistryKey key, std::uint32_t index,
+                                                        std::size_t bufferSize) {
+    std::string name(bufferSize, '\0');
+    DWORD length = static_cast<DWORD>(bufferSize);
+    if (::RegEnumValueA(AsHkey(key), index, name.data(), &length, nullptr, nullptr, nullptr,
+                        nullptr) != ERROR_SUCCESS)
+        return std::nullopt;
+    name.resize(length);
+    return name;
+}
+
+}  // namespace kv

@@ -1,0 +1,95 @@
+// Win32Host: other programs' windows, system information, volumes, the
+// multimedia command interpreter and the locale's text comparison.
+#include "win32/host/Win32Host.h"
+
+namespace kv {
+
+namespace {
+
+constexpr UINT MciBufferSize = 255;
+
+HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+}  // namespace
+
+WindowHandle Win32Host::FindTopLevelWindow(const std::string& title,
+                                           const std::string& className) {
+    HWND window = className.empty() ? ::FindWindowA(nullptr, title.c_str())
+                                    : ::FindWindowA(className.c_str(), nullptr);
+    return reinterpret_cast<WindowHandle>(window);
+}
+
+std::optional<WindowRect> Win32Host::WindowRectangle(WindowHandle window) {
+    RECT rect;
+    if (!::GetWindowRect(AsHwnd(window), &rect)) return std::nullopt;
+    return WindowRect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+int Win32Host::WindowShowState(WindowHandle window) {
+    if (::IsIconic(AsHwnd(window))) return ShowState::Minimized;
+    if (::IsZoomed(AsHwnd(window))) return ShowState::Maximized;
+    return ShowState::Normal;
+}
+
+SystemInfo Win32Host::QuerySystemInfo() {
+    SystemInfo info;
+    info.Version = ::GetVersion();
+    info.ScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+    info.ScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    if (HDC screen = ::GetDC(nullptr)) {
+        info.PixelsPerInch = ::GetDeviceCaps(screen, LOGPIXELSY);
+        ::ReleaseDC(nullptr, screen);
+    }
+    MEMORYSTATUSEX memory{};
+    memory.dwLength = sizeof memory;
+    if (::GlobalMemoryStatusEx(&memory)) {
+        info.TotalMemory = memory.ullTotalPhys;
+        info.AvailableMemory = memory.ullAvailPhys;
+        info.MemoryLoad = memory.dwMemoryLoad;
+    }
+    return info;
+}
+
+std::optional<VolumeSpace> Win32Host::QueryVolumeSpace(const std::string& root) {
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
+    if (!::GetDiskFreeSpaceA(root.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+                             &totalClusters))
+        return std::nullopt;
+    return VolumeSpace{sectorsPerCluster, bytesPerSector, freeClusters, totalClusters};
+}
+
+std::optional<std::string> Win32Host::VolumeLabel(const std::string& root) {
+    char label[MAX_PATH + 1] = {};
+    if (!::GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr,
+                                 nullptr, 0))
+        return std::nullopt;
+    return std::string(label);
+}
+
+DriveType Win32Host::QueryDriveType(const std::string& root) {
+    switch (::GetDriveTypeA(root.c_str())) {
+        case DRIVE_REMOVABLE: return DriveType::Removable;
+        case DRIVE_FIXED: return DriveType::Fixed;
+        case DRIVE_REMOTE: return DriveType::Network;
+        case DRIVE_CDROM: return DriveType::CdRom;
+        case DRIVE_RAMDISK: return DriveType::RamDisk;
+        default: return DriveType::Unknown;
+    }
+}
+
+MciReply Win32Host::SendMciCommand(const std::string& command) {
+    char reply[MciBufferSize] = {};
+    MCIERROR error = ::mciSendStringA(command.c_str(), reply, MciBufferSize - 1, nullptr);
+    if (error == 0) return {true, reply};
+    char text[MciBufferSize] = {};
+    ::mciGetErrorStringA(error, text, MciBufferSize - 1);
+    return {false, text};
+}
+
+int Win32Host::CompareTextIgnoringCase(const std::string& a, const std::string& b) {
+    int order = ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(),
+                                 static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
+    return order - CSTR_EQUAL;
+}
+
+}  // namespace kv
