@@ -12,9 +12,9 @@ std::vector<std::string> SplitScriptLines(std::string_view text);
 
 // What the runtime was asked to run.
 struct RuntimeCommand {
-    std::string ScriptFile;          // empty when none was given
-    std::string Parameters;          // the script's command line, for PrepareRun
-    bool FromEnvironment = false;    // the "@" form: errors are reported by exit code alone
+    std::string ScriptFile;         // empty when none was given
+    std::string Parameters;         // the script's command line, for PrepareRun
+    bool FromEnvironment = false;   // the "@" form: errors are reported by exit code alone
 };
 
 // The arguments of a full process command line: the program name (quoted or

@@ -38,31 +38,46 @@ public:
                 std::to_string(counter_++);
         ::CreateDirectoryA(path_.c_str(), nullptr);
     }
-    ~TempFolder() {
-        WIN32_FIND_DATAA entry;
-        HANDLE find = ::FindFirstFileA((path_ + "\\*").c_str(), &entry);
-        if (find != INVALID_HANDLE_VALUE) {
-            do {
-                ::DeleteFileA((path_ + "\\" + entry.cFileName).c_str());
-            } while (::FindNextFileA(find, &entry));
-            ::FindClose(find);
-        }
-        ::RemoveDirectoryA(path_.c_str());
-    }
+    ~TempFolder() { RemoveTree(path_); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path_; }
-    // Creates a file of that name in the folder and returns its full path.
-    std::string AddFile(const std::string& name) const {
+    // Creates a file of that name and content in the folder and returns its full path.
+    std::string AddFile(const std::string& name, const std::string& content = {}) const {
         std::string file = path_ + "\\" + name;
         HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+        if (handle != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            ::WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written,
+                        nullptr);
+            ::CloseHandle(handle);
+        }
         return file;
     }
 
 private:
+    // Removes a folder with everything in it, read-only files and sub-folders included.
+    static void RemoveTree(const std::string& path) {
+        WIN32_FIND_DATAA entry;
+        HANDLE find = ::FindFirstFileA((path + "\\*").c_str(), &entry);
+        if (find != INVALID_HANDLE_VALUE) {
+            do {
+                const std::string name = entry.cFileName;
+                if (name == "." || name == "..") continue;
+                const std::string full = path + "\\" + name;
+                ::SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                    RemoveTree(full);
+                else
+                    ::DeleteFileA(full.c_str());
+            } while (::FindNextFileA(find, &entry));
+            ::FindClose(find);
+        }
+        ::RemoveDirectoryA(path.c_str());
+    }
+
     static inline int counter_ = 0;
     std::string path_;
 };

@@ -1,0 +1,45 @@
+# Kestovane: cross-built Windows programs, tested under Wine.
+#   make build   install missing packages, build the native core and the Windows binaries
+#   make test    build, then run every test: native (ctest) and under Wine
+#   make run     build, then run examples/hello.kvs with KVRUN.EXE under Wine
+#   make bench   the benchmarks (never part of make test)
+
+SHELL := /bin/bash
+MAKEFLAGS += --no-print-directory
+JOBS ?= $(shell nproc)
+WINE_SESSION := tools/wine-session
+KVRUN := build/win32/bin/KVRUN.EXE
+# Wine sees the file system as drive Z:.
+HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
+
+.PHONY: build test run bench deps
+
+deps:
+	@tools/install-deps.sh
+
+# Configuring again is quick and picks up changed presets.
+build: deps
+	cmake --preset native >/dev/null
+	cmake --preset win32 >/dev/null
+	cmake --build --preset native -j $(JOBS)
+	cmake --build --preset win32 -j $(JOBS)
+
+test: build
+	ctest --test-dir build/native --output-on-failure -j $(JOBS)
+	$(WINE_SESSION) ctest --test-dir build/win32 --output-on-failure
+
+run: build
+	@if [[ -z "$$DISPLAY" ]]; then \
+	    echo "make run: no DISPLAY set; hello.kvs shows message boxes, so it needs a desktop" >&2; \
+	    exit 1; \
+	fi
+	@status=0; $(WINE_SESSION) tools/wine-run $(KVRUN) '$(HELLO)' "$$USER" || status=$$?; \
+	echo "make run: KVRUN.EXE ended with status $$status" \
+	     "(the low 8 bits of error code x 8192 + line; errors were shown in a box)"
+
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --preset win32 >/dev/null
+	cmake --build --preset bench -j $(JOBS) --target kvbench
+	cmake --build --preset win32 -j $(JOBS) --target KVRUN
+	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN)
