@@ -3,9 +3,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace kv {
 
+// Texts are in the system's ANSI code page, like script text. The formats are
+// patterns of the date-time specifier letters; a separator of '\0' writes
+// nothing.
 struct LocaleSettings {
     char DecimalSeparator = '.';
     char DateSeparator = '/';
@@ -31,5 +35,12 @@ struct LocalDateTime {
     int Year = 1980, Month = 1, Day = 1;
     int Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
 };
+
+// A date format in the system's notation (d, M, y, g; literals in single
+// quotes) as a pattern: letters lower-cased, the era dropped.
+std::string DatePatternFromSystem(std::string_view systemFormat);
+
+// "h" or "hh", then ":mm" or ":mm:ss", then " AMPM" on a 12-hour clock.
+std::string TimePattern(bool leadingZero, bool withSeconds, bool twelveHour);
 
 }  // namespace kv

@@ -1,0 +1,19 @@
+// Reading the arguments of the @function call being evaluated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/EngineState.h"
+
+namespace kv {
+
+// Reads and evaluates the next argument; Cursor ends on its "," or ")".
+// Once an argument has ended on ")", every further read is empty.
+std::string NextArgument(StatementContext& ctx);
+// NextArgument, with an empty argument replaced by the default.
+std::string ArgumentOrDefault(StatementContext& ctx, const std::string& defaultValue);
+// TextToNumber of NextArgument; OkFlag tells whether it was a number.
+std::int32_t IntegerArgument(StatementContext& ctx);
+
+}  // namespace kv

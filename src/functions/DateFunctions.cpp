@@ -1,0 +1,36 @@
+// DATETIME: a date and time, given or current, as a stamp or by a pattern.
+#include "engine/Errors.h"
+#include "engine/Utilities.h"
+#include "functions/Arguments.h"
+#include "functions/DateTime.h"
+#include "functions/DateTimeFormat.h"
+#include "functions/FunctionHandlers.h"
+#include "host/Host.h"
+
+namespace kv {
+
+void DateTimeFunction(StatementContext& ctx, std::string& result) {
+    const std::string pattern = NextArgument(ctx);
+    const std::string valueText = NextArgument(ctx);
+    const LocaleSettings& locale = TheHost().Locale();
+
+    LocalDateTime value;
+    if (valueText.empty()) {
+        value = TheHost().Now();
+    } else if (locale.DateSeparator != '\0' &&
+               valueText.find(locale.DateSeparator) != std::string::npos) {
+        if (!ReadDate(valueText, locale, TheHost().Now().Year, value))
+            Engine().ErrorCode = Err::InvalidArgument;
+    } else if (!UnpackStamp(TextToNumber(valueText), value)) {
+        Engine().ErrorCode = Err::InvalidArgument;
+    }
+    // Also when an earlier call of the line failed.
+    if (Engine().ErrorCode >= 1) return;
+
+    if (pattern.empty())
+        result = NumberToText(PackStamp(value));
+    else
+        result = FormatDateTime(pattern, value, locale);
+}
+
+}  // namespace kv

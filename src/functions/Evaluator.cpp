@@ -1,0 +1,40 @@
+#include "functions/Evaluator.h"
+
+#include "engine/Errors.h"
+#include "engine/Readers.h"
+#include "functions/FunctionTable.h"
+
+namespace kv {
+
+void EvaluateFunction(StatementContext& ctx) {
+    const std::int32_t start = ctx.Cursor;
+    // The character after "@" always belongs to the name, even a "(".
+    ctx.Cursor = start + 1;
+    do ++ctx.Cursor;
+    while (CharAt(ctx, ctx.Cursor) != '(' && ctx.Cursor < ctx.LineLength);
+    if (ctx.Cursor >= ctx.LineLength) {
+        // Left as plain text for the caller to read on.
+        Engine().ErrorCode = Err::FunctionSyntax;
+        return;
+    }
+
+    // Upper-cased in place: no allocation for the usual short names.
+    ctx.KeywordText.assign(ctx.LineText, static_cast<std::size_t>(start),
+                           static_cast<std::size_t>(ctx.Cursor - start - 1));
+    for (char& c : ctx.KeywordText)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+
+    std::string result;
+    if (const FunctionHandler handler = FindFunction(ctx.KeywordText))
+        handler(ctx, result);
+    else
+        Engine().ErrorCode = Err::InvalidFunction;
+
+    // The call ends where its handler stopped reading: on ")", on the ","
+    // after the last argument read, on "(", or past the end of the line.
+    const std::int32_t last = ctx.Cursor <= ctx.LineLength ? ctx.Cursor : ctx.LineLength;
+    ReplaceInLine(ctx, start, last - start + 1, result);
+    ctx.Cursor = start + static_cast<std::int32_t>(result.size()) - 1;
+}
+
+}  // namespace kv

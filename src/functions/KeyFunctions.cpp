@@ -1,0 +1,51 @@
+// KEY, ALT, CTRL, SHIFT: texts of key bytes for sending keys to windows.
+#include <string_view>
+
+#include "engine/Errors.h"
+#include "engine/Readers.h"
+#include "engine/Utilities.h"
+#include "functions/Arguments.h"
+#include "functions/FunctionHandlers.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int FirstFunctionKey = 228;   // F1
+constexpr int FirstEditingKey = 240;    // HOME
+// Five characters a key, in the order of their codes from HOME on.
+constexpr std::string_view EditingKeys = "HOME END  UP   DOWN LEFT RIGHTPGUP PGDN INS  DEL  ";
+
+void Enclose(StatementContext& ctx, std::string& result, unsigned char press,
+             unsigned char release) {
+    result.assign(1, static_cast<char>(press));
+    result += NextArgument(ctx);
+    result += static_cast<char>(release);
+}
+
+}  // namespace
+
+void KeyFunction(StatementContext& ctx, std::string& result) {
+    result.assign(1, ' ');
+    const std::string name = UpperAscii(NextArgument(ctx));
+    int code;
+    if (!name.empty() && name[0] == 'F') {
+        code = TextToNumber(name.substr(1, 2)) + FirstFunctionKey - 1;
+        if (code >= FirstEditingKey) code = 0;
+    } else {
+        const std::size_t found = name.empty() ? std::string_view::npos : EditingKeys.find(name);
+        const int position = found == std::string_view::npos ? 0 : static_cast<int>(found + 1);
+        code = position / 5 + FirstEditingKey;
+    }
+    if (code < 1) {
+        Engine().ErrorCode = Err::InvalidArgument;
+        return;
+    }
+    result.assign(1, static_cast<char>(code));
+}
+
+void AltFunction(StatementContext& ctx, std::string& result) { Enclose(ctx, result, 254, 255); }
+void CtrlFunction(StatementContext& ctx, std::string& result) { Enclose(ctx, result, 252, 253); }
+void ShiftFunction(StatementContext& ctx, std::string& result) { Enclose(ctx, result, 250, 251); }
+
+}  // namespace kv

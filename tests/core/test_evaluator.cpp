@@ -1,0 +1,129 @@
+#include <set>
+
+#include "FunctionFixture.h"
+#include "engine/Errors.h"
+#include "engine/Utilities.h"
+#include "functions/Arguments.h"
+#include "functions/FunctionTable.h"
+
+namespace kv {
+namespace {
+
+TEST_F(FunctionTest, CallsAreRewrittenInTheLine) {
+    Var('A') = "a,b";
+    Var('Q') = "q\"x";
+    Var('R') = "@x(1)";
+    struct Case {
+        const char* Text;
+        const char* Value;
+        std::int32_t Code;
+    } cases[] = {
+        {"@LEN(abc)", "3", 0},
+        {"@len(abc)", "3", 0},
+        {"@LEN( abc )", "4", 0},              // leading blank skipped, trailing kept
+        {"@LEN(\"abc,d\")", "5", 0},
+        {"@LEN(\"a\"%Q)", "3", 0},            // every quote goes, also the variable's
+        {"@LEN(\"(x)\")", "3", 0},
+        {"x@LEN(a,b)y", "x1b)y", 0},          // unread arguments stay as text
+        {"@LEN((a))", "2)", 0},               // parentheses do not nest
+        {"@SUM(2,@PROD(3,4))", "14", 0},
+        {"@LEN(%A)", "3", 0},                 // a value's comma is not a separator
+        {"@LEN(%Z)", "0", 0},
+        {"a@NOT(x)b", "ab", 0},               // empty result: nothing is left
+        {"@LEN(abc", "3", 0},                 // the call runs to the end of the line
+        {"@UPPER(%R)", "@X(1)", 0},           // a result is not rescanned
+        {"@CHR(64)X(1)", "@X(1)", 0},
+        {"\"me@host(x)\"", "me@host(x)", 0},  // quoted "@" is plain text
+        {"@LE(abc)", "3", 0},                 // a prefix at the function's position
+        {"@C(65)", "A", 0},
+        {"@ASCHR(A)", "65", 0},
+        {"@NUL(x)", "", 0},
+        {"@SC(A)", "A)", Err::InvalidFunction},
+        {"@X(1)", "1)", Err::InvalidFunction},
+        {"@LEN (x)", "x)", Err::InvalidFunction},   // the name is not trimmed
+        {"@_A(1)", "1)", Err::InvalidFunction},
+        {"@((1)", "1)", Err::InvalidFunction},      // "(" right after "@" is name
+        {"@X(1)@LEN(ab)", "1)2", Err::InvalidFunction},
+        {"@LEN", "@LEN", Err::FunctionSyntax},
+        {"@LEN(", "@LEN(", Err::FunctionSyntax},    // "(" as the last character
+        {"me@host.com", "me@host.com", Err::FunctionSyntax},
+        {"@LEN(@X)", "3", Err::FunctionSyntax},     // inner has no "(": plain text
+    };
+    for (const Case& c : cases) {
+        const Evaluation e = Eval(c.Text);
+        EXPECT_EQ(e.Value, c.Value) << c.Text;
+        EXPECT_EQ(e.Code, c.Code) << c.Text;
+    }
+}
+
+TEST_F(FunctionTest, ParametersGoOnAfterACall) {
+    StatementContext ctx = ContextAt("@LEN(a,b), @SUM(1,2)x, @X(1)z");
+    EXPECT_EQ(NextParameter(ctx), "1b)");
+    EXPECT_EQ(NextParameter(ctx), "3x");
+    EXPECT_EQ(NextParameter(ctx), "1)z");
+    EXPECT_EQ(Engine().ErrorCode, Err::InvalidFunction);
+    EXPECT_EQ(ctx.LineText, "1b), 3x, 1)z");
+    EXPECT_EQ(ctx.LineLength, static_cast<std::int32_t>(ctx.LineText.size()));
+}
+
+TEST_F(FunctionTest, ArgumentReaders) {
+    // Cursor on "(", as a handler starts.
+    StatementContext ctx = ContextAt("(,  x ,\"q,\"%A)tail");
+    Var('A') = "v)";
+    EXPECT_EQ(ArgumentOrDefault(ctx, "def"), "def");
+    EXPECT_EQ(NextArgument(ctx), "x ");
+    EXPECT_EQ(NextArgument(ctx), "q,v)");   // the variable's ")" does not end it
+    EXPECT_EQ(CharAt(ctx, ctx.Cursor), ')');
+    EXPECT_EQ(NextArgument(ctx), "");       // after ")" every read is empty
+    EXPECT_EQ(ArgumentOrDefault(ctx, "d"), "d");
+    EXPECT_EQ(CharAt(ctx, ctx.Cursor), ')');
+
+    struct Case {
+        const char* Text;
+        std::int32_t Value;
+        bool Ok;
+    } integers[] = {{"()", 0, true},       {"(12)", 12, true},   {"( -5)", -5, true},
+                    {"($1f)", 31, true},    {"(5 )", NotANumber, false},
+                    {"(x)", NotANumber, false}, {"(-32767)", NotANumber, false}};
+    for (const Case& c : integers) {
+        StatementContext k = ContextAt(c.Text);
+        Engine().OkFlag = !c.Ok;
+        EXPECT_EQ(IntegerArgument(k), c.Value) << c.Text;
+        EXPECT_EQ(Engine().OkFlag, c.Ok) << c.Text;
+    }
+}
+
+TEST(FunctionTable, EveryNameStandsAtItsPositionInItsRange) {
+    std::set<std::string_view> names;
+    for (const FunctionRange& range : FunctionRanges()) {
+        for (const FunctionEntry& entry : range.Entries) {
+            EXPECT_EQ(range.Packed.find(entry.Name) + 1, static_cast<std::size_t>(entry.Position))
+                << entry.Name;
+            EXPECT_EQ(&RangeOf(static_cast<unsigned char>(entry.Name[0])), &range) << entry.Name;
+            EXPECT_EQ(FindFunction(entry.Name), entry.Handler) << entry.Name;
+            names.insert(entry.Name);
+        }
+    }
+    for (const char* name :
+         {"ASC", "CHR", "CR", "TAB", "LEN", "POS", "SUBSTR", "UPPER", "EQUAL", "GREATER",
+          "NOT", "NULL", "ZERO", "OK", "SUM", "DIFF", "PROD", "DIV", "SUCC", "PRED", "FADD",
+          "FSUB", "FMUL", "FDIV", "FLN", "FEXP", "FORMAT", "DATETIME", "KEY", "ALT", "CTRL",
+          "SHIFT"})
+        EXPECT_NE(FindFunction(name), nullptr) << name;
+    EXPECT_EQ(names.size(), 61u);
+    EXPECT_EQ(FindFunction("NOT"), FindFunction("NULL"));
+}
+
+TEST_F(FunctionTest, KnownNamesWithoutAFunctionAreInvalid) {
+    for (const FunctionRange& range : FunctionRanges())
+        for (const FunctionEntry& entry : range.Entries)
+            if (!entry.Handler) {
+                const std::string text = "@" + std::string(entry.Name) + "(x)y";
+                const Evaluation e = Eval(text);
+                EXPECT_EQ(e.Code, Err::InvalidFunction) << text;
+                EXPECT_EQ(e.Value, "x)y") << text;
+            }
+}
+
+}  // namespace
+}  // namespace kv
