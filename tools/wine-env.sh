@@ -13,6 +13,9 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 # No Mono or Gecko install prompts; no menu entries written into $HOME.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine takes its locale from the Unix one; the tests expect the same
+# regional settings on every machine.
+export LC_ALL=C
 
 # Starts Xvfb on a free display when there is none.
 kv_start_display() {
@@ -55,6 +58,9 @@ kv_ensure_prefix() {
         # A crashing program must end, not wait for someone to close a dialog.
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
             >/dev/null 2>&1
+        # Without a window manager Wine waits for one on every hide or destroy
+        # of a managed window; unmanaged windows skip that wait.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
         # The registry is on disk only once the server has ended.
         wineserver -w
         [[ -f $WINEPREFIX/system.reg ]] || { echo "wine-env: wineboot failed" >&2; exit 1; }
