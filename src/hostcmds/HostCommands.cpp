@@ -4,13 +4,8 @@
 
 namespace kv {
 
-// These commands are recognised but not yet available: they end the run as an
-// invalid command.
-void FileCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
-void DirectoryCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
-void IniFileCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
-void RegistryCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
-void ClipboardCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
+// DDE comes with the script dialog; until then it ends the run as an invalid
+// command.
 bool DdeCommand(StatementContext&) {
     Engine().ErrorCode = Err::InvalidCommand;
     return false;

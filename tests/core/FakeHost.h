@@ -121,6 +121,8 @@ public:
     std::map<std::pair<RegistryRootKey, std::string>, FakeRegistryKey> registry;
     std::map<RegistryKey, std::pair<RegistryRootKey, std::string>> openKeys;   // must end empty
     RegistryKey nextKey = 1;
+    std::vector<RegistryRootKey> protectedRoots;   // keys there can be neither created nor deleted
+    bool registryWritesFail = false;
     std::optional<std::string> clipboard;
     std::vector<FakeWindow> windows;
     SystemInfo systemInfo;
@@ -129,6 +131,8 @@ public:
     std::map<std::string, DriveType> driveTypes;
     std::map<std::string, MciReply> mciReplies;        // by command; unknown commands fail
     std::vector<std::string> mciCommands;
+    // The locale's text order when set; otherwise A..Z compared case-blind.
+    std::function<int(const std::string&, const std::string&)> textOrder;
 
     // Finds a file by path (relative to the current directory), or null.
     FakeFile* FindFile(const std::string& path);
@@ -187,6 +191,8 @@ public:
     bool WriteFileBytes(const std::string& name, const std::string& bytes) override;
 
 private:
+    bool IsProtected(RegistryRootKey root) const;
+
     int processElapsedMs_ = 0;
 };
 

@@ -194,6 +194,7 @@ RegistryKey FakeHost::OpenRegistryKey(RegistryRootKey root, const std::string& p
 }
 
 RegistryKey FakeHost::CreateRegistryKey(RegistryRootKey root, const std::string& path) {
+    if (IsProtected(root)) return 0;
     std::string upper = Upper(path);
     for (std::size_t slash = upper.find('\\'); slash != std::string::npos;
          slash = upper.find('\\', slash + 1))
@@ -202,9 +203,14 @@ RegistryKey FakeHost::CreateRegistryKey(RegistryRootKey root, const std::string&
     return OpenRegistryKey(root, path, true);
 }
 
+bool FakeHost::IsProtected(RegistryRootKey root) const {
+    return std::find(protectedRoots.begin(), protectedRoots.end(), root) != protectedRoots.end();
+}
+
 void FakeHost::CloseRegistryKey(RegistryKey key) { openKeys.erase(key); }
 
 bool FakeHost::DeleteRegistryKey(RegistryRootKey root, const std::string& path) {
+    if (IsProtected(root)) return false;
     std::string upper = Upper(path);
     for (const auto& [name, key] : registry)
         if (name.first == root && name.second.rfind(upper + "\\", 0) == 0) return false;
@@ -238,6 +244,7 @@ std::optional<RegistryValue> FakeHost::ReadRegistryValue(RegistryKey key, const 
 
 bool FakeHost::WriteRegistryValue(RegistryKey key, const std::string& name,
                                   const RegistryValue& value) {
+    if (registryWritesFail) return false;
     auto& values = registry[openKeys.at(key)].Values;
     if (RegistryValue* existing = ValueOf(values, name))
         *existing = value;
@@ -312,6 +319,7 @@ MciReply FakeHost::SendMciCommand(const std::string& command) {
 }
 
 int FakeHost::CompareTextIgnoringCase(const std::string& a, const std::string& b) {
+    if (textOrder) return textOrder(a, b);
     return Upper(a).compare(Upper(b));
 }
 

@@ -1,0 +1,45 @@
+// CLIPBOARD: clearing the clipboard, or leaving a text on it.
+#include "engine/Readers.h"
+#include "hostcmds/CommandChecks.h"
+#include "hostcmds/HostCommands.h"
+
+namespace kv {
+
+namespace {
+
+const std::string ClipboardSubCommands = "CLEARAPPENDSET";
+enum ClipboardSubCommand { Clear = 1, Append = 6, Set = 12 };
+
+// 'CLIPBOARD APPEND[,<text>]': the clipboard's text, a line break and the
+// text; just the text when the clipboard holds no text or an empty one.
+void ClipboardAppend(StatementContext& ctx) {
+    const std::string addition = NextParameter(ctx);
+    if (ErrorSet()) return;
+    Host& host = TheHost();
+    const std::optional<std::string> current = host.ClipboardText();
+    host.SetClipboardText(current && !current->empty() ? *current + "\r\n" + addition
+                                                       : addition);
+}
+
+// 'CLIPBOARD SET[,<text>]': the text, also an empty one, as the only content.
+void ClipboardSet(StatementContext& ctx) {
+    const std::string text = NextParameter(ctx);
+    if (ErrorSet()) return;
+    TheHost().SetClipboardText(text);
+}
+
+}  // namespace
+
+void ClipboardCommand(StatementContext& ctx) {
+    const std::string word = RequiredParameter(ctx);
+    switch (FindSubKeyword(word, ClipboardSubCommands)) {
+        case Clear:
+            if (!ErrorSet()) TheHost().ClearClipboard();
+            break;
+        case Append: ClipboardAppend(ctx); break;
+        case Set: ClipboardSet(ctx); break;
+        default: SetInvalidParameter(); break;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,121 @@
+// FILE and DIRECTORY: copying, renaming, deleting and re-dating files, and
+// creating, changing and removing directories. Refusals of the file system
+// only make OkFlag false; a line whose parameters failed to evaluate changes
+// nothing, so a garbled name or option never reaches a file.
+#include <optional>
+#include <vector>
+
+#include "engine/Readers.h"
+#include "functions/DateTime.h"
+#include "hostcmds/CommandChecks.h"
+#include "hostcmds/HostCommands.h"
+
+namespace kv {
+
+namespace {
+
+const std::string FileSubCommands = "COPYRENAMEDELETESETDATE";
+enum FileSubCommand { Copy = 1, Rename = 5, Delete = 11, SetDate = 17 };
+
+const std::string DirectorySubCommands = "CREATECHANGEDELETE";
+enum DirectorySubCommand { Create = 1, Change = 7, Remove = 13 };
+
+// 'FILE COPY,<file>,<destination>[,WARNOVERWRITE]'
+void FileCopy(StatementContext& ctx, const std::string& file) {
+    const std::string destination = RequiredParameter(ctx);
+    const bool warnOverwrite = UpperAscii(NextParameter(ctx)) == "WARNOVERWRITE";
+    if (ErrorSet()) return;
+    Engine().OkFlag = TheHost().CopyFileTo(file, destination, warnOverwrite);
+}
+
+// 'FILE RENAME,<file>,<destination>': fails when the destination exists.
+void FileRename(StatementContext& ctx, const std::string& file) {
+    const std::string destination = RequiredParameter(ctx);
+    if (ErrorSet()) return;
+    Engine().OkFlag = TheHost().MoveFileTo(file, destination);
+}
+
+// 'FILE SETDATE,<file>[,<time>[,<date>]]': a missing or unreadable time or
+// date keeps that part of the file's own date-time.
+void FileSetDate(StatementContext& ctx, const std::string& file) {
+    Host& host = TheHost();
+    EngineState& engine = Engine();
+    const std::optional<std::uint32_t> stamp = host.WritableFileStamp(file);
+    if (!stamp) {
+        engine.OkFlag = false;
+        return;
+    }
+    const std::string timeText = NextParameter(ctx);
+    const std::string dateText = NextParameter(ctx);
+    if (ErrorSet()) return;
+
+    const LocaleSettings& locale = host.Locale();
+    LocalDateTime value;
+    UnpackStamp(static_cast<std::int32_t>(*stamp), value);
+    LocalDateTime date;
+    if (ReadDate(dateText, locale, host.Now().Year, date)) {
+        value.Year = date.Year;
+        value.Month = date.Month;
+        value.Day = date.Day;
+    }
+    ReadTimeOfDay(timeText, locale, value);
+
+    // A date the packed stamp cannot hold (before 1980, from 2100 on, or a
+    // file's own unreadable date) is not written.
+    const std::int32_t packed = PackStamp(value);
+    LocalDateTime check;
+    engine.OkFlag = packed != 0 && UnpackStamp(packed, check) &&
+                    host.SetFileStamp(file, static_cast<std::uint32_t>(packed));
+}
+
+// Creates the directory and, from the outermost missing one inwards, its
+// missing parents. A directory that exists already counts as a failure.
+bool CreateDirectoryPath(const std::string& path) {
+    Host& host = TheHost();
+    // Walk outwards until a creation succeeds; each failed prefix waits for
+    // its parent. Iterative, so a path of many levels cannot exhaust the stack.
+    std::vector<std::string> waiting;
+    std::string current = path;
+    while (!host.MakeDirectory(current)) {
+        const std::size_t slash = current.rfind('\\');
+        if (slash == std::string::npos) return false;
+        waiting.push_back(current);
+        current.resize(slash);
+    }
+    for (auto inner = waiting.rbegin(); inner != waiting.rend(); ++inner)
+        if (!host.MakeDirectory(*inner)) return false;
+    return true;
+}
+
+}  // namespace
+
+void FileCommand(StatementContext& ctx) {
+    const std::string word = RequiredParameter(ctx);
+    const std::string file = RequiredParameter(ctx);
+    if (ErrorSet()) return;
+    switch (FindSubKeyword(word, FileSubCommands)) {
+        case Copy: FileCopy(ctx, file); break;
+        case Rename: FileRename(ctx, file); break;
+        case Delete: Engine().OkFlag = TheHost().RemoveFile(file); break;
+        case SetDate: FileSetDate(ctx, file); break;
+        default: SetInvalidParameter(); break;
+    }
+}
+
+void DirectoryCommand(StatementContext& ctx) {
+    const std::string word = RequiredParameter(ctx);
+    const std::string path = RequiredParameter(ctx);
+    bool done = true;   // also when nothing was tried because of an error
+    if (!ErrorSet()) {
+        Host& host = TheHost();
+        switch (FindSubKeyword(word, DirectorySubCommands)) {
+            case Create: done = CreateDirectoryPath(path); break;
+            case Change: done = host.ChangeDirectory(path); break;
+            case Remove: done = host.RemoveEmptyDirectory(path); break;
+            default: SetInvalidParameter(); break;
+        }
+    }
+    Engine().OkFlag = done;
+}
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+// INIFILE: choosing the run's INI file and writing keys into it.
+#include "engine/Readers.h"
+#include "hostcmds/CommandChecks.h"
+#include "hostcmds/HostCommands.h"
+
+namespace kv {
+
+namespace {
+
+const std::string IniSubCommands = "OPENWRITE";
+enum IniSubCommand { Open = 1, Write = 5 };
+
+const std::string DefaultSection = "Scripts";
+
+// 'INIFILE OPEN,<file>': the name is kept exactly as given; the system's
+// profile rules decide where a name without a directory lives.
+void IniOpen(StatementContext& ctx) {
+    const std::string file = RequiredParameter(ctx);
+    if (ErrorSet()) return;
+    Engine().IniFileName = file;
+}
+
+// 'INIFILE WRITE,[<section>],<key>[,<value>]': creates the file, section and
+// key as needed; the outcome is not reported.
+void IniWrite(StatementContext& ctx) {
+    const std::string section = ParameterOrDefault(ctx, DefaultSection);
+    const std::string key = RequiredParameter(ctx);
+    const std::string value = NextParameter(ctx);
+    if (ErrorSet()) return;
+    TheHost().WriteIniString(Engine().IniFileName, section, key, value);
+}
+
+}  // namespace
+
+void IniFileCommand(StatementContext& ctx) {
+    const std::string word = RequiredParameter(ctx);
+    switch (FindSubKeyword(word, IniSubCommands)) {
+        case Open: IniOpen(ctx); break;
+        case Write: IniWrite(ctx); break;
+        default: SetInvalidParameter(); break;
+    }
+}
+
+}  // namespace kv
