@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Styles.h"
-#include "functions/StringList.h"
+#include "functions/ScriptList.h"
 #include "host/Host.h"
 
 namespace kv {
@@ -53,7 +53,7 @@ struct EngineState {
     FinishCallback FinishHandler;
     ProcessHandle RunningProcess = 0;
     std::string DefaultDirCache;
-    std::array<std::unique_ptr<StringList>, ListCount> ListSlots;
+    std::array<std::unique_ptr<ScriptList>, ListCount> ListSlots;
     std::array<std::int32_t, ListCount> ListPositions{};
     bool DdeLinkOpen = false;
 };

@@ -110,7 +110,7 @@ TEST_F(EngineTest, PrepareRunFillsParametersAndResets) {
 
 TEST_F(EngineTest, PrepareRunClosesLeftoverDialogAfterReleasing) {
     Dialog().DialogShowing = true;
-    Engine().ListSlots[0] = std::make_unique<StringList>();
+    Engine().ListSlots[0] = std::make_unique<ScriptList>();
     PrepareRun("a");
     EXPECT_EQ(Engine().ListSlots[0], nullptr);
     EXPECT_EQ(host.dialogCloseRequests, 1);

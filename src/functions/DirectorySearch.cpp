@@ -1,0 +1,20 @@
+#include "functions/DirectorySearch.h"
+
+namespace kv {
+
+namespace {
+constexpr std::uint32_t SpecialAttributes = FileAttribute::Hidden | FileAttribute::System |
+                                            FileAttribute::Volume | FileAttribute::Directory;
+}
+
+void SearchDirectory(StatementContext& ctx, const std::string& specification,
+                     const std::function<bool()>& visit) {
+    const std::uint32_t excluded = SpecialAttributes & ~std::uint32_t{ctx.AttributeMask};
+    TheHost().FindFiles(specification, [&](const DirEntry& entry) {
+        if (entry.Attributes & excluded) return true;
+        ctx.Search = {entry.Time, entry.Size, entry.Attributes, entry.Name};
+        return visit();
+    });
+}
+
+}  // namespace kv

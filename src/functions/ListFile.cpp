@@ -1,0 +1,55 @@
+#include "functions/ListFile.h"
+
+#include "engine/Utilities.h"
+
+namespace kv {
+
+std::string FormatListFile(const std::vector<std::string>& items) {
+    std::string bytes;
+    for (const std::string& item : items) {
+        bytes += item;
+        bytes += "\r\n";
+    }
+    return TextUpToNul(bytes);
+}
+
+std::vector<std::string> ParseListFile(const std::string& bytes) {
+    const std::string text = TextUpToNul(bytes);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+std::string FormatClipboardList(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) text += "\r\n";
+        text += items[k];
+    }
+    return text;
+}
+
+std::vector<std::string> ParseClipboardList(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    do {
+        std::size_t end = text.find('\r', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (start < text.size() && text[start] == '\n') ++start;
+    } while (start < text.size());
+    return lines;
+}
+
+}  // namespace kv

@@ -1,0 +1,144 @@
+#include "functions/ListTarget.h"
+
+#include "dialogs/DialogState.h"
+#include "engine/Errors.h"
+#include "engine/Utilities.h"
+#include "functions/ListFile.h"
+#include "functions/ScriptList.h"
+
+namespace kv {
+
+namespace {
+
+// One of the four slots of the engine, by its number 1..4.
+class NumberedList final : public ListTarget {
+public:
+    explicit NumberedList(std::int32_t number) : index_(static_cast<std::size_t>(number - 1)) {}
+
+    bool HasList() const override { return Slot() != nullptr; }
+
+    void CreateList(bool sorted) override {
+        if (HasList()) {
+            Engine().ErrorCode = Err::InvalidListOperation;
+            return;
+        }
+        Slot() = std::make_unique<ScriptList>(sorted);
+        SetTargetPosition(0);
+    }
+
+    void CloseList() override { Slot().reset(); }
+
+    std::int32_t TargetCount() override { return List().Count(); }
+    std::int32_t TargetPosition() override { return Engine().ListPositions[index_]; }
+    void SetTargetPosition(std::int32_t position) override {
+        Engine().ListPositions[index_] = position;
+    }
+    // No bound: a walk off the end leaves the position past the last item.
+    void AdvancePosition() override {
+        std::int32_t& position = Engine().ListPositions[index_];
+        if (position == INT32_MAX) throw RangeError("List position overflow");
+        ++position;
+    }
+    void AddItem(const std::string& text) override { List().Add(text); }
+    void InsertAtPosition(const std::string& text) override {
+        List().Insert(TargetPosition(), text);
+    }
+    void ClearTarget() override {
+        List().Clear();
+        SetTargetPosition(0);
+    }
+    std::vector<std::string> AllItems() override { return List().Items(); }
+
+protected:
+    std::string ItemAt(std::int32_t index) override { return List().Item(index); }
+    void DeleteAt(std::int32_t index) override { List().Delete(index); }
+    void ReplaceAt(std::int32_t index, const std::string& text) override {
+        List().Put(index, text);
+    }
+
+private:
+    std::unique_ptr<ScriptList>& Slot() const { return Engine().ListSlots[index_]; }
+    // Callers check HasList first; an empty slot here is a fault of the caller.
+    ScriptList& List() const {
+        if (!Slot()) throw KvError("List slot is empty");
+        return *Slot();
+    }
+
+    std::size_t index_;
+};
+
+bool IsIdentifier(const std::string& text) {
+    auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (text.empty() || !isLetter(text[0])) return false;
+    for (char c : text)
+        if (!isLetter(c) && !(c >= '0' && c <= '9')) return false;
+    return true;
+}
+
+}  // namespace
+
+bool ListTarget::PositionValid() {
+    const std::int32_t position = TargetPosition();
+    return position >= 0 && position < TargetCount();
+}
+
+std::string ListTarget::CurrentItem() {
+    if (!PositionValid()) {
+        Engine().ErrorCode = Err::ListIndexRange;
+        return {};
+    }
+    return ItemAt(TargetPosition());
+}
+
+void ListTarget::DeleteCurrent() {
+    if (!PositionValid()) {
+        Engine().ErrorCode = Err::ListIndexRange;
+        return;
+    }
+    std::int32_t position = TargetPosition();
+    DeleteAt(position);
+    if (position >= TargetCount()) {
+        --position;
+        if (position >= 0) SetTargetPosition(position);
+    }
+}
+
+void ListTarget::PutAtPosition(const std::string& text) {
+    if (PositionValid())
+        ReplaceAt(TargetPosition(), text);
+    else
+        AddItem(text);
+}
+
+void ListTarget::LoadTarget(const std::string& file) {
+    const std::optional<std::string> bytes = TheHost().ReadFileBytes(file);
+    if (!bytes) {
+        Engine().OkFlag = false;
+        return;
+    }
+    ClearTarget();
+    for (const std::string& line : ParseListFile(*bytes)) AddItem(line);
+    SetTargetPosition(0);
+}
+
+void ListTarget::SaveTarget(const std::string& file) {
+    if (!TheHost().WriteFileBytes(file, FormatListFile(AllItems()))) {
+        Engine().OkFlag = false;
+        return;
+    }
+    SetTargetPosition(0);
+}
+
+std::unique_ptr<ListTarget> ResolveListRef(const std::string& text) {
+    std::int32_t number = 0;
+    if (ParseInteger(text, number) && number >= 1 && number <= ListCount)
+        return std::make_unique<NumberedList>(number);
+    if (Dialog().DialogShowing && IsIdentifier(text))
+        if (std::unique_ptr<ListTarget> control = FindDialogList(text)) return control;
+    Engine().ErrorCode = Err::InvalidListOperation;
+    return nullptr;
+}
+
+std::unique_ptr<ListTarget> FindDialogList(const std::string&) { return nullptr; }
+
+}  // namespace kv
