@@ -64,6 +64,7 @@ struct SearchRecord {
     std::uint32_t Size = 0;
     std::uint32_t Attributes = 0;
     std::string Name;
+    std::string ShortName;   // empty when Name is already an 8.3 name
 };
 
 struct StatementContext {

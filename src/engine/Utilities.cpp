@@ -149,8 +149,11 @@ std::string FormatDirEntry(const StatementContext& ctx) {
         if (!text.empty()) text += engine.FieldSeparator;
         text += field;
     };
+    // The entry's own 8.3 name: the bare name would resolve against the
+    // current directory rather than the searched one.
     if (ctx.WantName)
-        text = engine.ShortFileNames ? ShortFileName(ctx.Search.Name) : ctx.Search.Name;
+        text = engine.ShortFileNames && !ctx.Search.ShortName.empty() ? ctx.Search.ShortName
+                                                                       : ctx.Search.Name;
     if (ctx.WantSize) appendField(NumberToText(static_cast<std::int32_t>(ctx.Search.Size)));
     if (ctx.WantTime) appendField(NumberToText(static_cast<std::int32_t>(ctx.Search.Time)));
     return text;

@@ -12,7 +12,7 @@ void SearchDirectory(StatementContext& ctx, const std::string& specification,
     const std::uint32_t excluded = SpecialAttributes & ~std::uint32_t{ctx.AttributeMask};
     TheHost().FindFiles(specification, [&](const DirEntry& entry) {
         if (entry.Attributes & excluded) return true;
-        ctx.Search = {entry.Time, entry.Size, entry.Attributes, entry.Name};
+        ctx.Search = {entry.Time, entry.Size, entry.Attributes, entry.Name, entry.ShortName};
         return visit();
     });
 }

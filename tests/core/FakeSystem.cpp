@@ -134,10 +134,10 @@ void FakeHost::FindFiles(const std::string& specification,
     std::vector<DirEntry> entries;
     for (const std::string& d : directories)
         if (Upper(ParentOf(d)) == folder && WildcardMatch(pattern.c_str(), LeafOf(d).c_str()))
-            entries.push_back({LeafOf(d), FileAttribute::Directory, 0, 0});
+            entries.push_back({LeafOf(d), "", FileAttribute::Directory, 0, 0});
     for (const FakeFile& f : files)
         if (Upper(ParentOf(f.Name)) == folder && WildcardMatch(pattern.c_str(), LeafOf(f.Name).c_str()))
-            entries.push_back({LeafOf(f.Name), f.Attributes,
+            entries.push_back({LeafOf(f.Name), f.ShortName, f.Attributes,
                                static_cast<std::uint32_t>(f.Content.size()), f.Stamp});
     for (const DirEntry& entry : entries)
         if (!visit(entry)) return;

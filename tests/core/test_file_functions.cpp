@@ -45,7 +45,7 @@ protected:
         host.AddFile("README.TXT", std::string(1200, 'r'), FileAttribute::Archive, 0x5865'6AE0);
         host.AddFile("hidden.txt", "h", FileAttribute::Hidden | FileAttribute::Archive, 7);
         host.AddFile("setup.sys", "s", FileAttribute::System, 8);
-        host.shortNames["README.TXT"] = "README~1.TXT";
+        host.FindFile("README.TXT")->ShortName = "README~1.TXT";
     }
 };
 

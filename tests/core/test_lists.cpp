@@ -332,7 +332,7 @@ protected:
         host.AddFile("hid.txt", "", FileAttribute::Hidden, 2000);
         host.AddFile("ro.txt", "1", FileAttribute::ReadOnly, 3000);
         host.AddFile("sys.dat", "", FileAttribute::System | FileAttribute::Archive, 4000);
-        host.shortNames["one.txt"] = "ONE~1.TXT";
+        host.FindFile("one.txt")->ShortName = "ONE~1.TXT";
     }
 
     Items List(const std::string& letters) {

@@ -112,8 +112,12 @@ TEST_F(EngineTest, FormatDirEntryFields) {
     EXPECT_EQ(FormatDirEntry(ctx), "");
     ParseAttributeLetters(ctx, "AF");
     Engine().ShortFileNames = true;
-    host.shortNames["README.TXT"] = "README~1.TXT";
+    EXPECT_EQ(FormatDirEntry(ctx), "README.TXT");   // already an 8.3 name
+    ctx.Search.Name = "Read me first.txt";
+    ctx.Search.ShortName = "README~1.TXT";
     EXPECT_EQ(FormatDirEntry(ctx), "README~1.TXT");
+    Engine().ShortFileNames = false;
+    EXPECT_EQ(FormatDirEntry(ctx), "Read me first.txt");
 }
 
 TEST_F(EngineTest, WarningAndQuestionBoxesUseApplicationTitle) {
