@@ -148,6 +148,7 @@ public:
                                                          std::size_t bufferSize) = 0;
 
     // --- clipboard ---
+    // Each throws KvError when another program keeps the clipboard open.
     // Nothing when the clipboard holds no text.
     virtual std::optional<std::string> ClipboardText() = 0;
     // Empties the clipboard and leaves the text as its only content.

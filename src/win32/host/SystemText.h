@@ -1,4 +1,4 @@
-// Reading texts from Win32 calls that fill a caller's buffer.
+// Texts handed to and read from Win32 calls.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,18 @@
 #include "win32/host/WinApi.h"
 
 namespace kv {
+
+// No path, name or command of the system is longer than this. The A
+// functions keep a text's length in 16 bits (Wine cuts it modulo 65536, so a
+// longer path would name its own short beginning), hence longer texts are
+// refused before they reach the system.
+constexpr std::size_t MaxSystemTextLength = 32767;
+
+// True when the system can take every one of the texts.
+template <typename... Texts>
+bool SystemTakes(const Texts&... texts) {
+    return ((texts.size() <= MaxSystemTextLength) && ...);
+}
 
 // Runs a Win32 call that fills a text buffer and returns the text's length,
 // the size it needs when the buffer is too small, or 0 on failure; grows the

@@ -1,6 +1,7 @@
 // Win32Host: text on the clipboard.
 #include <cstring>
 
+#include "engine/Errors.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv {
@@ -10,31 +11,26 @@ namespace {
 constexpr int OpenAttempts = 10;
 constexpr DWORD RetryPauseMs = 20;
 
-// Holds the clipboard open; another program may have it for a moment.
+// Holds the clipboard open; another program may have it for a moment. A
+// clipboard that stays taken is a failure of the system, not "no text".
 class OpenClipboardScope {
 public:
     OpenClipboardScope() {
-        for (int attempt = 0; attempt < OpenAttempts && !open_; ++attempt) {
-            open_ = ::OpenClipboard(nullptr) != 0;
-            if (!open_) ::Sleep(RetryPauseMs);
+        for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+            if (::OpenClipboard(nullptr)) return;
+            ::Sleep(RetryPauseMs);
         }
+        throw KvError("Cannot open the clipboard");
     }
-    ~OpenClipboardScope() {
-        if (open_) ::CloseClipboard();
-    }
+    ~OpenClipboardScope() { ::CloseClipboard(); }
     OpenClipboardScope(const OpenClipboardScope&) = delete;
     OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
-    bool IsOpen() const { return open_; }
-
-private:
-    bool open_ = false;
 };
 
 }  // namespace
 
 std::optional<std::string> Win32Host::ClipboardText() {
     OpenClipboardScope clipboard;
-    if (!clipboard.IsOpen()) return std::nullopt;
     HANDLE data = ::GetClipboardData(CF_TEXT);
     if (!data) return std::nullopt;
     const char* text = static_cast<const char*>(::GlobalLock(data));
@@ -46,20 +42,25 @@ std::optional<std::string> Win32Host::ClipboardText() {
 
 void Win32Host::SetClipboardText(const std::string& text) {
     OpenClipboardScope clipboard;
-    if (!clipboard.IsOpen()) return;
-    ::EmptyClipboard();
     HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (!memory) return;
-    char* target = static_cast<char*>(::GlobalLock(memory));
+    char* target = memory ? static_cast<char*>(::GlobalLock(memory)) : nullptr;
+    if (!target) {
+        if (memory) ::GlobalFree(memory);
+        throw KvError("Not enough memory for the clipboard text");
+    }
     std::memcpy(target, text.c_str(), text.size() + 1);
     ::GlobalUnlock(memory);
+    ::EmptyClipboard();
     // The clipboard owns the memory once it takes it.
-    if (!::SetClipboardData(CF_TEXT, memory)) ::GlobalFree(memory);
+    if (!::SetClipboardData(CF_TEXT, memory)) {
+        ::GlobalFree(memory);
+        throw KvError("Cannot put the text on the clipboard");
+    }
 }
 
 void Win32Host::ClearClipboard() {
     OpenClipboardScope clipboard;
-    if (clipboard.IsOpen()) ::EmptyClipboard();
+    ::EmptyClipboard();
 }
 
 }  // namespace kv

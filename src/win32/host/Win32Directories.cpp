@@ -29,6 +29,7 @@ struct FileHandle {
 };
 
 HANDLE OpenForWriting(const std::string& name) {
+    if (!SystemTakes(name)) return INVALID_HANDLE_VALUE;
     return ::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
@@ -37,14 +38,18 @@ HANDLE OpenForWriting(const std::string& name) {
 
 bool Win32Host::CopyFileTo(const std::string& source, const std::string& destination,
                            bool failIfExists) {
-    return ::CopyFileA(source.c_str(), destination.c_str(), failIfExists) != 0;
+    return SystemTakes(source, destination) &&
+           ::CopyFileA(source.c_str(), destination.c_str(), failIfExists) != 0;
 }
 
 bool Win32Host::MoveFileTo(const std::string& source, const std::string& destination) {
-    return ::MoveFileA(source.c_str(), destination.c_str()) != 0;
+    return SystemTakes(source, destination) &&
+           ::MoveFileA(source.c_str(), destination.c_str()) != 0;
 }
 
-bool Win32Host::RemoveFile(const std::string& name) { return ::DeleteFileA(name.c_str()) != 0; }
+bool Win32Host::RemoveFile(const std::string& name) {
+    return SystemTakes(name) && ::DeleteFileA(name.c_str()) != 0;
+}
 
 std::optional<std::uint32_t> Win32Host::WritableFileStamp(const std::string& name) {
     FileHandle file(OpenForWriting(name));
@@ -65,25 +70,27 @@ bool Win32Host::SetFileStamp(const std::string& name, std::uint32_t stamp) {
 }
 
 bool Win32Host::MakeDirectory(const std::string& path) {
-    return ::CreateDirectoryA(path.c_str(), nullptr) != 0;
+    return SystemTakes(path) && ::CreateDirectoryA(path.c_str(), nullptr) != 0;
 }
 
 bool Win32Host::ChangeDirectory(const std::string& path) {
-    return ::SetCurrentDirectoryA(path.c_str()) != 0;
+    return SystemTakes(path) && ::SetCurrentDirectoryA(path.c_str()) != 0;
 }
 
 bool Win32Host::RemoveEmptyDirectory(const std::string& path) {
-    return ::RemoveDirectoryA(path.c_str()) != 0;
+    return SystemTakes(path) && ::RemoveDirectoryA(path.c_str()) != 0;
 }
 
 void Win32Host::FindFiles(const std::string& specification,
                           const std::function<bool(const DirEntry&)>& visit) {
+    if (!SystemTakes(specification)) return;
     WIN32_FIND_DATAA data;
     HANDLE search = ::FindFirstFileA(specification.c_str(), &data);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
-        DirEntry entry{data.cFileName, data.dwFileAttributes, data.nFileSizeLow,
-                       LocalStamp(data.ftLastWriteTime)};
+        // The system leaves the alternate name empty when the name is 8.3 already.
+        DirEntry entry{data.cFileName, data.cAlternateFileName, data.dwFileAttributes,
+                       data.nFileSizeLow, LocalStamp(data.ftLastWriteTime)};
         if (!visit(entry)) break;
     } while (::FindNextFileA(search, &data));
     ::FindClose(search);
@@ -95,9 +102,12 @@ std::optional<std::string> Win32Host::DriveDirectory(char drive) {
     if (::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR) return std::nullopt;
     // "X:" names the drive's own current directory, without making it current.
     std::string relative = std::string(1, drive) + ":";
-    return SystemText([&](char* buffer, DWORD size) {
+    std::optional<std::string> directory = SystemText([&](char* buffer, DWORD size) {
         return ::GetFullPathNameA(relative.c_str(), size, buffer, nullptr);
     });
+    // In the form of the current directory: a closing "\" only on the root.
+    if (directory && directory->size() > 3 && directory->back() == '\\') directory->pop_back();
+    return directory;
 }
 
 std::string Win32Host::WindowsDirectory() {
@@ -108,6 +118,7 @@ std::string Win32Host::WindowsDirectory() {
 }
 
 std::optional<std::string> Win32Host::EnvironmentVariable(const std::string& name) {
+    if (!SystemTakes(name)) return std::nullopt;
     ::SetLastError(ERROR_SUCCESS);
     std::optional<std::string> value = SystemText([&](char* buffer, DWORD size) {
         return ::GetEnvironmentVariableA(name.c_str(), buffer, size);
@@ -118,6 +129,7 @@ std::optional<std::string> Win32Host::EnvironmentVariable(const std::string& nam
 }
 
 std::optional<std::string> Win32Host::ReadFileBytes(const std::string& name) {
+    if (!SystemTakes(name)) return std::nullopt;
     FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size;
@@ -133,6 +145,7 @@ std::optional<std::string> Win32Host::ReadFileBytes(const std::string& name) {
 }
 
 bool Win32Host::WriteFileBytes(const std::string& name, const std::string& bytes) {
+    if (!SystemTakes(name)) return false;
     FileHandle file(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;

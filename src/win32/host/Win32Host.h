@@ -72,6 +72,8 @@ public:
     LocalDateTime Now() override;
 
     // --- files and directories ---
+    // A path or name longer than the system takes (SystemTakes) fails as a
+    // missing one would, here and in the INI, registry and window lookups.
     bool CopyFileTo(const std::string& source, const std::string& destination,
                     bool failIfExists) override;
     bool MoveFileTo(const std::string& source, const std::string& destination) override;
@@ -123,6 +125,7 @@ public:
                                                  std::size_t bufferSize) override;
 
     // --- clipboard ---
+    // Each throws KvError when another program keeps the clipboard open.
     // Nothing when the clipboard holds no text.
     std::optional<std::string> ClipboardText() override;
     // Empties the clipboard and leaves the text as its only content.

@@ -1,4 +1,5 @@
 // Win32Host: INI files and the registry.
+#include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv {
@@ -23,8 +24,8 @@ RegistryKey FromHkey(HKEY key) { return reinterpret_cast<RegistryKey>(key); }
 }  // namespace
 
 std::string Win32Host::ReadIniString(const std::string& file, const std::string& section,
-                                         const std::string& key,
-                                         const std::string& defaultValue) {
+                                     const std::string& key, const std::string& defaultValue) {
+    if (!SystemTakes(file, section, key, defaultValue)) return defaultValue.substr(0, 255);
     char buffer[ProfileBufferSize];
     DWORD length = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
                                               buffer, ProfileBufferSize, file.c_str());
@@ -32,7 +33,8 @@ std::string Win32Host::ReadIniString(const std::string& file, const std::string&
 }
 
 void Win32Host::WriteIniString(const std::string& file, const std::string& section,
-                                   const std::string& key, const std::string& value) {
+                               const std::string& key, const std::string& value) {
+    if (!SystemTakes(file, section, key, value)) return;
     ::WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str());
 }
 
@@ -40,14 +42,16 @@ RegistryKey Win32Host::OpenRegistryKey(RegistryRootKey root, const std::string& 
                                        bool fullAccess) {
     HKEY key = nullptr;
     REGSAM access = fullAccess ? KEY_ALL_ACCESS : KEY_READ;
-    if (::RegOpenKeyExA(RootHandle(root), path.c_str(), 0, access, &key) != ERROR_SUCCESS)
+    if (!SystemTakes(path) ||
+        ::RegOpenKeyExA(RootHandle(root), path.c_str(), 0, access, &key) != ERROR_SUCCESS)
         return 0;
     return FromHkey(key);
 }
 
 RegistryKey Win32Host::CreateRegistryKey(RegistryRootKey root, const std::string& path) {
     HKEY key = nullptr;
-    if (::RegCreateKeyExA(RootHandle(root), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (!SystemTakes(path) ||
+        ::RegCreateKeyExA(RootHandle(root), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                           KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return 0;
     return FromHkey(key);
@@ -56,14 +60,15 @@ RegistryKey Win32Host::CreateRegistryKey(RegistryRootKey root, const std::string
 void Win32Host::CloseRegistryKey(RegistryKey key) { ::RegCloseKey(AsHkey(key)); }
 
 bool Win32Host::DeleteRegistryKey(RegistryRootKey root, const std::string& path) {
-    return ::RegDeleteKeyA(RootHandle(root), path.c_str()) == ERROR_SUCCESS;
+    return SystemTakes(path) && ::RegDeleteKeyA(RootHandle(root), path.c_str()) == ERROR_SUCCESS;
 }
 
 std::optional<std::uint32_t> Win32Host::RegistryValueType(RegistryKey key,
                                                           const std::string& name) {
     DWORD type = 0;
-    if (::RegQueryValueExA(AsHkey(key), name.c_str(), nullptr, &type, nullptr, nullptr) !=
-        ERROR_SUCCESS)
+    if (!SystemTakes(name) ||
+        ::RegQueryValueExA(AsHkey(key), name.c_str(), nullptr, &type, nullptr, nullptr) !=
+            ERROR_SUCCESS)
         return std::nullopt;
     return type;
 }
@@ -71,6 +76,7 @@ std::optional<std::uint32_t> Win32Host::RegistryValueType(RegistryKey key,
 std::optional<RegistryValue> Win32Host::ReadRegistryValue(RegistryKey key,
                                                           const std::string& name,
                                                           std::size_t bufferSize) {
+    if (!SystemTakes(name)) return std::nullopt;
     RegistryValue value;
     value.Data.resize(bufferSize);
     DWORD type = 0;
@@ -85,7 +91,8 @@ std::optional<RegistryValue> Win32Host::ReadRegistryValue(RegistryKey key,
 
 bool Win32Host::WriteRegistryValue(RegistryKey key, const std::string& name,
                                    const RegistryValue& value) {
-    return ::RegSetValueExA(AsHkey(key), name.c_str(), 0, value.Type,
+    return SystemTakes(name) &&
+           ::RegSetValueExA(AsHkey(key), name.c_str(), 0, value.Type,
                             reinterpret_cast<const BYTE*>(value.Data.data()),
                             static_cast<DWORD>(value.Data.size())) == ERROR_SUCCESS;
 }

@@ -1,11 +1,13 @@
 // Win32Host: other programs' windows, system information, volumes, the
 // multimedia command interpreter and the locale's text comparison.
+#include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv {
 
 namespace {
 
+// 254 characters and the closing zero.
 constexpr UINT MciBufferSize = 255;
 
 HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
@@ -14,6 +16,7 @@ HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
 WindowHandle Win32Host::FindTopLevelWindow(const std::string& title,
                                            const std::string& className) {
+    if (!SystemTakes(title, className)) return 0;
     HWND window = className.empty() ? ::FindWindowA(nullptr, title.c_str())
                                     : ::FindWindowA(className.c_str(), nullptr);
     return reinterpret_cast<WindowHandle>(window);
@@ -52,7 +55,8 @@ SystemInfo Win32Host::QuerySystemInfo() {
 
 std::optional<VolumeSpace> Win32Host::QueryVolumeSpace(const std::string& root) {
     DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
-    if (!::GetDiskFreeSpaceA(root.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+    if (!SystemTakes(root) ||
+        !::GetDiskFreeSpaceA(root.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
                              &totalClusters))
         return std::nullopt;
     return VolumeSpace{sectorsPerCluster, bytesPerSector, freeClusters, totalClusters};
@@ -60,13 +64,15 @@ std::optional<VolumeSpace> Win32Host::QueryVolumeSpace(const std::string& root) 
 
 std::optional<std::string> Win32Host::VolumeLabel(const std::string& root) {
     char label[MAX_PATH + 1] = {};
-    if (!::GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr,
+    if (!SystemTakes(root) ||
+        !::GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr,
                                  nullptr, 0))
         return std::nullopt;
     return std::string(label);
 }
 
 DriveType Win32Host::QueryDriveType(const std::string& root) {
+    if (!SystemTakes(root)) return DriveType::Unknown;
     switch (::GetDriveTypeA(root.c_str())) {
         case DRIVE_REMOVABLE: return DriveType::Removable;
         case DRIVE_FIXED: return DriveType::Fixed;
@@ -79,10 +85,10 @@ DriveType Win32Host::QueryDriveType(const std::string& root) {
 
 MciReply Win32Host::SendMciCommand(const std::string& command) {
     char reply[MciBufferSize] = {};
-    MCIERROR error = ::mciSendStringA(command.c_str(), reply, MciBufferSize - 1, nullptr);
+    MCIERROR error = ::mciSendStringA(command.c_str(), reply, MciBufferSize, nullptr);
     if (error == 0) return {true, reply};
     char text[MciBufferSize] = {};
-    ::mciGetErrorStringA(error, text, MciBufferSize - 1);
+    ::mciGetErrorStringA(error, text, MciBufferSize);
     return {false, text};
 }
 
