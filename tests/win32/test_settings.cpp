@@ -18,7 +18,7 @@ protected:
     void SetUp() override { RemoveSection(); }
     void TearDown() override { RemoveSection(); }
 
-    static std::string KeyPath() { return std::string(SettingsRoot) + Section; }
+    static std::string KeyPath() { return SettingsRootKey + Section; }
     static void RemoveSection() { ::RegDeleteTreeA(HKEY_CURRENT_USER, KeyPath().c_str()); }
     // Stores a value of any type, bypassing the store.
     static void StoreRaw(const char* name, DWORD type, const void* data, DWORD size) {

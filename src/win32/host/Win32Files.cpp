@@ -5,11 +5,13 @@
 namespace kv {
 
 bool Win32Host::FileExists(const std::string& name) {
+    if (!SystemTakes(name)) return false;
     DWORD attributes = ::GetFileAttributesA(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string Win32Host::FullPathName(const std::string& name) {
+    if (!SystemTakes(name)) return name;
     return SystemText([&](char* buffer, DWORD size) {
                return ::GetFullPathNameA(name.c_str(), size, buffer, nullptr);
            })
@@ -17,6 +19,7 @@ std::string Win32Host::FullPathName(const std::string& name) {
 }
 
 std::optional<std::string> Win32Host::ShortPathName(const std::string& path) {
+    if (!SystemTakes(path)) return std::nullopt;
     return SystemText([&](char* buffer, DWORD size) {
         return ::GetShortPathNameA(path.c_str(), buffer, size);
     });

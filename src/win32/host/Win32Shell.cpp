@@ -1,4 +1,5 @@
 // Win32Host: the shell, started processes and shutting Windows down.
+#include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
 
 #include <objbase.h>
@@ -16,6 +17,7 @@ const char* OrNull(const std::string& text) { return text.empty() ? nullptr : te
 }  // namespace
 
 ShellStartResult Win32Host::ShellStart(const ShellRequest& request) {
+    if (!SystemTakes(request.Verb, request.File, request.Parameters, request.Directory)) return {};
     // Shell extensions behind a verb may need COM on this thread.
     if (!comInitialized_)
         comInitialized_ = SUCCEEDED(

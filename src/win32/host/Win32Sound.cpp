@@ -1,4 +1,5 @@
 // Win32Host: the system beep and wave files.
+#include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv {
@@ -8,7 +9,8 @@ void Win32Host::MessageBeep(std::uint32_t soundType) { ::MessageBeep(soundType);
 void Win32Host::PlaySoundFile(const std::string& file, bool synchronous) {
     // A file that cannot be played stays silent instead of sounding the
     // system's default sound in its place.
-    ::sndPlaySoundA(file.c_str(), (synchronous ? SND_SYNC : SND_ASYNC) | SND_NODEFAULT);
+    if (SystemTakes(file))
+        ::sndPlaySoundA(file.c_str(), (synchronous ? SND_SYNC : SND_ASYNC) | SND_NODEFAULT);
 }
 
 }  // namespace kv

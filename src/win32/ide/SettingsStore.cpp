@@ -54,7 +54,7 @@ public:
 
 private:
     SectionKey() = default;
-    static std::string KeyPath(const std::string& section) { return SettingsRoot + section; }
+    static std::string KeyPath(const std::string& section) { return SettingsRootKey + section; }
 
     HKEY key_ = nullptr;
 };

@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "hostcmds/RegistryRoot.h"
 #include "win32/host/WinApi.h"
 
 namespace kv {
-
-// The key of the settings under HKEY_CURRENT_USER, with its closing backslash.
-inline constexpr const char* SettingsRoot = "Software\\Zemtrix\\Kestovane\\2.0\\";
 
 // A font as the settings keep it; the windows make the real font from it.
 struct FontDescription {
