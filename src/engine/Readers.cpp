@@ -53,6 +53,18 @@ void ReplaceInLine(StatementContext& ctx, std::int32_t pos, std::int32_t count,
     ctx.LineLength = CheckedLength(ctx.LineText);
 }
 
+bool EvaluateAtCursor(StatementContext& ctx, int c) {
+    switch (c) {
+        case '"':
+            do ++ctx.Cursor;
+            while (CharAt(ctx, ctx.Cursor) != '"' && ctx.Cursor < ctx.LineLength);
+            return true;
+        case '%': SubstituteVariable(ctx); return false;
+        case '@': EvaluateFunction(ctx); return false;
+        default: return false;
+    }
+}
+
 std::string NextParameter(StatementContext& ctx) {
     int c = ' ';
     if (ctx.Cursor <= ctx.LineLength) {
@@ -64,15 +76,7 @@ std::string NextParameter(StatementContext& ctx) {
     if (ctx.Cursor <= ctx.LineLength && c != ',') {
         bool quoted = false;
         do {
-            if (c == '"') {
-                quoted = true;
-                do ++ctx.Cursor;
-                while (CharAt(ctx, ctx.Cursor) != '"' && ctx.Cursor < ctx.LineLength);
-            } else if (c == '%') {
-                SubstituteVariable(ctx);
-            } else if (c == '@') {
-                EvaluateFunction(ctx);
-            }
+            if (EvaluateAtCursor(ctx, c)) quoted = true;
             ++ctx.Cursor;
             c = CharAt(ctx, ctx.Cursor);
         } while (c != ',' && ctx.Cursor <= ctx.LineLength);

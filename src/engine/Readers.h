@@ -13,6 +13,9 @@ std::string NextParameter(StatementContext& ctx);
 std::string ParameterOrDefault(StatementContext& ctx, const std::string& defaultValue);
 // NextParameter; an empty result sets error 2.
 std::string RequiredParameter(StatementContext& ctx);
+// Evaluates the character c at Cursor of a parameter or an argument: steps
+// over a quoted stretch (true), or replaces a variable reference or a call.
+bool EvaluateAtCursor(StatementContext& ctx, int c);
 // Replaces the %X reference at Cursor by the variable's value.
 void SubstituteVariable(StatementContext& ctx);
 void AssignVariable(const std::string& target, const std::string& value);

@@ -2,7 +2,6 @@
 
 #include "engine/Readers.h"
 #include "engine/Utilities.h"
-#include "functions/Evaluator.h"
 
 namespace kv {
 
@@ -17,15 +16,7 @@ std::string NextArgument(StatementContext& ctx) {
     const std::int32_t from = ctx.Cursor;
     bool quoted = false;
     for (;;) {
-        if (c == '"') {
-            quoted = true;
-            do ++ctx.Cursor;
-            while (CharAt(ctx, ctx.Cursor) != '"' && ctx.Cursor < ctx.LineLength);
-        } else if (c == '%') {
-            SubstituteVariable(ctx);
-        } else if (c == '@') {
-            EvaluateFunction(ctx);
-        }
+        if (EvaluateAtCursor(ctx, c)) quoted = true;
         ++ctx.Cursor;
         c = CharAt(ctx, ctx.Cursor);
         if (c == ',' || c == ')' || ctx.Cursor > ctx.LineLength) break;

@@ -1,7 +1,9 @@
 // Small helpers shared by the Wine tests.
 #pragma once
 
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "win32/host/WinApi.h"
@@ -22,6 +24,15 @@ inline std::string ExecutableFolder() {
     ::GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder = path;
     return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+// The file's bytes, read without the host; "<missing>" when it cannot be opened.
+inline std::string FileContent(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return "<missing>";
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 // The helper program exit_with.exe that is built beside the tests.

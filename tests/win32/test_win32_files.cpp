@@ -15,17 +15,9 @@
 namespace kv {
 namespace {
 
+using test::FileContent;
 using test::TempFolder;
 using namespace std::string_literals;
-
-// The file's bytes, read without the host; "<missing>" when it cannot be opened.
-std::string Content(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return "<missing>";
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 bool IsDirectory(const std::string& path) {
     DWORD attributes = ::GetFileAttributesA(path.c_str());
@@ -115,12 +107,12 @@ TEST_F(FileOperationsTest, CopyOverwritesUnlessToldNotTo) {
     const std::string target = folder.AddFile("target.txt", "old");
 
     EXPECT_FALSE(host.CopyFileTo(source, target, true));
-    EXPECT_EQ(Content(target), "old") << "fail-if-exists left the destination alone";
+    EXPECT_EQ(FileContent(target), "old") << "fail-if-exists left the destination alone";
     EXPECT_TRUE(host.CopyFileTo(source, target, false));
-    EXPECT_EQ(Content(target), "new");
+    EXPECT_EQ(FileContent(target), "new");
     EXPECT_TRUE(host.CopyFileTo(source, Path("fresh.txt"), true));
-    EXPECT_EQ(Content(Path("fresh.txt")), "new");
-    EXPECT_EQ(Content(source), "new");
+    EXPECT_EQ(FileContent(Path("fresh.txt")), "new");
+    EXPECT_EQ(FileContent(source), "new");
 }
 
 TEST_F(FileOperationsTest, CopyFailsWithoutSourceOrTargetFolder) {
@@ -128,7 +120,7 @@ TEST_F(FileOperationsTest, CopyFailsWithoutSourceOrTargetFolder) {
     EXPECT_FALSE(host.CopyFileTo(Path("absent.txt"), Path("copy.txt"), false));
     EXPECT_FALSE(host.CopyFileTo(source, Path("no folder\\copy.txt"), false));
     EXPECT_FALSE(host.CopyFileTo(folder.Path(), Path("copy.txt"), false)) << "a folder is no file";
-    EXPECT_EQ(Content(Path("copy.txt")), "<missing>");
+    EXPECT_EQ(FileContent(Path("copy.txt")), "<missing>");
 }
 
 TEST_F(FileOperationsTest, MoveRefusesAnExistingDestination) {
@@ -137,11 +129,11 @@ TEST_F(FileOperationsTest, MoveRefusesAnExistingDestination) {
     ASSERT_TRUE(::CreateDirectoryA(Path("sub").c_str(), nullptr));
 
     EXPECT_FALSE(host.MoveFileTo(source, target));
-    EXPECT_EQ(Content(source), "moved");
-    EXPECT_EQ(Content(target), "kept");
+    EXPECT_EQ(FileContent(source), "moved");
+    EXPECT_EQ(FileContent(target), "kept");
     EXPECT_TRUE(host.MoveFileTo(source, Path("sub\\renamed.txt")));
-    EXPECT_EQ(Content(source), "<missing>");
-    EXPECT_EQ(Content(Path("sub\\renamed.txt")), "moved");
+    EXPECT_EQ(FileContent(source), "<missing>");
+    EXPECT_EQ(FileContent(Path("sub\\renamed.txt")), "moved");
     EXPECT_FALSE(host.MoveFileTo(source, Path("again.txt"))) << "the source is gone";
 }
 
@@ -152,9 +144,9 @@ TEST_F(FileOperationsTest, RemoveFileDeletesOnlyWritableFiles) {
     ASSERT_TRUE(::CreateDirectoryA(Path("sub").c_str(), nullptr));
 
     EXPECT_TRUE(host.RemoveFile(plain));
-    EXPECT_EQ(Content(plain), "<missing>");
+    EXPECT_EQ(FileContent(plain), "<missing>");
     EXPECT_FALSE(host.RemoveFile(locked));
-    EXPECT_EQ(Content(locked), "b");
+    EXPECT_EQ(FileContent(locked), "b");
     EXPECT_FALSE(host.RemoveFile(Path("sub")));
     EXPECT_TRUE(IsDirectory(Path("sub")));
     EXPECT_FALSE(host.RemoveFile(Path("absent.txt")));
@@ -190,7 +182,7 @@ TEST_F(FileOperationsTest, SetFileStampWritesTheLocalTime) {
     ASSERT_TRUE(host.SetFileStamp(file, Packed(2010, 12, 31, 23, 59, 58)));
     EXPECT_EQ(LocalWriteTime(file), (LocalTime{2010, 12, 31, 23, 59, 58}));
     EXPECT_EQ(host.WritableFileStamp(file), Packed(2010, 12, 31, 23, 59, 58));
-    EXPECT_EQ(Content(file), "x");
+    EXPECT_EQ(FileContent(file), "x");
 }
 
 TEST_F(FileOperationsTest, SetFileStampRefusesBadStampsAndLockedFiles) {
@@ -238,7 +230,7 @@ TEST_F(DirectoryTest, RemoveEmptyDirectoryKeepsFullOnes) {
     folder.AddFile("full\\inside.txt", "x");
 
     EXPECT_FALSE(host.RemoveEmptyDirectory(Path("full")));
-    EXPECT_EQ(Content(Path("full\\inside.txt")), "x");
+    EXPECT_EQ(FileContent(Path("full\\inside.txt")), "x");
     EXPECT_TRUE(host.RemoveEmptyDirectory(Path("empty")));
     EXPECT_FALSE(IsDirectory(Path("empty")));
     EXPECT_FALSE(host.RemoveEmptyDirectory(Path("absent")));
@@ -279,7 +271,7 @@ TEST_F(FileOperationsTest, OverlongPathIsNotItsShortBeginning) {
     host.FindFiles(shadow, [&](const DirEntry&) { return ++visits, true; });
     EXPECT_EQ(visits, 0);
     EXPECT_FALSE(host.MoveFileTo(shadow, Path("moved.txt")));
-    EXPECT_EQ(Content(file), "keep");
+    EXPECT_EQ(FileContent(file), "keep");
 }
 
 TEST_F(DirectoryTest, OverlongDirectoryIsNotItsShortBeginning) {
@@ -451,7 +443,7 @@ TEST_F(FileOperationsTest, FileBytesRoundTripExactly) {
     const std::string file = Path("bytes.bin");
     const std::string bytes = "a\0b\rc\nd\r\n\xFF"s;
     ASSERT_TRUE(host.WriteFileBytes(file, bytes));
-    EXPECT_EQ(Content(file), bytes);
+    EXPECT_EQ(FileContent(file), bytes);
     EXPECT_EQ(host.ReadFileBytes(file), bytes);
     ASSERT_TRUE(host.WriteFileBytes(file, "z"));
     EXPECT_EQ(host.ReadFileBytes(file), "z") << "overwriting truncates";
@@ -467,7 +459,7 @@ TEST_F(FileOperationsTest, FileBytesFailWhereNoFileCanBe) {
         EXPECT_FALSE(host.WriteFileBytes(locked, "lost"));
         EXPECT_EQ(host.ReadFileBytes(locked), std::nullopt);
     }
-    EXPECT_EQ(Content(locked), "keep");
+    EXPECT_EQ(FileContent(locked), "keep");
     EXPECT_FALSE(host.WriteFileBytes(folder.Path(), "x")) << "a folder";
     EXPECT_FALSE(host.WriteFileBytes(Path("absent\\file.txt"), "x"));
     EXPECT_EQ(host.ReadFileBytes(folder.Path()), std::nullopt);

@@ -13,16 +13,9 @@
 namespace kv {
 namespace {
 
+using test::FileContent;
 using test::TempFolder;
 using namespace std::string_literals;
-
-std::string Content(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return "<missing>";
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 // --- INI files ---
 
@@ -40,7 +33,7 @@ protected:
 TEST_F(IniFileTest, WriteCreatesFileSectionAndKey) {
     host.WriteIniString(ini, "Scripts", "Name", "Joe");
     // On disk at once, for other programs to read.
-    EXPECT_EQ(Content(ini), "[Scripts]\r\nName=Joe\r\n");
+    EXPECT_EQ(FileContent(ini), "[Scripts]\r\nName=Joe\r\n");
     EXPECT_EQ(Read("Scripts", "Name"), "Joe");
     EXPECT_EQ(Read("scripts", "NAME"), "Joe") << "sections and keys ignore case";
 }
@@ -64,7 +57,7 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
 
 TEST_F(IniFileTest, EmptyValueIsNotTheDefault) {
     host.WriteIniString(ini, "Scripts", "Empty", "");
-    EXPECT_EQ(Content(ini), "[Scripts]\r\nEmpty=\r\n");
+    EXPECT_EQ(FileContent(ini), "[Scripts]\r\nEmpty=\r\n");
     EXPECT_EQ(Read("Scripts", "Empty"), "");
 }
 
@@ -79,7 +72,7 @@ TEST(IniFileNameTest, NameWithoutFolderIsInTheWindowsDirectory) {
     const std::string name = "kvtest" + std::to_string(::GetCurrentProcessId()) + ".ini";
     const std::string inWindows = host.WindowsDirectory() + "\\" + name;
     host.WriteIniString(name, "Scripts", "Where", "windows");
-    EXPECT_EQ(Content(inWindows), "[Scripts]\r\nWhere=windows\r\n");
+    EXPECT_EQ(FileContent(inWindows), "[Scripts]\r\nWhere=windows\r\n");
     EXPECT_EQ(host.ReadIniString(name, "Scripts", "Where", ""), "windows");
     ::DeleteFileA(inWindows.c_str());
 }
