@@ -8,9 +8,9 @@ namespace kv {
 
 // The first matching entry only; the search is not continued.
 void FileFunction(StatementContext& ctx, std::string& result) {
-    const std::string specification = NextArgument(ctx);
+    const std::string pattern = NextArgument(ctx);
     ParseAttributeLetters(ctx, NextArgument(ctx));
-    SearchDirectory(ctx, specification, [&] {
+    SearchDirectory(ctx, pattern, [&] {
         result = FormatDirEntry(ctx);
         return false;
     });

@@ -108,9 +108,9 @@ public:
     virtual bool MakeDirectory(const std::string& path) = 0;
     virtual bool ChangeDirectory(const std::string& path) = 0;
     virtual bool RemoveEmptyDirectory(const std::string& path) = 0;
-    // Entries matching a specification with * and ?, in the system's order,
+    // Entries matching a pattern with * and ?, in the system's order,
     // until the visitor returns false.
-    virtual void FindFiles(const std::string& specification,
+    virtual void FindFiles(const std::string& pattern,
                            const std::function<bool(const DirEntry&)>& visit) = 0;
     // The current directory of a drive letter; nothing when there is no such drive.
     virtual std::optional<std::string> DriveDirectory(char drive) = 0;

@@ -150,7 +150,7 @@ public:
     bool MakeDirectory(const std::string& path) override;
     bool ChangeDirectory(const std::string& path) override;
     bool RemoveEmptyDirectory(const std::string& path) override;
-    void FindFiles(const std::string& specification,
+    void FindFiles(const std::string& pattern,
                    const std::function<bool(const DirEntry&)>& visit) override;
     std::optional<std::string> DriveDirectory(char drive) override;
     std::string WindowsDirectory() override { return windowsDirectory; }

@@ -126,17 +126,18 @@ bool FakeHost::RemoveEmptyDirectory(const std::string& path) {
     return true;
 }
 
-void FakeHost::FindFiles(const std::string& specification,
+void FakeHost::FindFiles(const std::string& pattern,
                          const std::function<bool(const DirEntry&)>& visit) {
-    std::string full = FullPathName(specification);
+    std::string full = FullPathName(pattern);
     std::string folder = Upper(ParentOf(full));
-    std::string pattern = LeafOf(full);
+    std::string leafPattern = LeafOf(full);
     std::vector<DirEntry> entries;
     for (const std::string& d : directories)
-        if (Upper(ParentOf(d)) == folder && WildcardMatch(pattern.c_str(), LeafOf(d).c_str()))
+        if (Upper(ParentOf(d)) == folder && WildcardMatch(leafPattern.c_str(), LeafOf(d).c_str()))
             entries.push_back({LeafOf(d), "", FileAttribute::Directory, 0, 0});
     for (const FakeFile& f : files)
-        if (Upper(ParentOf(f.Name)) == folder && WildcardMatch(pattern.c_str(), LeafOf(f.Name).c_str()))
+        if (Upper(ParentOf(f.Name)) == folder &&
+            WildcardMatch(leafPattern.c_str(), LeafOf(f.Name).c_str()))
             entries.push_back({LeafOf(f.Name), f.ShortName, f.Attributes,
                                static_cast<std::uint32_t>(f.Content.size()), f.Stamp});
     for (const DirEntry& entry : entries)

@@ -298,9 +298,9 @@ protected:
     }
 
     // Every entry the host visits, in its order.
-    std::vector<DirEntry> Find(const std::string& specification) {
+    std::vector<DirEntry> Find(const std::string& pattern) {
         std::vector<DirEntry> entries;
-        host.FindFiles(specification, [&](const DirEntry& entry) {
+        host.FindFiles(pattern, [&](const DirEntry& entry) {
             entries.push_back(entry);
             return true;
         });
@@ -364,9 +364,9 @@ TEST_F(FindFilesTest, StopsWhenTheVisitorSaysSo) {
 }
 
 TEST_F(FindFilesTest, NothingFoundVisitsNothing) {
-    for (const std::string& specification :
+    for (const std::string& pattern :
          {Path("*.none"), Path("absent\\*"), ""s, Path("alpha.txt\\*")})
-        EXPECT_EQ(Names(Find(specification)), "") << specification;
+        EXPECT_EQ(Names(Find(pattern)), "") << pattern;
 }
 
 // --- drives, the Windows directory and the environment ---

@@ -81,11 +81,11 @@ bool Win32Host::RemoveEmptyDirectory(const std::string& path) {
     return SystemTakes(path) && ::RemoveDirectoryA(path.c_str()) != 0;
 }
 
-void Win32Host::FindFiles(const std::string& specification,
+void Win32Host::FindFiles(const std::string& pattern,
                           const std::function<bool(const DirEntry&)>& visit) {
-    if (!SystemTakes(specification)) return;
+    if (!SystemTakes(pattern)) return;
     WIN32_FIND_DATAA data;
-    HANDLE search = ::FindFirstFileA(specification.c_str(), &data);
+    HANDLE search = ::FindFirstFileA(pattern.c_str(), &data);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         // The system leaves the alternate name empty when the name is 8.3 already.

@@ -85,9 +85,9 @@ public:
     bool MakeDirectory(const std::string& path) override;
     bool ChangeDirectory(const std::string& path) override;
     bool RemoveEmptyDirectory(const std::string& path) override;
-    // Entries matching a specification with * and ?, in the system's order,
+    // Entries matching a pattern with * and ?, in the system's order,
     // until the visitor returns false.
-    void FindFiles(const std::string& specification,
+    void FindFiles(const std::string& pattern,
                    const std::function<bool(const DirEntry&)>& visit) override;
     // The current directory of a drive letter; nothing when there is no such drive.
     std::optional<std::string> DriveDirectory(char drive) override;
