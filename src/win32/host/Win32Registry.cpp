@@ -21,6 +21,17 @@ HKEY RootHandle(RegistryRootKey root) {
 HKEY AsHkey(RegistryKey key) { return reinterpret_cast<HKEY>(key); }
 RegistryKey FromHkey(HKEY key) { return reinterpret_cast<RegistryKey>(key); }
 
+// The name an enumeration call gives into a buffer of bufferSize characters;
+// nothing past the last entry or when the name does not fit.
+template <typename Enumerate>
+std::optional<std::string> EnumeratedName(std::size_t bufferSize, Enumerate enumerate) {
+    std::string name(bufferSize, '\0');
+    DWORD length = static_cast<DWORD>(bufferSize);
+    if (enumerate(name.data(), &length) != ERROR_SUCCESS) return std::nullopt;
+    name.resize(length);
+    return name;
+}
+
 }  // namespace
 
 std::string Win32Host::ReadIniString(const std::string& file, const std::string& section,
@@ -99,24 +110,18 @@ bool Win32Host::WriteRegistryValue(RegistryKey key, const std::string& name,
 
 std::optional<std::string> Win32Host::RegistrySubKeyName(RegistryKey key, std::uint32_t index,
                                                          std::size_t bufferSize) {
-    std::string name(bufferSize, '\0');
-    DWORD length = static_cast<DWORD>(bufferSize);
-    if (::RegEnumKeyExA(AsHkey(key), index, name.data(), &length, nullptr, nullptr, nullptr,
-                        nullptr) != ERROR_SUCCESS)
-        return std::nullopt;
-    name.resize(length);
-    return name;
+    return EnumeratedName(bufferSize, [&](char* name, DWORD* length) {
+        return ::RegEnumKeyExA(AsHkey(key), index, name, length, nullptr, nullptr, nullptr,
+                               nullptr);
+    });
 }
 
 std::optional<std::string> Win32Host::RegistryValueName(RegistryKey key, std::uint32_t index,
                                                         std::size_t bufferSize) {
-    std::string name(bufferSize, '\0');
-    DWORD length = static_cast<DWORD>(bufferSize);
-    if (::RegEnumValueA(AsHkey(key), index, name.data(), &length, nullptr, nullptr, nullptr,
-                        nullptr) != ERROR_SUCCESS)
-        return std::nullopt;
-    name.resize(length);
-    return name;
+    return EnumeratedName(bufferSize, [&](char* name, DWORD* length) {
+        return ::RegEnumValueA(AsHkey(key), index, name, length, nullptr, nullptr, nullptr,
+                               nullptr);
+    });
 }
 
 }  // namespace kv
