@@ -67,15 +67,10 @@ void RegistryNames(StatementContext& ctx, ListTarget& target, bool subKeys) {
     const std::string rootName = RequiredParameter(ctx);
     ctx.KeywordText = RequiredParameter(ctx);
     if (Engine().ErrorCode != 0) return;
-    std::optional<RegistryRootKey> root = RegistryRoot(rootName);
-    std::string key = ctx.KeywordText;
-    if (IsDefaultRoot(rootName)) {
-        root = RegistryRootKey::CurrentUser;
-        key = UserScriptsKey + key;
-    }
-    if (!root) return;
+    const std::optional<RegistryPlace> place = ResolveRegistryPlace(rootName, ctx.KeywordText);
+    if (!place) return;
     Host& host = TheHost();
-    RegistryKeyScope open(host.OpenRegistryKey(*root, key, true));
+    RegistryKeyScope open(host.OpenRegistryKey(place->Root, place->Path, true));
     if (!open.IsOpen()) return;
     const std::size_t bufferSize = RegistryBufferBytes();
     for (std::uint32_t index = 0;; ++index) {

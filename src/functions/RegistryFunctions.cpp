@@ -41,28 +41,22 @@ std::string ValueText(const RegistryValue& value) {
 }  // namespace
 
 void RegReadFunction(StatementContext& ctx, std::string& result) {
-    std::string rootName = NextArgument(ctx);
-    std::string key;
-    if (IsDefaultRoot(rootName)) {
-        rootName = "CURUSER";
-        key = UserScriptsKey + NextArgument(ctx);
-    } else {
-        key = NextArgument(ctx);
-    }
+    const std::string rootName = NextArgument(ctx);
+    const std::string key = NextArgument(ctx);
     const std::string valueName = NextArgument(ctx);
     const std::string defaultValue = NextArgument(ctx);
     EngineState& engine = Engine();
-    const std::optional<RegistryRootKey> root = RegistryRoot(rootName);
-    if (!root) {
+    const std::optional<RegistryPlace> place = ResolveRegistryPlace(rootName, key);
+    if (!place) {
         engine.ErrorCode = Err::InvalidArgument;
         return;
     }
-    if (key.empty()) {
+    if (place->Path.empty()) {
         engine.ErrorCode = Err::MissingArgument;
         return;
     }
     Host& host = TheHost();
-    RegistryKeyScope open(host.OpenRegistryKey(*root, key, false));
+    RegistryKeyScope open(host.OpenRegistryKey(place->Root, place->Path, false));
     engine.OkFlag = open.IsOpen();
     if (open.IsOpen()) {
         const std::optional<RegistryValue> value =

@@ -16,21 +16,6 @@ namespace {
 const std::string RegistrySubCommands = "WRITEDELETE";
 enum RegistrySubCommand { Write = 1, Delete = 6 };
 
-struct RegistryPlace {
-    RegistryRootKey Root;
-    std::string Path;
-};
-
-// DEFAULT is the scripts' area under the current user; other names are roots
-// by position. Nothing for a name that is neither.
-std::optional<RegistryPlace> PlaceOf(const std::string& rootName, const std::string& key) {
-    if (IsDefaultRoot(rootName))
-        return RegistryPlace{RegistryRootKey::CurrentUser, UserScriptsKey + key};
-    const std::optional<RegistryRootKey> root = RegistryRoot(rootName);
-    if (!root) return std::nullopt;
-    return RegistryPlace{*root, key};
-}
-
 // A 32-bit number value as the registry stores it, little-endian.
 std::string NumberBytes(std::int32_t number) {
     const auto bits = static_cast<std::uint32_t>(number);
@@ -95,7 +80,7 @@ void RegistryCommand(StatementContext& ctx) {
     const std::string key = RequiredParameter(ctx);
     if (ErrorSet()) return;
     const std::int32_t position = FindSubKeyword(word, RegistrySubCommands);
-    const std::optional<RegistryPlace> place = PlaceOf(rootName, key);
+    const std::optional<RegistryPlace> place = ResolveRegistryPlace(rootName, key);
     if (!place) {
         SetInvalidParameter();
         return;

@@ -15,6 +15,12 @@ std::optional<RegistryRootKey> RegistryRoot(const std::string& name) {
     }
 }
 
-bool IsDefaultRoot(const std::string& name) { return UpperAscii(name) == "DEFAULT"; }
+std::optional<RegistryPlace> ResolveRegistryPlace(const std::string& rootName, const std::string& key) {
+    if (UpperAscii(rootName) == "DEFAULT")
+        return RegistryPlace{RegistryRootKey::CurrentUser, UserScriptsKey + key};
+    const std::optional<RegistryRootKey> root = RegistryRoot(rootName);
+    if (!root) return std::nullopt;
+    return RegistryPlace{*root, key};
+}
 
 }  // namespace kv

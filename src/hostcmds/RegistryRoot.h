@@ -16,7 +16,14 @@ inline const std::string UserScriptsKey = SettingsRootKey + "UserScripts\\";
 // The root named by position in "ROOTCURUSERSLOCAL", or nothing.
 std::optional<RegistryRootKey> RegistryRoot(const std::string& name);
 
-// True for the root name DEFAULT (A..Z case ignored).
-bool IsDefaultRoot(const std::string& name);
+// A key under one of the registry roots.
+struct RegistryPlace {
+    RegistryRootKey Root;
+    std::string Path;
+};
+
+// DEFAULT (A..Z case ignored) is the scripts' area under the current user;
+// other names are roots by position. Nothing for a name that is neither.
+std::optional<RegistryPlace> ResolveRegistryPlace(const std::string& rootName, const std::string& key);
 
 }  // namespace kv
