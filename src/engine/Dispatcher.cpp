@@ -90,11 +90,6 @@ void Assignment(StatementContext& ctx) {
     AssignVariable(ctx.CommandWord, value);
 }
 
-void UpperInPlace(std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
-
 // Finds the line's command word and runs the command.
 void ExecuteLine(StatementContext& ctx) {
     if (ctx.LineLength == 0 || ctx.LineText[0] == ':') return;
@@ -106,7 +101,7 @@ void ExecuteLine(StatementContext& ctx) {
     while (ctx.Cursor <= ctx.LineLength && CharAt(ctx, ctx.Cursor) != ' ') ++ctx.Cursor;
     ctx.CommandWord.assign(ctx.LineText, static_cast<std::size_t>(ctx.WordStart - 1),
                            static_cast<std::size_t>(ctx.Cursor - ctx.WordStart));
-    UpperInPlace(ctx.CommandWord);
+    UpperAsciiInPlace(ctx.CommandWord);
 
     char first = ctx.CommandWord[0];
     if (first == '\r') return;

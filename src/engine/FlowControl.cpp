@@ -19,9 +19,7 @@ bool IsLabelLine(const std::string& line, const std::string& upperLabel) {
     std::size_t nameLength = std::min(line.size() - 1, MaxLabelLength);
     if (nameLength != upperLabel.size()) return false;
     for (std::size_t k = 0; k < nameLength; ++k) {
-        char c = line[k + 1];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != upperLabel[k]) return false;
+        if (UpperAsciiChar(line[k + 1]) != upperLabel[k]) return false;
     }
     return true;
 }

@@ -29,9 +29,12 @@ std::int32_t CheckedLength(const std::string& text) {
 
 }  // namespace
 
+void UpperAsciiInPlace(std::string& text) {
+    for (char& c : text) c = UpperAsciiChar(c);
+}
+
 std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    UpperAsciiInPlace(text);
     return text;
 }
 

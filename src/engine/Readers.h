@@ -34,6 +34,10 @@ void ReplaceInLine(StatementContext& ctx, std::int32_t pos, std::int32_t count,
                    const std::string& text);
 
 // Upper-cases a to z only.
+inline char UpperAsciiChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+void UpperAsciiInPlace(std::string& text);
 std::string UpperAscii(std::string text);
 // Removes leading and trailing characters of code 32 or below.
 std::string TrimControls(const std::string& text);

@@ -1,5 +1,7 @@
 #include "functions/DateTime.h"
 
+#include "engine/Readers.h"
+
 namespace kv {
 
 namespace {
@@ -23,8 +25,6 @@ DateOrder OrderOf(const std::string& shortDateFormat) {
     }
     return DateOrder::MonthDayYear;
 }
-
-char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 class DateScanner {
 public:
@@ -55,7 +55,7 @@ public:
         SkipBlanks();
         if (word.empty() || text_.size() - pos_ < word.size()) return false;
         for (std::size_t k = 0; k < word.size(); ++k)
-            if (UpperChar(text_[pos_ + k]) != UpperChar(word[k])) return false;
+            if (UpperAsciiChar(text_[pos_ + k]) != UpperAsciiChar(word[k])) return false;
         pos_ += word.size();
         return true;
     }

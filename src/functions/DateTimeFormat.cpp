@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Readers.h"
 #include "functions/DateTime.h"
 
 namespace kv {
@@ -12,12 +13,10 @@ namespace {
 // an insertion inside an insertion writes nothing.
 constexpr int MaxPatternDepth = 2;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view word) {
     if (text.size() - at < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (Upper(text[at + i]) != word[i]) return false;
+        if (UpperAsciiChar(text[at + i]) != word[i]) return false;
     return true;
 }
 
@@ -37,7 +36,7 @@ public:
             auto takeRun = [&] {
                 while (i < pattern.size() && pattern[i] == starter) ++i, ++count;
             };
-            switch (Upper(starter)) {
+            switch (UpperAsciiChar(starter)) {
                 case 'Y':
                     takeRun();
                     if (count <= 2)

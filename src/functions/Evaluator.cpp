@@ -21,8 +21,7 @@ void EvaluateFunction(StatementContext& ctx) {
     // Upper-cased in place: no allocation for the usual short names.
     ctx.KeywordText.assign(ctx.LineText, static_cast<std::size_t>(start),
                            static_cast<std::size_t>(ctx.Cursor - start - 1));
-    for (char& c : ctx.KeywordText)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    UpperAsciiInPlace(ctx.KeywordText);
 
     std::string result;
     if (const FunctionHandler handler = FindFunction(ctx.KeywordText))
