@@ -13,6 +13,7 @@
 #include "engine/EngineState.h"
 #include "engine/Lifecycle.h"
 #include "engine/ScriptText.h"
+#include "language/Language.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
     kv::FakeHost host;
     kv::SetHost(host);
+    kv::InstallLanguage();
     std::int32_t endLine = 0, endCode = 0;
     kv::Engine().FinishHandler = [&](bool, std::int32_t line, std::int32_t code) {
         endLine = line;

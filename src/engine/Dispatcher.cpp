@@ -1,77 +1,12 @@
 #include "engine/Dispatcher.h"
 
-#include <array>
-#include <string_view>
-
-#include "dialogs/DialogCommands.h"
-#include "dialogs/DialogState.h"
 #include "engine/Errors.h"
-#include "engine/FlowControl.h"
-#include "engine/Options.h"
+#include "engine/Extensions.h"
 #include "engine/Readers.h"
-#include "engine/SimpleCommands.h"
-#include "functions/ListCommand.h"
-#include "hostcmds/HostCommands.h"
 
 namespace kv {
 
 namespace {
-
-using Handler = void (*)(StatementContext&);
-
-struct Keyword {
-    std::size_t Position;   // 1-based position in the packed string
-    Handler Run;
-};
-
-// One packed keyword string and the commands found at its positions.
-struct KeywordTable {
-    std::string_view Packed;
-    std::array<Keyword, 10> Entries;
-};
-
-void Nothing(StatementContext&) {}
-void Beep(StatementContext&) { TheHost().MessageBeep(1); }
-void Break(StatementContext& ctx) { ctx.BreakHit = true; }
-void Dde(StatementContext& ctx) { Engine().OkFlag = DdeCommand(ctx); }
-void Run(StatementContext& ctx) { RunCommand(ctx, ShowMode::Normal); }
-void RunHidden(StatementContext& ctx) { RunCommand(ctx, ShowMode::Hidden); }
-void RunMaximized(StatementContext& ctx) { RunCommand(ctx, ShowMode::Maximized); }
-void RunMinimized(StatementContext& ctx) { RunCommand(ctx, ShowMode::Minimized); }
-
-// Ranges by the first character of the upper-cased command word.
-const KeywordTable BelowD{"BEEPCLIPBOARDBREAK", {{{1, Beep}, {5, ClipboardCommand}, {14, Break}}}};
-const KeywordTable DToE{"DIALOGELSENDDEXITDIRECTORYEXITWIN",
-                        {{{1, DialogCommand}, {7, ElseCommand}, {10, Nothing}, {12, Dde},
-                          {14, ExitCommand}, {18, DirectoryCommand}, {27, ExitWinCommand}}}};
-const KeywordTable FToM{"GOSUBGOTOIFINFOINIFILELIST",
-                        {{{1, GosubCommand}, {6, JumpToLabel}, {10, IfCommand}, {12, InfoCommand},
-                          {16, IniFileCommand}, {19, FileCommand}, {23, ListCommand}}}};
-const KeywordTable NToR{"REGISTRYREMREPEATRUNRUNHRUNMRUNZPLAYOPTIONPARSE",
-                        {{{1, RegistryCommand}, {9, Nothing}, {12, RepeatCommand}, {18, Run},
-                          {21, RunHidden}, {25, RunMaximized}, {29, RunMinimized},
-                          {33, PlayCommand}, {37, OptionCommand}, {43, ParseCommand}}}};
-const KeywordTable AboveR{"SHIFTITLEUNTILWAITWINDOWARNSHELL",
-                          {{{1, ShiftCommand}, {5, TitleCommand}, {10, UntilCommand},
-                            {15, WaitCommand}, {19, WindowCommand}, {24, WarnCommand},
-                            {28, ShellCommand}}}};
-
-const KeywordTable& TableFor(unsigned char first) {
-    if (first < 'D') return BelowD;
-    if (first <= 'E') return DToE;
-    if (first <= 'M') return FToM;
-    if (first <= 'R') return NToR;
-    return AboveR;
-}
-
-Handler FindCommand(const std::string& word) {
-    const KeywordTable& table = TableFor(static_cast<unsigned char>(word[0]));
-    std::size_t found = table.Packed.find(word);
-    if (found == std::string_view::npos) return nullptr;
-    for (const Keyword& keyword : table.Entries)
-        if (keyword.Run && keyword.Position == found + 1) return keyword.Run;
-    return nullptr;
-}
 
 // '%X = value': the name is the whole word, so a blank must follow it.
 void Assignment(StatementContext& ctx) {
@@ -109,7 +44,7 @@ void ExecuteLine(StatementContext& ctx) {
         Assignment(ctx);
         return;
     }
-    Handler handler = FindCommand(ctx.CommandWord);
+    CommandHandler handler = Extensions().FindCommand(ctx.CommandWord);
     if (handler)
         handler(ctx);
     else
@@ -141,7 +76,7 @@ void ExecuteScript() {
     }
     if (engine.StopRequested) engine.ErrorCode = Err::Stopped;
     if (ctx.BreakHit) engine.ErrorCode = Err::Breakpoint;
-    if (Dialog().DialogShowing) host.ResetCursor();
+    if (Extensions().DialogShowing()) host.ResetCursor();
 }
 
 }  // namespace kv

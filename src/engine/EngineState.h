@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Styles.h"
-#include "functions/ScriptList.h"
+#include "engine/ScriptList.h"
 #include "host/Host.h"
 
 namespace kv {

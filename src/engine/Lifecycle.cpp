@@ -1,7 +1,7 @@
 #include "engine/Lifecycle.h"
 
-#include "dialogs/DialogState.h"
 #include "engine/Dispatcher.h"
+#include "engine/Extensions.h"
 #include "engine/Readers.h"
 #include "engine/Utilities.h"
 
@@ -21,7 +21,7 @@ void RunScript(const std::vector<std::string>& lines) {
         engine.FinishHandler(engine.ScriptEnded, engine.CurrentLine, engine.ErrorCode);
     if (engine.ScriptEnded) {
         ReleaseRunObjects();
-        if (Dialog().DialogShowing) TheHost().CloseScriptDialog();
+        if (Extensions().DialogShowing()) TheHost().CloseScriptDialog();
     }
 }
 
@@ -38,7 +38,7 @@ void PrepareRun(const std::string& commandLine) {
     EngineState& engine = Engine();
     for (std::string& variable : engine.Variables) variable.clear();
     ReleaseRunObjects();
-    if (Dialog().DialogShowing) {
+    if (Extensions().DialogShowing()) {
         engine.ScriptEnded = true;
         TheHost().CloseScriptDialog();
         Delay(DialogCloseDelayMs);
@@ -49,7 +49,7 @@ void PrepareRun(const std::string& commandLine) {
     engine.RepeatDepth = 0;
     engine.GosubDepth = 0;
     engine.DdeLinkOpen = false;
-    Dialog().StayOnTop = false;
+    Extensions().ResetDialogForRun();
     engine.EventText.clear();
     engine.MessageTitle = TheHost().ApplicationTitle();
     engine.ShortFileNames = false;

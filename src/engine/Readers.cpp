@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "dialogs/ControlValues.h"
-#include "dialogs/DialogState.h"
 #include "engine/Errors.h"
+#include "engine/Extensions.h"
 #include "engine/Utilities.h"
-#include "functions/Evaluator.h"
 
 namespace kv {
 
@@ -29,22 +27,6 @@ std::int32_t CheckedLength(const std::string& text) {
 
 }  // namespace
 
-void UpperAsciiInPlace(std::string& text) {
-    for (char& c : text) c = UpperAsciiChar(c);
-}
-
-std::string UpperAscii(std::string text) {
-    UpperAsciiInPlace(text);
-    return text;
-}
-
-std::string TrimControls(const std::string& text) {
-    auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    auto first = std::find_if_not(text.begin(), text.end(), isControl);
-    auto last = std::find_if_not(text.rbegin(), text.rend(), isControl).base();
-    return first < last ? std::string(first, last) : std::string();
-}
-
 void LoadLine(StatementContext& ctx, const std::string& text) {
     ctx.LineText = text;
     ctx.LineLength = CheckedLength(ctx.LineText);
@@ -63,7 +45,7 @@ bool EvaluateAtCursor(StatementContext& ctx, int c) {
             while (CharAt(ctx, ctx.Cursor) != '"' && ctx.Cursor < ctx.LineLength);
             return true;
         case '%': SubstituteVariable(ctx); return false;
-        case '@': EvaluateFunction(ctx); return false;
+        case '@': Extensions().EvaluateFunction(ctx); return false;
         default: return false;
     }
 }
@@ -123,8 +105,8 @@ void AssignVariable(const std::string& target, const std::string& value) {
             engine.Variables[static_cast<std::size_t>(n)] = value;
         else
             engine.ErrorCode = Err::InvalidVariable;
-    } else if (Dialog().DialogShowing) {
-        if (!SetControlValue(target, value)) engine.ErrorCode = Err::InvalidVariable;
+    } else if (Extensions().DialogShowing()) {
+        if (!Extensions().SetControlValue(target, value)) engine.ErrorCode = Err::InvalidVariable;
     }
 }
 

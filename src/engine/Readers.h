@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/EngineState.h"
+#include "support/Text.h"
 
 namespace kv {
 
@@ -32,14 +33,5 @@ void LoadLine(StatementContext& ctx, const std::string& text);
 // keeps LineLength in step.
 void ReplaceInLine(StatementContext& ctx, std::int32_t pos, std::int32_t count,
                    const std::string& text);
-
-// Upper-cases a to z only.
-inline char UpperAsciiChar(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-void UpperAsciiInPlace(std::string& text);
-std::string UpperAscii(std::string text);
-// Removes leading and trailing characters of code 32 or below.
-std::string TrimControls(const std::string& text);
 
 }  // namespace kv

@@ -5,23 +5,16 @@
 #include <string>
 
 #include "engine/EngineState.h"
+#include "support/Numbers.h"
+#include "support/Text.h"
 
 namespace kv {
 
-constexpr std::int32_t NotANumber = -32767;
-
-std::string TextUpToNul(const std::string& text);
 void ShowWarning(const std::string& message);
 // True when Yes was pressed.
 bool AskYesNo(const std::string& message);
 // Processes messages until the given time has passed.
 void Delay(std::int32_t milliseconds);
-std::string NumberToText(std::int32_t value);
-// 0 for the empty text, the value of an integer text, NotANumber otherwise.
-std::int32_t TextToNumber(const std::string& text);
-// The strict integer reading: decimal with optional sign, or "$" and 1..8 hex
-// digits; leading blanks allowed, nothing after the digits.
-bool ParseInteger(const std::string& text, std::int32_t& value);
 std::string ResolveFileName(const std::string& name);
 // Exit code, 0 when not waited for, -1 on failure.
 std::int32_t ShellRun(const std::string& verb, const std::string& file,

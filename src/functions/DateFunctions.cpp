@@ -2,7 +2,7 @@
 #include "engine/Errors.h"
 #include "engine/Utilities.h"
 #include "functions/Arguments.h"
-#include "functions/DateTime.h"
+#include "support/DateTime.h"
 #include "functions/DateTimeFormat.h"
 #include "functions/FunctionHandlers.h"
 #include "host/Host.h"

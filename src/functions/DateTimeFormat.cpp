@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Readers.h"
-#include "functions/DateTime.h"
+#include "support/DateTime.h"
 
 namespace kv {
 

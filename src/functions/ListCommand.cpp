@@ -8,7 +8,7 @@
 #include "functions/ListFile.h"
 #include "functions/ListTarget.h"
 #include "hostcmds/RegistryAccess.h"
-#include "hostcmds/RegistryRoot.h"
+#include "support/RegistryRoot.h"
 
 namespace kv {
 

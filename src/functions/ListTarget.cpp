@@ -4,7 +4,7 @@
 #include "engine/Errors.h"
 #include "engine/Utilities.h"
 #include "functions/ListFile.h"
-#include "functions/ScriptList.h"
+#include "engine/ScriptList.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include "functions/Arguments.h"
 #include "functions/FunctionHandlers.h"
 #include "hostcmds/RegistryAccess.h"
-#include "hostcmds/RegistryRoot.h"
+#include "support/RegistryRoot.h"
 
 namespace kv {
 

@@ -4,6 +4,7 @@
 #include "engine/Utilities.h"
 #include "functions/Arguments.h"
 #include "functions/FunctionHandlers.h"
+#include "support/Product.h"
 
 namespace kv {
 
@@ -68,7 +69,7 @@ void SysInfoFunction(StatementContext& ctx, std::string& result) {
         return;
     }
     if (position == At::KvVer) {
-        result = "2.00";
+        result = ProductVersion;
         return;
     }
     const SystemInfo info = TheHost().QuerySystemInfo();

@@ -42,6 +42,11 @@ class Host {
 public:
     virtual ~Host() = default;
 
+    // --- boxes and input ---
+    virtual BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
+                                 BoxStyle style) = 0;
+    virtual std::string ApplicationTitle() = 0;
+
     // --- message pump and time ---
     // Called before every script line; may skip the real queue check when the
     // last one was only moments ago.
@@ -50,11 +55,6 @@ public:
     virtual void PumpMessages() = 0;
     virtual std::uint32_t TickCount() = 0;
     virtual void Sleep(int milliseconds) = 0;
-
-    // --- boxes ---
-    virtual BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
-                                 BoxStyle style) = 0;
-    virtual std::string ApplicationTitle() = 0;
 
     // --- shell and processes ---
     virtual ShellStartResult ShellStart(const ShellRequest& request) = 0;
@@ -65,38 +65,12 @@ public:
     // Flags as ExitWindowsEx takes them.
     virtual void ShutdownSystem(std::uint32_t flags) = 0;
 
-    // --- sound ---
-    virtual void MessageBeep(std::uint32_t soundType) = 0;
-    virtual void PlaySoundFile(const std::string& file, bool synchronous) = 0;
-
-    // --- files ---
+    // --- files and directories ---
     virtual bool FileExists(const std::string& name) = 0;
     virtual std::string FullPathName(const std::string& name) = 0;
     // The short (8.3) form, or nothing when the system has none.
     virtual std::optional<std::string> ShortPathName(const std::string& path) = 0;
     virtual std::string CurrentDirectory() = 0;
-
-    // --- settings store (the environment's registry key) ---
-    virtual std::string ReadSettingText(const std::string& section, const std::string& name,
-                                        const std::string& defaultValue) = 0;
-    virtual void WriteSettingText(const std::string& section, const std::string& name,
-                                  const std::string& value) = 0;
-    virtual std::int32_t ReadSettingNumber(const std::string& section, const std::string& name,
-                                           std::int32_t defaultValue) = 0;
-    virtual void WriteSettingNumber(const std::string& section, const std::string& name,
-                                    std::int32_t value) = 0;
-
-    // --- script dialog view ---
-    // Asks the showing script dialog to close.
-    virtual void CloseScriptDialog() = 0;
-    // Puts the screen's mouse cursor back to the default shape.
-    virtual void ResetCursor() = 0;
-
-    // --- regional settings and clock ---
-    virtual const LocaleSettings& Locale() = 0;
-    virtual LocalDateTime Now() = 0;
-
-    // --- files and directories ---
     virtual bool CopyFileTo(const std::string& source, const std::string& destination,
                             bool failIfExists) = 0;
     virtual bool MoveFileTo(const std::string& source, const std::string& destination) = 0;
@@ -116,6 +90,10 @@ public:
     virtual std::optional<std::string> DriveDirectory(char drive) = 0;
     virtual std::string WindowsDirectory() = 0;
     virtual std::optional<std::string> EnvironmentVariable(const std::string& name) = 0;
+    // A whole file's bytes, nothing when it cannot be read.
+    virtual std::optional<std::string> ReadFileBytes(const std::string& name) = 0;
+    // Creates or overwrites the file with exactly these bytes.
+    virtual bool WriteFileBytes(const std::string& name, const std::string& bytes) = 0;
 
     // --- INI files ---
     // At most 255 characters; the default when the file, section or key is missing.
@@ -147,6 +125,16 @@ public:
     virtual std::optional<std::string> RegistryValueName(RegistryKey key, std::uint32_t index,
                                                          std::size_t bufferSize) = 0;
 
+    // --- settings store (the environment's registry key) ---
+    virtual std::string ReadSettingText(const std::string& section, const std::string& name,
+                                        const std::string& defaultValue) = 0;
+    virtual void WriteSettingText(const std::string& section, const std::string& name,
+                                  const std::string& value) = 0;
+    virtual std::int32_t ReadSettingNumber(const std::string& section, const std::string& name,
+                                           std::int32_t defaultValue) = 0;
+    virtual void WriteSettingNumber(const std::string& section, const std::string& name,
+                                    std::int32_t value) = 0;
+
     // --- clipboard ---
     // Each throws KvError when another program keeps the clipboard open.
     // Nothing when the clipboard holds no text.
@@ -163,19 +151,27 @@ public:
     virtual std::optional<WindowRect> WindowRectangle(WindowHandle window) = 0;
     virtual int WindowShowState(WindowHandle window) = 0;
 
-    // --- system information, volumes and multimedia ---
+    // --- script dialog view ---
+    // Asks the showing script dialog to close.
+    virtual void CloseScriptDialog() = 0;
+    // Puts the screen's mouse cursor back to the default shape.
+    virtual void ResetCursor() = 0;
+
+    // --- sound and MCI ---
+    virtual void MessageBeep(std::uint32_t soundType) = 0;
+    virtual void PlaySoundFile(const std::string& file, bool synchronous) = 0;
+    // A reply of at most 254 characters, or the error text.
+    virtual MciReply SendMciCommand(const std::string& command) = 0;
+
+    // --- system: information, volumes, regional settings and clock ---
     virtual SystemInfo QuerySystemInfo() = 0;
     virtual std::optional<VolumeSpace> QueryVolumeSpace(const std::string& root) = 0;
     virtual std::optional<std::string> VolumeLabel(const std::string& root) = 0;
     virtual DriveType QueryDriveType(const std::string& root) = 0;
-    // A reply of at most 254 characters, or the error text.
-    virtual MciReply SendMciCommand(const std::string& command) = 0;
+    virtual const LocaleSettings& Locale() = 0;
+    virtual LocalDateTime Now() = 0;
     // Case-insensitive comparison by the user's locale: <0, 0 or >0.
     virtual int CompareTextIgnoringCase(const std::string& a, const std::string& b) = 0;
-    // A whole file's bytes, nothing when it cannot be read.
-    virtual std::optional<std::string> ReadFileBytes(const std::string& name) = 0;
-    // Creates or overwrites the file with exactly these bytes.
-    virtual bool WriteFileBytes(const std::string& name, const std::string& bytes) = 0;
 };
 
 // The host the engine talks to; installed once at start-up.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Readers.h"
-#include "functions/DateTime.h"
+#include "support/DateTime.h"
 #include "hostcmds/CommandChecks.h"
 #include "hostcmds/HostCommands.h"
 

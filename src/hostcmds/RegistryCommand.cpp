@@ -7,7 +7,7 @@
 #include "hostcmds/CommandChecks.h"
 #include "hostcmds/HostCommands.h"
 #include "hostcmds/RegistryAccess.h"
-#include "hostcmds/RegistryRoot.h"
+#include "support/RegistryRoot.h"
 
 namespace kv {
 

@@ -12,6 +12,7 @@
 #include "engine/EngineState.h"
 #include "engine/Lifecycle.h"
 #include "engine/Readers.h"
+#include "language/Language.h"
 
 namespace kv {
 
@@ -28,6 +29,7 @@ protected:
 
     void SetUp() override {
         SetHost(host);
+        InstallLanguage();
         Dialog() = DialogState{};
         EngineState& engine = Engine();
         engine.ErrorCode = 0;

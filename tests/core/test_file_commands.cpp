@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Errors.h"
-#include "functions/DateTime.h"
+#include "support/DateTime.h"
 
 namespace kv {
 namespace {

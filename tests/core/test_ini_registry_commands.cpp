@@ -2,7 +2,7 @@
 #include "engine/Errors.h"
 #include "engine/Utilities.h"
 #include "hostcmds/RegistryAccess.h"
-#include "hostcmds/RegistryRoot.h"
+#include "support/RegistryRoot.h"
 
 namespace kv {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/Errors.h"
 #include "engine/Utilities.h"
 #include "functions/ListFile.h"
-#include "functions/ScriptList.h"
-#include "hostcmds/RegistryRoot.h"
+#include "engine/ScriptList.h"
+#include "support/RegistryRoot.h"
 
 namespace kv {
 namespace {

@@ -1,6 +1,6 @@
 #include "FunctionFixture.h"
 #include "engine/Errors.h"
-#include "hostcmds/RegistryRoot.h"
+#include "support/RegistryRoot.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,8 @@
 
 #include "Win32TestSupport.h"
 #include "win32/host/Win32Host.h"
-#include "win32/ide/SettingsStore.h"
+#include "win32/host/SettingsStore.h"
+#include "win32/ui/WindowPlacement.h"
 
 namespace kv {
 namespace {

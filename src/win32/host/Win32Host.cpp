@@ -4,7 +4,8 @@
 
 #include <objbase.h>
 
-#include "win32/ide/SettingsStore.h"
+#include "support/Product.h"
+#include "win32/host/SettingsStore.h"
 
 namespace kv {
 
@@ -45,7 +46,7 @@ BoxButton Win32Host::ShowMessageBox(const std::string& text, const std::string& 
     }
 }
 
-std::string Win32Host::ApplicationTitle() { return "Kestovane"; }
+std::string Win32Host::ApplicationTitle() { return ProductName; }
 
 std::string Win32Host::ReadSettingText(const std::string& section, const std::string& name,
                                        const std::string& defaultValue) {

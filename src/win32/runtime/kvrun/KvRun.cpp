@@ -21,6 +21,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/ScriptText.h"
 #include "host/Host.h"
+#include "language/Language.h"
 #include "win32/host/Win32Host.h"
 #include "win32/host/WinApi.h"
 
@@ -169,6 +170,7 @@ std::string DescribeOutcome(const RunOutcome& outcome, const std::vector<std::st
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     kv::Win32Host host;
     kv::SetHost(host);
+    kv::InstallLanguage();
 
     kv::RuntimeCommand command =
         kv::ParseRuntimeCommand(kv::CommandLineArguments(GetCommandLineA()));

@@ -1,6 +1,6 @@
-#include "hostcmds/RegistryRoot.h"
+#include "support/RegistryRoot.h"
 
-#include "engine/Readers.h"
+#include "support/Text.h"
 
 namespace kv {
 

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "host/SystemTypes.h"
+#include "support/Product.h"
 
 namespace kv {
 
-// The environment's own key under the current user.
-inline const std::string SettingsRootKey = "Software\\Zemtrix\\Kestovane\\2.0\\";
 // The area that the root name DEFAULT stands for.
 inline const std::string UserScriptsKey = SettingsRootKey + "UserScripts\\";
 

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hostcmds/RegistryRoot.h"
-#include "win32/host/WinApi.h"
+#include "support/Product.h"
 
 namespace kv {
 
@@ -37,12 +36,5 @@ void WriteSettingNumber(const std::string& section, const std::string& name,
 // "Name", "Size", "Color" and "Style" (1 bold, 2 italic, 4 underline, 8 strike-out).
 FontDescription LoadFont(const std::string& section);
 void SaveFont(const std::string& section, const FontDescription& font);
-
-// Gives the window its stored state and, in the normal state, its stored
-// position (and size); true when a placement was stored. A hidden window
-// stays hidden and shows in the restored state when it is shown.
-bool LoadPlacement(const std::string& section, HWND window, bool withSize);
-// Stores the window's state and, in the normal state, its position (and size).
-void SavePlacement(const std::string& section, HWND window, bool withSize);
 
 }  // namespace kv

@@ -1,6 +1,6 @@
-#include "functions/DateTime.h"
+#include "support/DateTime.h"
 
-#include "engine/Readers.h"
+#include "support/Text.h"
 
 namespace kv {
 

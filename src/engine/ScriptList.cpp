@@ -1,4 +1,4 @@
-#include "functions/ScriptList.h"
+#include "engine/ScriptList.h"
 
 #include <algorithm>
 

@@ -1,0 +1,32 @@
+// What the layers above the engine lend it: the command words, the @function
+// evaluator and the script dialog. The engine calls them through this record and
+// never includes those layers; the language layer installs them once, before
+// the first run.
+#pragma once
+
+#include <string>
+
+#include "engine/EngineState.h"
+
+namespace kv {
+
+using CommandHandler = void (*)(StatementContext& ctx);
+
+struct EngineExtensions {
+    // The handler of an upper-cased command word, or nullptr for no command.
+    CommandHandler (*FindCommand)(const std::string& word) = nullptr;
+    // Evaluates the @function call whose "@" stands at Cursor.
+    void (*EvaluateFunction)(StatementContext& ctx) = nullptr;
+    // A script dialog is showing.
+    bool (*DialogShowing)() = nullptr;
+    // Sets the named control of the showing dialog; false when none takes a value.
+    bool (*SetControlValue)(const std::string& name, const std::string& value) = nullptr;
+    // A new run starts: the dialog's per-run settings go back to their defaults.
+    void (*ResetDialogForRun)() = nullptr;
+};
+
+void InstallExtensions(const EngineExtensions& extensions);
+// The installed extensions; KvError when none are.
+const EngineExtensions& Extensions();
+
+}  // namespace kv
