@@ -22,6 +22,7 @@
 #include "engine/ScriptText.h"
 #include "host/Host.h"
 #include "language/Language.h"
+#include "win32/host/Handles.h"
 #include "win32/host/Win32Host.h"
 #include "win32/host/WinApi.h"
 
@@ -62,34 +63,20 @@ std::string SystemMessage(DWORD error) {
     DWORD length = FormatMessageA(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+    kv::LocalMemoryHandle owned(buffer);
     std::string message =
         length ? std::string(buffer, length) : "System error " + std::to_string(error);
-    LocalFree(buffer);
     while (!message.empty() && static_cast<unsigned char>(message.back()) <= ' ')
         message.pop_back();
     return message;
 }
 
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
-
 // The file's bytes, or nothing with the reason in `reason`.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& reason) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    kv::FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size;
-    if (file.get() == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.get(), &size)) {
+    if (!file || !GetFileSizeEx(file.Get(), &size)) {
         reason = SystemMessage(GetLastError());
         return std::nullopt;
     }
@@ -106,7 +93,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& r
     while (done < bytes.size()) {
         DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
         DWORD read = 0;
-        if (!ReadFile(file.get(), bytes.data() + done, chunk, &read, nullptr)) {
+        if (!ReadFile(file.Get(), bytes.data() + done, chunk, &read, nullptr)) {
             reason = SystemMessage(GetLastError());
             return std::nullopt;
         }
