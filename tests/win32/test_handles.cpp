@@ -65,6 +65,13 @@ TEST(HandleOwners, EachKindIsGivenBackWhenTheScopeEnds) {
     test::TempFolder folder;
     const std::string file = folder.AddFile("held.txt", "x");
     const BYTE andMask[4 * 32] = {}, xorMask[4 * 32] = {};
+    // A cursor is an icon to the system.
+    auto iconAlive = [](HICON icon) {
+        ICONINFO info{};
+        if (!::GetIconInfo(icon, &info)) return false;
+        BitmapHandle mask(info.hbmMask), colour(info.hbmColor);
+        return true;
+    };
 
     const std::vector<OwnerCase> cases = {
         {"file", [&] {
@@ -130,24 +137,12 @@ TEST(HandleOwners, EachKindIsGivenBackWhenTheScopeEnds) {
         {"icon", [&] {
              return OwnAndWatch<IconHandle>(
                  [&] { return ::CreateIcon(nullptr, 32, 32, 1, 1, andMask, xorMask); },
-                 [](HICON icon) {
-                     ICONINFO info{};
-                     if (!::GetIconInfo(icon, &info)) return false;
-                     ::DeleteObject(info.hbmMask);
-                     ::DeleteObject(info.hbmColor);
-                     return true;
-                 });
+                 iconAlive);
          }},
         {"cursor", [&] {
              return OwnAndWatch<CursorHandle>(
                  [&] { return ::CreateCursor(nullptr, 0, 0, 32, 32, andMask, xorMask); },
-                 [](HCURSOR cursor) {
-                     ICONINFO info{};
-                     if (!::GetIconInfo(cursor, &info)) return false;
-                     ::DeleteObject(info.hbmMask);
-                     ::DeleteObject(info.hbmColor);
-                     return true;
-                 });
+                 iconAlive);
          }},
         {"menu", [] {
              return OwnAndWatch<MenuHandle>([] { return ::CreatePopupMenu(); },

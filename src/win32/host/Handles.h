@@ -47,96 +47,47 @@ private:
 
 namespace handle_traits {
 
-// Processes, threads, tokens, events: null stands for none.
-struct Kernel {
-    using Handle = HANDLE;
+// Handles for which null stands for none.
+template <typename H, auto CloseFunction>
+struct NullIsNone {
+    using Handle = H;
     static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::CloseHandle(handle); }
+    static void Close(Handle handle) { CloseFunction(handle); }
 };
 
-// CreateFile reports failure as INVALID_HANDLE_VALUE, not null.
-struct File {
-    using Handle = HANDLE;
-    static Handle None() { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle handle) { ::CloseHandle(handle); }
-};
-
-struct Find {
+// CreateFile and FindFirstFile report failure as INVALID_HANDLE_VALUE, not null.
+template <auto CloseFunction>
+struct InvalidIsNone {
     using Handle = HANDLE;
     static Handle None() { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle handle) { ::FindClose(handle); }
-};
-
-struct RegistryKey {
-    using Handle = HKEY;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::RegCloseKey(handle); }
-};
-
-template <typename Object>
-struct Gdi {
-    using Handle = Object;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::DeleteObject(handle); }
-};
-
-// A DC of our own making (CreateCompatibleDC, CreateDC); not one from GetDC.
-struct CreatedDC {
-    using Handle = HDC;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::DeleteDC(handle); }
-};
-
-struct Icon {
-    using Handle = HICON;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::DestroyIcon(handle); }
-};
-
-struct Cursor {
-    using Handle = HCURSOR;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::DestroyCursor(handle); }
-};
-
-struct Menu {
-    using Handle = HMENU;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::DestroyMenu(handle); }
-};
-
-struct GlobalMemory {
-    using Handle = HGLOBAL;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::GlobalFree(handle); }
-};
-
-// Buffers the system allocates for us (FORMAT_MESSAGE_ALLOCATE_BUFFER).
-struct LocalMemory {
-    using Handle = HLOCAL;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { ::LocalFree(handle); }
+    static void Close(Handle handle) { CloseFunction(handle); }
 };
 
 }  // namespace handle_traits
 
-using KernelHandle = UniqueHandle<handle_traits::Kernel>;
-using FileHandle = UniqueHandle<handle_traits::File>;
-using FindHandle = UniqueHandle<handle_traits::Find>;
-using RegistryKeyHandle = UniqueHandle<handle_traits::RegistryKey>;
-using FontHandle = UniqueHandle<handle_traits::Gdi<HFONT>>;
-using BrushHandle = UniqueHandle<handle_traits::Gdi<HBRUSH>>;
-using PenHandle = UniqueHandle<handle_traits::Gdi<HPEN>>;
-using BitmapHandle = UniqueHandle<handle_traits::Gdi<HBITMAP>>;
-using RegionHandle = UniqueHandle<handle_traits::Gdi<HRGN>>;
-using CreatedDCHandle = UniqueHandle<handle_traits::CreatedDC>;
+template <typename H, auto CloseFunction>
+using NullableHandle = UniqueHandle<handle_traits::NullIsNone<H, CloseFunction>>;
+
+using FileHandle = UniqueHandle<handle_traits::InvalidIsNone<&::CloseHandle>>;
+using FindHandle = UniqueHandle<handle_traits::InvalidIsNone<&::FindClose>>;
+// Processes, threads, tokens, events.
+using KernelHandle = NullableHandle<HANDLE, &::CloseHandle>;
+using RegistryKeyHandle = NullableHandle<HKEY, &::RegCloseKey>;
+using FontHandle = NullableHandle<HFONT, &::DeleteObject>;
+using BrushHandle = NullableHandle<HBRUSH, &::DeleteObject>;
+using PenHandle = NullableHandle<HPEN, &::DeleteObject>;
+using BitmapHandle = NullableHandle<HBITMAP, &::DeleteObject>;
+using RegionHandle = NullableHandle<HRGN, &::DeleteObject>;
+// A DC of our own making (CreateCompatibleDC, CreateDC); GetDC's is a WindowDC.
+using CreatedDCHandle = NullableHandle<HDC, &::DeleteDC>;
 // Only for icons and cursors that were created, not for shared ones from LoadIcon/LoadCursor.
-using IconHandle = UniqueHandle<handle_traits::Icon>;
-using CursorHandle = UniqueHandle<handle_traits::Cursor>;
+using IconHandle = NullableHandle<HICON, &::DestroyIcon>;
+using CursorHandle = NullableHandle<HCURSOR, &::DestroyCursor>;
 // A menu that no window holds; Release it when a window takes it.
-using MenuHandle = UniqueHandle<handle_traits::Menu>;
-using GlobalMemoryHandle = UniqueHandle<handle_traits::GlobalMemory>;
-using LocalMemoryHandle = UniqueHandle<handle_traits::LocalMemory>;
+using MenuHandle = NullableHandle<HMENU, &::DestroyMenu>;
+using GlobalMemoryHandle = NullableHandle<HGLOBAL, &::GlobalFree>;
+// Buffers the system allocates for us (FORMAT_MESSAGE_ALLOCATE_BUFFER).
+using LocalMemoryHandle = NullableHandle<HLOCAL, &::LocalFree>;
 
 // A window's DC (GetDC; null for the screen), released to that window.
 class WindowDC {
