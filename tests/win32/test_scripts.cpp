@@ -359,6 +359,18 @@ TEST_F(KvRunCommandLineTest, PlainFormShowsScriptErrorInBox) {
         << run.boxes[0].text;
 }
 
+TEST_F(KvRunCommandLineTest, PlainFormShowsAnExceptionInBox) {
+    const std::string path = folder.Path() + "\\overflow.kvs";
+    WriteFile(path, JoinLines({"%A = 1", " WAIT 3000000", "%B = 2"}));   // too long to wait
+    RunResult run = RunKvRun("\"" + path + "\"", Boxes::Answer);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(29, 2)));
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text.rfind("Unexpected error: ", 0), 0u) << run.boxes[0].text;
+    EXPECT_NE(run.boxes[0].text.find("Line No: 2\nCommand: WAIT 3000000"), std::string::npos)
+        << run.boxes[0].text;
+}
+
 TEST_F(KvRunCommandLineTest, AtFormReportsScriptErrorByExitCodeAlone) {
     const std::string path = folder.Path() + "\\error.kvs";
     WriteFile(path, JoinLines({"%A = 1", "FROB"}));

@@ -1,5 +1,6 @@
 // Win32Host: copying, moving and removing files, file times, directories and
 // their enumeration, drives and the environment.
+#include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
@@ -118,19 +119,7 @@ std::optional<std::string> Win32Host::EnvironmentVariable(const std::string& nam
 }
 
 std::optional<std::string> Win32Host::ReadFileBytes(const std::string& name) {
-    if (!SystemTakes(name)) return std::nullopt;
-    FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size;
-    if (!file || !::GetFileSizeEx(file.Get(), &size) || size.HighPart != 0 ||
-        size.LowPart > 0x7FFFFFFF)
-        return std::nullopt;
-    std::string bytes(size.LowPart, '\0');
-    DWORD read = 0;
-    if (size.LowPart > 0 && (!::ReadFile(file.Get(), bytes.data(), size.LowPart, &read, nullptr) ||
-                             read != size.LowPart))
-        return std::nullopt;
-    return bytes;
+    return ReadWholeFile(name).Bytes;
 }
 
 bool Win32Host::WriteFileBytes(const std::string& name, const std::string& bytes) {
