@@ -33,7 +33,7 @@ public:
     std::optional<std::int32_t> exitCode = 0;    // nothing: the code cannot be read
     std::map<std::string, std::string> settingsText;   // "section\\name" -> value
     std::map<std::string, std::int32_t> settingsNumber;
-    std::vector<std::string> existingFiles;      // FileExists answers true for these
+    std::vector<std::string> existingFiles;      // FileExists answers true for these and for `files`
     std::string currentDirectory = "C:\\WORK";
     std::map<std::string, std::string> shortNames;
     std::string title = "Kestovane";
@@ -121,6 +121,8 @@ public:
     std::map<std::string, std::string> profile;       // "FILE|SECTION|KEY" upper-cased
     std::map<std::pair<RegistryRootKey, std::string>, FakeRegistryKey> registry;
     std::map<RegistryKey, std::pair<RegistryRootKey, std::string>> openKeys;   // must end empty
+    // The name a key was created with, by its upper-cased path, for enumeration.
+    std::map<std::pair<RegistryRootKey, std::string>, std::string> keySpellings;
     RegistryKey nextKey = 1;
     std::vector<RegistryRootKey> protectedRoots;   // keys there can be neither created nor deleted
     bool registryWritesFail = false;

@@ -385,7 +385,6 @@ char MissingDrive() {
 
 TEST_F(DirectoryTest, DriveDirectoryOfTheCurrentDriveIsTheCurrentDirectory) {
     ASSERT_TRUE(::SetCurrentDirectoryA(folder.Path().c_str()));
-    EXPECT_EQ(host.DriveDirectory('@'), host.CurrentDirectory());
     EXPECT_EQ(host.DriveDirectory(folder.Path()[0]), host.CurrentDirectory());
 }
 

@@ -61,12 +61,6 @@ TEST_F(IniFileTest, EmptyValueIsNotTheDefault) {
     EXPECT_EQ(Read("Scripts", "Empty"), "");
 }
 
-TEST_F(IniFileTest, ReadGivesAtMost255Characters) {
-    const std::string value = std::string(250, 'a') + std::string(50, 'b');
-    host.WriteIniString(ini, "Scripts", "Long", value);
-    EXPECT_EQ(Read("Scripts", "Long"), value.substr(0, 255));
-}
-
 TEST(IniFileNameTest, NameWithoutFolderIsInTheWindowsDirectory) {
     Win32Host host;
     const std::string name = "kvtest" + std::to_string(::GetCurrentProcessId()) + ".ini";

@@ -87,7 +87,6 @@ void Win32Host::FindFiles(const std::string& pattern,
 }
 
 std::optional<std::string> Win32Host::DriveDirectory(char drive) {
-    if (drive == '@') return CurrentDirectory();
     std::string root = std::string(1, drive) + ":\\";
     if (::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR) return std::nullopt;
     // "X:" names the drive's own current directory, without making it current.
