@@ -6,8 +6,8 @@ namespace kv {
 
 namespace {
 
-// The interaction and script-dialog functions are listed with a null handler
-// until the script dialog exists.
+// The interaction and script-dialog functions are listed with a null handler:
+// their names are known, and calling one is an invalid @ function.
 
 constexpr FunctionEntry UpToC[] = {
     {"ASC", 1, AscFunction}, {"CHR", 3, ChrFunction}, {"ASK", 6, nullptr}, {"CLICK", 9, nullptr},

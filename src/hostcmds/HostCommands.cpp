@@ -4,8 +4,8 @@
 
 namespace kv {
 
-// DDE comes with the script dialog; until then it ends the run as an invalid
-// command.
+// A recognised word without a command behind it: it ends the run as an
+// invalid command.
 bool DdeCommand(StatementContext&) {
     Engine().ErrorCode = Err::InvalidCommand;
     return false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "support/Product.h"
 
 namespace kv {
 
@@ -36,7 +37,7 @@ public:
     std::vector<std::string> existingFiles;      // FileExists answers true for these and for `files`
     std::string currentDirectory = "C:\\WORK";
     std::map<std::string, std::string> shortNames;
-    std::string title = "Kestovane";
+    std::string title = ProductName;
     LocaleSettings locale;
     LocalDateTime now;
     // Called on every pump, so a test can act "during" a run (e.g. StopScript).
