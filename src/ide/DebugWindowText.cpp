@@ -15,9 +15,15 @@ void AddListItems(const EngineState& engine, std::vector<std::string>& items) {
         const auto& list = engine.ListSlots[static_cast<std::size_t>(n)];
         if (!list) continue;
         std::int32_t position = engine.ListPositions[static_cast<std::size_t>(n)];
-        for (std::int32_t k = 0; k < list->Count(); ++k)
-            items.push_back("$" + std::to_string(n + 1) + "[" + std::to_string(k) + "]" +
-                            (k == position ? ">" : " ") + ": " + list->Item(k));
+        for (std::int32_t k = 0; k < list->Count(); ++k) {
+            std::string item(1, '$');
+            item += std::to_string(n + 1);
+            item += '[';
+            item += std::to_string(k);
+            item += k == position ? "]>: " : "] : ";
+            item += list->Item(k);
+            items.push_back(std::move(item));
+        }
     }
 }
 

@@ -35,7 +35,9 @@ void UpdateHistory(RecentFileList& recent, std::string_view caption) {
 }
 
 std::string HistoryItemCaption(std::size_t index, std::string_view fileName) {
-    std::string caption = "&" + std::to_string(index + 1) + ": ";
+    std::string caption(1, '&');
+    caption += std::to_string(index + 1);
+    caption += ": ";
     for (char c : fileName) {
         if (c == '&') caption += '&';
         caption += c;

@@ -61,13 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ab\r\n", 1, {4, 0, 0}}, LineCase{"ab\r\n", 7, {4, 0, 0}},
                       LineCase{"", 0, {0, 0, 0}}, LineCase{"ab", -1, {0, 0, 0}}));
 
-std::string Applied(std::string text, const std::vector<TextEdit>& edits) {
-    for (const TextEdit& edit : edits) ApplyEdit(text, edit);
-    return text;
-}
+enum class Command { Add, Remove, ClearAll };
 
 struct EditCase {
     const char* name;
+    Command command;
     std::string text;
     std::int32_t cursorLine;
     std::int32_t currentLine;
@@ -75,74 +73,64 @@ struct EditCase {
     std::int32_t newCurrentLine;
 };
 
-class AddBreakpointTest : public ::testing::TestWithParam<EditCase> {};
+std::vector<TextEdit> EditsFor(const EditCase& c, std::int32_t& currentLine) {
+    std::optional<TextEdit> edit;
+    switch (c.command) {
+        case Command::Add: edit = AddBreakpoint(c.text, c.cursorLine, currentLine); break;
+        case Command::Remove: edit = RemoveBreakpoint(c.text, c.cursorLine, currentLine); break;
+        case Command::ClearAll: return ClearAllBreakpoints(c.text, currentLine);
+    }
+    return edit ? std::vector<TextEdit>{*edit} : std::vector<TextEdit>{};
+}
 
-TEST_P(AddBreakpointTest, InsertsBreakAndKeepsThePausedStatement) {
+class BreakpointEditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(BreakpointEditTest, EditsTheTextAndKeepsThePausedStatement) {
     const EditCase& c = GetParam();
     std::int32_t current = c.currentLine;
-    std::optional<TextEdit> edit = AddBreakpoint(c.text, c.cursorLine, current);
     std::string text = c.text;
-    if (edit) ApplyEdit(text, *edit);
+    for (const TextEdit& edit : EditsFor(c, current)) ApplyEdit(text, edit);
     EXPECT_EQ(text, c.result);
     EXPECT_EQ(current, c.newCurrentLine);
 }
 
+constexpr Command Add = Command::Add, Remove = Command::Remove, ClearAll = Command::ClearAll;
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AddBreakpointTest,
+    Add, BreakpointEditTest,
     ::testing::Values(
         // Line 3 (index 2) while paused at line 5 (index 4): the run moves to line 6.
-        EditCase{"BeforePaused", "a\r\nb\r\nc\r\nd\r\ne\r\n", 2, 4, "a\r\nb\r\nBREAK\r\nc\r\nd\r\ne\r\n", 5},
-        EditCase{"AtPaused", "a\r\nb", 1, 1, "a\r\nBREAK\r\nb", 2},
-        EditCase{"AfterPaused", "a\r\nb", 1, 0, "a\r\nBREAK\r\nb", 0},
-        EditCase{"OnEmptyLastLine", "a\r\n", 1, 0, "a\r\nBREAK\r\n", 0},
-        EditCase{"EmptyText", "", 0, 0, "BREAK\r\n", 1},
-        EditCase{"NegativeLine", "a", -1, 0, "a", 0}),
+        EditCase{"BeforePaused", Add, "a\r\nb\r\nc\r\nd\r\ne\r\n", 2, 4, "a\r\nb\r\nBREAK\r\nc\r\nd\r\ne\r\n", 5},
+        EditCase{"AtPaused", Add, "a\r\nb", 1, 1, "a\r\nBREAK\r\nb", 2},
+        EditCase{"AfterPaused", Add, "a\r\nb", 1, 0, "a\r\nBREAK\r\nb", 0},
+        EditCase{"OnEmptyLastLine", Add, "a\r\n", 1, 0, "a\r\nBREAK\r\n", 0},
+        EditCase{"EmptyText", Add, "", 0, 0, "BREAK\r\n", 1},
+        EditCase{"NegativeLine", Add, "a", -1, 0, "a", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class RemoveBreakpointTest : public ::testing::TestWithParam<EditCase> {};
-
-TEST_P(RemoveBreakpointTest, DeletesTheBreakLine) {
-    const EditCase& c = GetParam();
-    std::int32_t current = c.currentLine;
-    std::optional<TextEdit> edit = RemoveBreakpoint(c.text, c.cursorLine, current);
-    std::string text = c.text;
-    if (edit) ApplyEdit(text, *edit);
-    EXPECT_EQ(text, c.result);
-    EXPECT_EQ(current, c.newCurrentLine);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoveBreakpointTest,
-    ::testing::Values(EditCase{"BeforePaused", "a\r\nBREAK\r\nb\r\nc", 1, 3, "a\r\nb\r\nc", 2},
+    Remove, BreakpointEditTest,
+    ::testing::Values(EditCase{"BeforePaused", Remove, "a\r\nBREAK\r\nb\r\nc", 1, 3, "a\r\nb\r\nc", 2},
                       // At CurrentLine: the line that moves into its place runs next.
-                      EditCase{"AtPaused", "a\r\nBREAK\r\nb", 1, 1, "a\r\nb", 1},
-                      EditCase{"AfterPaused", "a\r\nBREAK\r\nb", 1, 0, "a\r\nb", 0},
-                      EditCase{"LastLine", "a\r\nbreak", 1, 0, "a\r\n", 0},
-                      EditCase{"Indented", "  BREAK\r\na", 0, 1, "a", 0},
+                      EditCase{"AtPaused", Remove, "a\r\nBREAK\r\nb", 1, 1, "a\r\nb", 1},
+                      EditCase{"AfterPaused", Remove, "a\r\nBREAK\r\nb", 1, 0, "a\r\nb", 0},
+                      EditCase{"LastLine", Remove, "a\r\nbreak", 1, 0, "a\r\n", 0},
+                      EditCase{"Indented", Remove, "  BREAK\r\na", 0, 1, "a", 0},
                       // Only a breakpoint line is ever deleted.
-                      EditCase{"NotABreakLine", "a\r\nb", 1, 1, "a\r\nb", 1},
-                      EditCase{"PastTheEnd", "BREAK\r\n", 1, 0, "BREAK\r\n", 0}),
+                      EditCase{"NotABreakLine", Remove, "a\r\nb", 1, 1, "a\r\nb", 1},
+                      EditCase{"PastTheEnd", Remove, "BREAK\r\n", 1, 0, "BREAK\r\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class ClearAllBreakpointsTest : public ::testing::TestWithParam<EditCase> {};
-
-TEST_P(ClearAllBreakpointsTest, DeletesEveryBreakLine) {
-    const EditCase& c = GetParam();
-    std::int32_t current = c.currentLine;
-    EXPECT_EQ(Applied(c.text, ClearAllBreakpoints(c.text, current)), c.result);
-    EXPECT_EQ(current, c.newCurrentLine);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ClearAllBreakpointsTest,
+    ClearAll, BreakpointEditTest,
     ::testing::Values(
-        EditCase{"TwoInARow", "a\r\nBREAK\r\nbreak\r\nb\r\n", 0, 3, "a\r\nb\r\n", 1},
+        EditCase{"TwoInARow", ClearAll, "a\r\nBREAK\r\nbreak\r\nb\r\n", 0, 3, "a\r\nb\r\n", 1},
         // Paused at the second BREAK (index 2): it goes, the line after runs next.
-        EditCase{"AtPaused", "BREAK\r\na\r\nBREAK\r\nb", 0, 2, "a\r\nb", 1},
-        EditCase{"AfterPaused", "a\r\nBREAK\r\nb\r\nBREAK", 0, 1, "a\r\nb\r\n", 1},
-        EditCase{"IndentedAndLoneLineEnds", "x\n  BREAK\rBREAK 2\r\ny", 0, 3, "x\ny", 1},
-        EditCase{"OnlyBreaks", "BREAK\r\nBREAK", 0, 1, "", 0},
-        EditCase{"None", "a\r\nb", 0, 1, "a\r\nb", 1}),
+        EditCase{"AtPaused", ClearAll, "BREAK\r\na\r\nBREAK\r\nb", 0, 2, "a\r\nb", 1},
+        EditCase{"AfterPaused", ClearAll, "a\r\nBREAK\r\nb\r\nBREAK", 0, 1, "a\r\nb\r\n", 1},
+        EditCase{"IndentedAndLoneLineEnds", ClearAll, "x\n  BREAK\rBREAK 2\r\ny", 0, 3, "x\ny", 1},
+        EditCase{"OnlyBreaks", ClearAll, "BREAK\r\nBREAK", 0, 1, "", 0},
+        EditCase{"None", ClearAll, "a\r\nb", 0, 1, "a\r\nb", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
