@@ -58,9 +58,7 @@ std::vector<TextEdit> ClearAllBreakpoints(std::string_view text, std::int32_t& c
             edits.push_back(DeleteLine(line));
         }
         if (line.BreakLength == 0) break;
-        std::size_t next = line.Start + line.Length + line.BreakLength;
-        line = LineAt(text.substr(next), 0);
-        line.Start += next;
+        line = LineFrom(text, line.Start + line.Length + line.BreakLength);
     }
     std::reverse(edits.begin(), edits.end());
     return edits;

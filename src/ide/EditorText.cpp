@@ -1,5 +1,7 @@
 #include "ide/EditorText.h"
 
+#include <algorithm>
+
 namespace kv {
 
 void ApplyEdit(std::string& text, const TextEdit& edit) {
@@ -16,17 +18,20 @@ std::size_t BreakLengthAt(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
+LineSpan LineFrom(std::string_view text, std::size_t start) {
+    start = std::min(start, text.size());
+    std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    return {start, end - start, BreakLengthAt(text, end)};
+}
+
 LineSpan LineAt(std::string_view text, std::int32_t index) {
     if (index < 0) return {};
-    std::size_t start = 0;
-    for (std::int32_t line = 0;; ++line) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        std::size_t breakLength = BreakLengthAt(text, end);
-        if (line == index) return {start, end - start, breakLength};
-        if (breakLength == 0) return {text.size(), 0, 0};
-        start = end + breakLength;
+    LineSpan line = LineFrom(text, 0);
+    for (std::int32_t i = 0; i < index; ++i) {
+        if (line.BreakLength == 0) return {text.size(), 0, 0};
+        line = LineFrom(text, line.Start + line.Length + line.BreakLength);
     }
+    return line;
 }
 
 }  // namespace kv

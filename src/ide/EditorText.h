@@ -27,6 +27,9 @@ struct LineSpan {
     std::size_t BreakLength = 0;
 };
 
+// The line that starts at offset start; past the end, the empty last line.
+LineSpan LineFrom(std::string_view text, std::size_t start);
+
 // The span of line index; a line past the end is the empty line at the end
 // of the text, a negative index the empty line before its start.
 LineSpan LineAt(std::string_view text, std::int32_t index);

@@ -141,59 +141,72 @@ bool SelectionMatches(std::string_view text, TextSelection selection, std::strin
            (!options.WholeWord || matcher.IsWordStart(selection.Start));
 }
 
+namespace {
+
+using Matches = std::vector<std::size_t>;   // in the original text, in the order replaced
+
+// Going down, the text after a replacement is the original text.
+void AddMatchesDown(std::string_view text, TextSelection from, std::string_view pattern,
+                    const SearchOptions& options, const CaseTable& upper, Matches& matches) {
+    Matcher matcher(text, pattern, options, upper);
+    while (std::optional<std::size_t> p = matcher.Find(from)) {
+        matches.push_back(*p);
+        from = {*p, pattern.size()};
+    }
+}
+
+// Going up, only the text before the last replacement is searched; the
+// character after that prefix is the rewritten text's.
+void AddMatchesUp(std::string_view text, TextSelection from, std::string_view pattern,
+                  std::string_view replacement, const SearchOptions& options,
+                  const CaseTable& upper, Matches& matches) {
+    std::size_t end = text.size();
+    std::optional<char> after;
+    auto replaced = [&](std::size_t p) {
+        if (!replacement.empty()) after = replacement[0];
+        else if (p + pattern.size() < end) after = text[p + pattern.size()];
+        end = p;
+    };
+    if (!matches.empty()) {
+        replaced(matches.back());
+        from = {end, 0};
+    }
+    while (std::optional<std::size_t> p =
+               Matcher(text.substr(0, end), pattern, options, upper, after).Find(from)) {
+        matches.push_back(*p);
+        replaced(*p);
+        from = {end, 0};
+    }
+}
+
+}  // namespace
+
 ReplaceAllResult ReplaceAll(std::string_view text, TextSelection selection,
                             std::string_view pattern, std::string_view replacement,
                             const SearchOptions& options, const CaseTable& upper) {
-    std::vector<std::size_t> matches;   // in the original text, in the order replaced
+    Matches matches;
     if (SelectionMatches(text, selection, pattern, options, upper))
         matches.push_back(selection.Start);
-    std::size_t m = pattern.size();
-    if (options.Down) {
-        Matcher matcher(text, pattern, options, upper);
-        TextSelection from = matches.empty() ? selection : TextSelection{matches.back(), m};
-        while (std::optional<std::size_t> p = matcher.Find(from)) {
-            matches.push_back(*p);
-            from = {*p, m};
-        }
-    } else {
-        // Only the text before the last replacement is searched; what follows
-        // that prefix is the rewritten text.
-        std::size_t end = text.size();
-        std::optional<char> after;
-        auto replaced = [&](std::size_t p) {
-            if (!replacement.empty()) after = replacement[0];
-            else if (p + m < end) after = text[p + m];
-            end = p;
-        };
-        if (!matches.empty()) replaced(matches.back());
-        TextSelection from = matches.empty() ? selection : TextSelection{end, 0};
-        while (std::optional<std::size_t> p =
-                   Matcher(text.substr(0, end), pattern, options, upper, after).Find(from)) {
-            matches.push_back(*p);
-            replaced(*p);
-            from = {end, 0};
-        }
-    }
+    if (options.Down)
+        AddMatchesDown(text, matches.empty() ? selection : TextSelection{matches.back(), pattern.size()},
+                       pattern, options, upper, matches);
+    else
+        AddMatchesUp(text, selection, pattern, replacement, options, upper, matches);
+    if (matches.empty()) return {std::string(text), 0, selection};
 
+    Matches ordered = matches;
+    std::sort(ordered.begin(), ordered.end());
     ReplaceAllResult result;
     result.Count = matches.size();
-    if (matches.empty()) {
-        result.Text = std::string(text);
-        result.Selection = selection;
-        return result;
-    }
-    std::vector<std::size_t> ordered = matches;
-    std::sort(ordered.begin(), ordered.end());
     result.Text.reserve(text.size() + ordered.size() * replacement.size());
-    std::size_t copied = 0, caret = 0;
+    std::size_t copied = 0;
     for (std::size_t p : ordered) {
         result.Text.append(text, copied, p - copied);
         result.Text.append(replacement);
-        if (p == matches.back()) caret = result.Text.size();
-        copied = p + m;
+        if (p == matches.back()) result.Selection = {result.Text.size(), 0};
+        copied = p + pattern.size();
     }
     result.Text.append(text, copied);
-    result.Selection = {caret, 0};
     return result;
 }
 
