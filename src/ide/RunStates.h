@@ -43,6 +43,12 @@ RunControls ApplyRunButtons(RunControls controls, std::string_view pattern);
 // would change what the run is working on.
 bool RunInProgress(RunState state);
 
+// Run, Debug, Continue and Single Step start a run only from Ready or Paused,
+// and never while the engine's RunScript has not yet returned: its finish
+// handler enables the controls and pumps messages (the marked line, the error
+// dialog) before the run's objects are released.
+bool CanStartRun(RunState state, bool insideRunScript);
+
 // ScriptStopped: a run that has ended leaves the script ready, else it pauses.
 RunState StateAfterStop(bool ended);
 

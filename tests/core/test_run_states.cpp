@@ -39,6 +39,16 @@ TEST(RunStatesTest, RefusesMalformedPatterns) {
         EXPECT_THROW(ApplyRunButtons({}, pattern), RangeError) << pattern;
 }
 
+TEST(RunStatesTest, ARunStartsOnlyWhenReadyOrPausedAndTheEngineIsOut) {
+    for (RunState state : {RunState::Ready, RunState::Paused}) {
+        EXPECT_TRUE(CanStartRun(state, false));
+        // ScriptStopped has set the controls but RunScript has not returned.
+        EXPECT_FALSE(CanStartRun(state, true));
+    }
+    for (RunState state : {RunState::NoScript, RunState::Running, RunState::Debugging})
+        EXPECT_FALSE(CanStartRun(state, false));
+}
+
 TEST(RunStatesTest, OnlyAnExceptionFromTheRunEndsIt) {
     EXPECT_EQ(StateAfterException(RunState::Debugging, true), RunState::Ready);
     EXPECT_EQ(StateAfterException(RunState::Paused, false), RunState::Paused);
