@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "ide/IdeSettings.h"
 #include "ide/ScriptFiles.h"
 #include "support/Text.h"
 
 namespace kv {
 
 namespace {
-
-const std::string HistorySection = "History";
 
 std::string HistoryValueName(std::size_t index) { return "History" + std::to_string(index); }
 
@@ -48,7 +47,7 @@ std::string HistoryItemCaption(std::size_t index, std::string_view fileName) {
 RecentFileList LoadRecentFiles(Host& host) {
     RecentFileList recent;
     for (std::size_t i = 0;; ++i) {
-        std::string name = host.ReadSettingText(HistorySection, HistoryValueName(i), "");
+        std::string name = host.ReadSettingText(IdeSettings::HistorySection, HistoryValueName(i), "");
         if (name.empty()) return recent;
         recent.push_back(name);
     }
@@ -56,10 +55,10 @@ RecentFileList LoadRecentFiles(Host& host) {
 
 void SaveRecentFiles(Host& host, const RecentFileList& recent) {
     for (std::size_t i = 0; i < recent.size(); ++i)
-        host.WriteSettingText(HistorySection, HistoryValueName(i), recent[i]);
+        host.WriteSettingText(IdeSettings::HistorySection, HistoryValueName(i), recent[i]);
     for (std::size_t i = recent.size();
-         !host.ReadSettingText(HistorySection, HistoryValueName(i), "").empty(); ++i)
-        host.WriteSettingText(HistorySection, HistoryValueName(i), "");
+         !host.ReadSettingText(IdeSettings::HistorySection, HistoryValueName(i), "").empty(); ++i)
+        host.WriteSettingText(IdeSettings::HistorySection, HistoryValueName(i), "");
 }
 
 }  // namespace kv
