@@ -24,7 +24,9 @@ std::string RuntimeParameterText(std::string_view scriptFile, std::string_view c
 std::int32_t RunExitCode(std::int32_t line, std::int32_t code);
 
 // The runtime writes the result file beside a run copy (".@kv") only, and
-// only when the exit code cannot hold the line. Empty for any other script.
+// only when the exit code cannot hold the line; the environment removes a
+// stale one before the run and reads and removes it afterwards. Empty for
+// any other script.
 std::string RunResultFileName(std::string_view scriptFile);
 bool NeedsRunResultFile(std::int32_t line);
 // "code line" in decimal.
