@@ -4,7 +4,6 @@
 
 #include "engine/EngineState.h"
 #include "engine/Errors.h"
-#include "support/Text.h"
 
 namespace kv {
 
@@ -42,14 +41,6 @@ RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
         PrepareRun(commandLine);
         return RunScript(lines);
     });
-}
-
-std::string DescribeOutcome(const RunOutcome& outcome) {
-    std::string text = outcome.FromException ? "Unexpected error: " + outcome.Message
-                                             : outcome.Message;
-    text += "\n\nLine No: " + std::to_string(outcome.Line);
-    if (outcome.LineText) text += "\nCommand: " + TrimControls(*outcome.LineText);
-    return text;
 }
 
 }  // namespace kv

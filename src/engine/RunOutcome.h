@@ -1,5 +1,5 @@
 // A run under a guard: however it ends, even by an exception, the caller gets
-// one outcome with everything the error report needs.
+// one outcome with everything the error dialog and KVRUN.EXE's box need.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +32,5 @@ RunOutcome RunGuarded(const std::vector<std::string>& lines);
 // PrepareRun and then RunScript, both under the guard.
 RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
                                 const std::string& commandLine);
-
-// The report of a run that ended with a code: the message, then
-// "Line No: " with the line value and "Command: " with the line trimmed.
-std::string DescribeOutcome(const RunOutcome& outcome);
 
 }  // namespace kv

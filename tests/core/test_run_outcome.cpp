@@ -1,4 +1,4 @@
-// The guarded run: one outcome for every way a run ends, and the error report.
+// The guarded run: one outcome for every way a run ends.
 #include "EngineFixture.h"
 #include "engine/Errors.h"
 #include "engine/RunOutcome.h"
@@ -80,24 +80,6 @@ TEST_F(EngineTest, PreparedGuardedRunStartsAfreshWithTheParameters) {
     EXPECT_EQ(outcome.Code, 0) << outcome.Message;
     EXPECT_EQ(outcome.Line, 2);
     EXPECT_EQ(Var('2'), "second");
-}
-
-TEST(DescribeOutcome, GivesMessageLineNumberAndTrimmedCommand) {
-    struct Case {
-        RunOutcome Outcome;
-        std::string Text;
-    };
-    const std::vector<Case> cases = {
-        {{{true, 2, Err::InvalidCommand}, false, "Invalid Command", "\t FROB the widget  "},
-         "Invalid Command\n\nLine No: 2\nCommand: FROB the widget"},
-        {{{true, 10, Err::Unexpected}, true, "disk gone", "COPY a, b"},
-         "Unexpected error: disk gone\n\nLine No: 10\nCommand: COPY a, b"},
-        {{{true, 6, Err::Unexpected}, true, "List index out of bounds (5)", std::nullopt},
-         "Unexpected error: List index out of bounds (5)\n\nLine No: 6"},
-        {{{true, 1, Err::InvalidCommand}, false, "Invalid Command", ""},
-         "Invalid Command\n\nLine No: 1\nCommand: "},
-    };
-    for (const Case& c : cases) EXPECT_EQ(DescribeOutcome(c.Outcome), c.Text);
 }
 
 }  // namespace

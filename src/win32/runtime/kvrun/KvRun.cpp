@@ -18,6 +18,8 @@
 #include "engine/RunOutcome.h"
 #include "engine/ScriptText.h"
 #include "host/Host.h"
+#include "ide/ErrorDialogText.h"
+#include "ide/RuntimeContract.h"
 #include "language/Language.h"
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
@@ -26,14 +28,8 @@
 
 namespace {
 
-constexpr std::uint32_t LinesPerCode = 8192;
 // The script never ran: not a clean end, whatever the line.
-constexpr std::uint32_t NotRunExitCode = kv::Err::Unexpected * LinesPerCode;
-
-std::uint32_t ExitCodeOf(const kv::RunOutcome& outcome) {
-    return static_cast<std::uint32_t>(outcome.Code) * LinesPerCode +
-           static_cast<std::uint32_t>(outcome.Line);
-}
+const std::int32_t NotRunExitCode = kv::RunExitCode(0, kv::Err::Unexpected);
 
 bool UiSuppressed(kv::Host& host) {
     std::optional<std::string> value = host.EnvironmentVariable("KV_NO_UI");
@@ -90,17 +86,17 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         kv::ParseRuntimeCommand(kv::CommandLineArguments(GetCommandLineA()));
     if (command.ScriptFile.empty()) {
         ReportProblem(host, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
-        return static_cast<int>(NotRunExitCode);
+        return NotRunExitCode;
     }
     std::string reason;
     std::optional<std::vector<std::string>> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
         ReportProblem(host, "Cannot open script file: " + command.ScriptFile + "\n\n" + reason);
-        return static_cast<int>(NotRunExitCode);
+        return NotRunExitCode;
     }
 
     kv::RunOutcome outcome = kv::PrepareAndRunGuarded(*lines, command.Parameters);
     if (!command.FromEnvironment && outcome.Code > 0)
-        ReportProblem(host, kv::DescribeOutcome(outcome));
-    return static_cast<int>(ExitCodeOf(outcome));
+        ReportProblem(host, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
+    return kv::RunExitCode(outcome.Line, outcome.Code);
 }
