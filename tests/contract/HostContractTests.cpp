@@ -109,6 +109,12 @@ TEST_F(HostContract, FindFilesMatchesWildcardsIgnoringCase) {
     EXPECT_EQ(Found(Path("*")),
               (std::set<std::string>{"alpha.txt", "beta.log", "Gamma.TXT", "delta.dir"}));
     EXPECT_EQ(Found(Path("*.none")), std::set<std::string>{});
+    std::vector<std::string> own;
+    host.FindFiles(Path("*"), [&](const DirEntry& entry) {
+        if (entry.Name == "." || entry.Name == "..") own.push_back(entry.Name);
+        return true;
+    });
+    EXPECT_EQ(own, (std::vector<std::string>{".", ".."})) << "a folder lists itself and its parent";
     EXPECT_EQ(Found(Path("absent\\*")), std::set<std::string>{});
 
     std::vector<DirEntry> entries;

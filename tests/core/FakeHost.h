@@ -116,6 +116,9 @@ public:
     std::vector<FakeFile> files;
     std::vector<std::string> directories;             // full paths, as created
     std::vector<char> drives{'C'};
+    // FindFiles gives "." and ".." in a folder below a root, as the real system
+    // does; off for the tests written before the fake had them.
+    bool listsOwnEntries = false;
     std::map<char, std::string> driveDirectories;     // current directory per drive
     std::string windowsDirectory = "C:\\WINDOWS";
     std::map<std::string, std::string> environment;

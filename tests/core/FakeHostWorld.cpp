@@ -9,7 +9,10 @@ namespace {
 
 class FakeHostWorld final : public HostWorld {
 public:
-    FakeHostWorld() { host_.directories.push_back(folder_); }
+    FakeHostWorld() {
+        host_.directories.push_back(folder_);
+        host_.listsOwnEntries = true;
+    }
 
     Host& Subject() override { return host_; }
     std::string Folder() override { return folder_; }

@@ -132,6 +132,12 @@ void FakeHost::FindFiles(const std::string& pattern,
     std::string folder = Upper(ParentOf(full));
     std::string leafPattern = LeafOf(full);
     std::vector<DirEntry> entries;
+    // As the real system does, a folder that is not a drive's root lists
+    // itself and its parent first.
+    if (listsOwnEntries && !IsDriveRoot(folder) && DirectoryExists(folder))
+        for (const char* own : {".", ".."})
+            if (WildcardMatch(leafPattern.c_str(), own))
+                entries.push_back({own, "", FileAttribute::Directory, 0, 0});
     for (const std::string& d : directories)
         if (Upper(ParentOf(d)) == folder && WildcardMatch(leafPattern.c_str(), LeafOf(d).c_str()))
             entries.push_back({LeafOf(d), "", FileAttribute::Directory, 0, 0});

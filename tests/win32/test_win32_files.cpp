@@ -454,6 +454,15 @@ TEST_F(FileOperationsTest, FileBytesRoundTripExactly) {
     EXPECT_EQ(host.ReadFileBytes(file), "");
 }
 
+TEST_F(FileOperationsTest, FileBytesReadWhileAnotherProgramWritesThem) {
+    const std::string log = folder.AddFile("log.txt", "first line\r\n");
+    // Another program keeps the file open for writing, sharing it, as a log is kept.
+    FileHandle writer(::CreateFileA(log.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(host.ReadFileBytes(log), "first line\r\n");
+}
+
 TEST_F(FileOperationsTest, FileBytesFailWhereNoFileCanBe) {
     const std::string locked = folder.AddFile("locked.txt", "keep");
     {
