@@ -1,6 +1,7 @@
 // Win32Host as the subject of the host-contract tests, on Wine's real system.
 #include "HostContract.h"
 #include "Win32TestSupport.h"
+#include "support/RegistryRoot.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv::contract {
@@ -57,8 +58,8 @@ private:
     std::string savedDirectory_;
     test::TempFolder folder_;
     Win32Host host_;
-    const std::string scratchKey_ = "Software\\Zemtrix\\Kestovane\\2.0\\UserScripts\\KvContract" +
-                                    std::to_string(::GetCurrentProcessId());
+    const std::string scratchKey_ =
+        UserScriptsKey + "KvContract" + std::to_string(::GetCurrentProcessId());
     std::vector<HWND> windows_;
 };
 
