@@ -21,6 +21,7 @@
 #include "ide/ErrorDialogText.h"
 #include "ide/RuntimeContract.h"
 #include "language/Language.h"
+#include "support/Text.h"
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
 #include "win32/host/Win32Host.h"
@@ -51,11 +52,9 @@ std::string SystemMessage(DWORD error) {
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
     kv::LocalMemoryHandle owned(buffer);
-    std::string message =
-        length ? std::string(buffer, length) : "System error " + std::to_string(error);
-    while (!message.empty() && static_cast<unsigned char>(message.back()) <= ' ')
-        message.pop_back();
-    return message;
+    // The system's text ends with a line break.
+    return length ? kv::TrimControls(std::string(buffer, length))
+                  : "System error " + std::to_string(error);
 }
 
 // The script's lines, or nothing with the reason in `reason`.
