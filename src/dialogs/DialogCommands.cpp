@@ -4,7 +4,7 @@
 
 namespace kv {
 
-// Recognised but not yet available: they end the run as an invalid command.
+// Both end the run as an invalid command.
 void DialogCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
 void WindowCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
 

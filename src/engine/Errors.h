@@ -40,6 +40,12 @@ constexpr std::int32_t LastErrorCode = 31;
 // The message of an error code; throws RangeError outside 1..31.
 const std::string& ErrorMessage(std::int32_t code);
 
+// True once the running line has set an error code; a command then leaves
+// the system as it is.
+bool ErrorSet();
+// Sets the error code unless one is set already, so a line's first error stands.
+void SetErrorUnlessSet(std::int32_t code);
+
 // A failure of the environment itself (not a script error).
 class KvError : public std::runtime_error {
 public:

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/EngineWords.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "engine/Utilities.h"
@@ -9,6 +10,8 @@
 namespace kv {
 
 namespace {
+
+using EngineWords::ExitWinWord;
 
 constexpr std::size_t MaxRunArguments = 1024;
 constexpr std::size_t ScratchBufferLength = 255;
@@ -55,7 +58,7 @@ void WarnCommand(StatementContext& ctx) {
 
 void TitleCommand(StatementContext& ctx) {
     std::string text = RequiredParameter(ctx);
-    if (Engine().ErrorCode == 0) Engine().MessageTitle = text;
+    if (!ErrorSet()) Engine().MessageTitle = text;
 }
 
 void ShiftCommand(StatementContext&) {
@@ -65,16 +68,16 @@ void ShiftCommand(StatementContext&) {
 }
 
 void ParseCommand(StatementContext& ctx) {
-    ctx.ScratchText = RequiredParameter(ctx);
-    if (Engine().ErrorCode != 0) return;
+    const std::string targets = RequiredParameter(ctx);
+    if (ErrorSet()) return;
     std::string text = NextParameter(ctx);
-    SplitIntoVariables(text, ctx.ScratchText, Engine().FieldSeparator);
+    SplitIntoVariables(text, targets, Engine().FieldSeparator);
 }
 
 void PlayCommand(StatementContext& ctx) {
     EngineState& engine = Engine();
     std::string name = RequiredParameter(ctx);
-    if (engine.ErrorCode != 0) return;
+    if (ErrorSet()) return;
     engine.ScratchBuffer = ResolveFileName(name).substr(0, ScratchBufferLength);
     bool synchronous = IsWaitWord(NextParameter(ctx));
     TheHost().PlaySoundFile(engine.ScratchBuffer, synchronous);
@@ -105,10 +108,12 @@ ProgramAndArguments SplitCommandLine(const std::string& command) {
 void RunCommand(StatementContext& ctx, int showMode) {
     EngineState& engine = Engine();
     std::string command = RequiredParameter(ctx);
-    if (engine.ErrorCode != 0) return;
+    if (ErrorSet()) return;
     ProgramAndArguments split = SplitCommandLine(command);
     bool wait = IsWaitWord(NextParameter(ctx));
-    std::int32_t result = ShellRun("open", split.Program, split.Arguments, wait, showMode, "");
+    std::int32_t result = ShellRun(
+        {.Verb = "open", .File = split.Program, .Parameters = split.Arguments, .ShowMode = showMode},
+        wait);
     engine.LastExitCode = result;
     engine.OkFlag = result != -1;
 }
@@ -119,9 +124,14 @@ void ShellCommand(StatementContext& ctx) {
     std::string file = RequiredParameter(ctx);
     std::string parameters = NextParameter(ctx);
     std::string directory = NextParameter(ctx);
-    if (engine.ErrorCode != 0) return;
+    if (ErrorSet()) return;
     bool wait = IsWaitWord(NextParameter(ctx));
-    std::int32_t result = ShellRun(verb, file, parameters, wait, ShowMode::Normal, directory);
+    std::int32_t result = ShellRun({.Verb = verb,
+                                    .File = file,
+                                    .Parameters = parameters,
+                                    .Directory = directory,
+                                    .ShowMode = ShowMode::Normal},
+                                   wait);
     engine.LastExitCode = result;
     engine.OkFlag = result != -1;
 }
@@ -156,17 +166,22 @@ void WaitCommand(StatementContext& ctx) {
         engine.EventText = "TIMER";
 }
 
+// No word, or one found nowhere, shuts down; a word found between the
+// keywords is refused.
 void ExitWinCommand(StatementContext& ctx) {
-    std::string option = UpperAscii(NextParameter(ctx));
-    std::size_t found = option.empty() ? std::string::npos
-                                       : std::string("SHUTDOWNPOWEROFFREBOOT").find(option);
-    std::uint32_t flags = 0;
-    switch (found) {
-        case std::string::npos:
-        case 0: flags = ShutDown; break;
-        case 8: flags = PowerOff; break;
-        case 16: flags = Reboot; break;
-        default: Engine().ErrorCode = Err::InvalidParameter; return;
+    const std::size_t position = EngineWords::ExitWin.Position(NextParameter(ctx));
+    std::uint32_t flags = ShutDown;
+    if (position != 0) {
+        const std::optional<ExitWinWord> word = EngineWords::ExitWin.AtPosition(position);
+        if (!word) {
+            Engine().ErrorCode = Err::InvalidParameter;
+            return;
+        }
+        switch (*word) {
+            case ExitWinWord::ShutDown: flags = ShutDown; break;
+            case ExitWinWord::PowerOff: flags = PowerOff; break;
+            case ExitWinWord::Reboot: flags = Reboot; break;
+        }
     }
     TheHost().ShutdownSystem(flags);
 }

@@ -13,7 +13,7 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.Line; }
 
 class DispatcherLineTest : public EngineTest, public ::testing::WithParamInterface<LineCase> {};
 
-// Each line is run as the only line of a script; commands of later subsystems
+// Each line is run as the only line of a script; commands of other subsystems
 // and INFO are avoided where they would need more than the dispatcher.
 TEST_P(DispatcherLineTest, RecognisesCommandWords) {
     FinishCall finish = Run({GetParam().Line});
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, DispatcherLineTest, ::testing::Values(
     LineCase{"1BEEP", 1}, LineCase{"TITLE x", 0}, LineCase{"TIT x", 0},
     LineCase{"SHIFT", 0}, LineCase{"EXI", 0}, LineCase{"EXITW", 0},
     LineCase{"SHUTDOWN", 1}, LineCase{"\xE4\xFF", 1},
-    // Commands of later subsystems are recognised and routed: REGISTRY and
+    // Commands of other subsystems are recognised and routed: REGISTRY and
     // FILE miss their further parameters.
     LineCase{"R x", 2}, LineCase{"DI x", 1}, LineCase{"FILE x", 2}));
 

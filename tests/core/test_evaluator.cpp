@@ -93,16 +93,12 @@ TEST_F(FunctionTest, ArgumentReaders) {
     }
 }
 
-TEST(FunctionTable, EveryNameStandsAtItsPositionInItsRange) {
+// Each name's position in its packed string is checked with the other tables.
+TEST(FunctionTable, EveryNameFindsItsHandler) {
     std::set<std::string_view> names;
-    for (const FunctionRange& range : FunctionRanges()) {
-        for (const FunctionEntry& entry : range.Entries) {
-            EXPECT_EQ(range.Packed.find(entry.Name) + 1, static_cast<std::size_t>(entry.Position))
-                << entry.Name;
-            EXPECT_EQ(&RangeOf(static_cast<unsigned char>(entry.Name[0])), &range) << entry.Name;
-            EXPECT_EQ(FindFunction(entry.Name), entry.Handler) << entry.Name;
-            names.insert(entry.Name);
-        }
+    for (const FunctionName& entry : FunctionNames()) {
+        EXPECT_EQ(FindFunction(entry.Name), entry.Handler) << entry.Name;
+        names.insert(entry.Name);
     }
     for (const char* name :
          {"ASC", "CHR", "CR", "TAB", "LEN", "POS", "SUBSTR", "UPPER", "EQUAL", "GREATER",
@@ -115,14 +111,13 @@ TEST(FunctionTable, EveryNameStandsAtItsPositionInItsRange) {
 }
 
 TEST_F(FunctionTest, KnownNamesWithoutAFunctionAreInvalid) {
-    for (const FunctionRange& range : FunctionRanges())
-        for (const FunctionEntry& entry : range.Entries)
-            if (!entry.Handler) {
-                const std::string text = "@" + std::string(entry.Name) + "(x)y";
-                const Evaluation e = Eval(text);
-                EXPECT_EQ(e.Code, Err::InvalidFunction) << text;
-                EXPECT_EQ(e.Value, "x)y") << text;
-            }
+    for (const FunctionName& entry : FunctionNames())
+        if (!entry.Handler) {
+            const std::string text = "@" + std::string(entry.Name) + "(x)y";
+            const Evaluation e = Eval(text);
+            EXPECT_EQ(e.Code, Err::InvalidFunction) << text;
+            EXPECT_EQ(e.Value, "x)y") << text;
+        }
 }
 
 }  // namespace

@@ -9,14 +9,14 @@ using Lines = std::vector<std::string>;
 TEST(ClassifyBlockLine, ByPositionInPackedWord) {
     struct Case {
         const char* Line;
-        BlockLine Kind;
+        std::optional<BlockWord> Kind;   // nothing: the line is no block line
     } cases[] = {
-        {"IF x", BlockLine::If},      {"  if x", BlockLine::If},   {"IFE", BlockLine::If},
-        {"I x", BlockLine::If},       {"ELSE", BlockLine::Else},   {"E x", BlockLine::Else},
-        {"ELSEND", BlockLine::Else},  {"EN", BlockLine::End},      {"end", BlockLine::End},
-        {"ENDX", BlockLine::Other},   {"I", BlockLine::Other},     {"   E", BlockLine::Other},
-        {"", BlockLine::Other},       {"    ", BlockLine::Other},  {"REPEAT", BlockLine::Other},
-        {"FE", BlockLine::Other},     {":END", BlockLine::Other},
+        {"IF x", BlockWord::If},      {"  if x", BlockWord::If},   {"IFE", BlockWord::If},
+        {"I x", BlockWord::If},       {"ELSE", BlockWord::Else},   {"E x", BlockWord::Else},
+        {"ELSEND", BlockWord::Else},  {"EN", BlockWord::End},      {"end", BlockWord::End},
+        {"ENDX", std::nullopt},       {"I", std::nullopt},         {"   E", std::nullopt},
+        {"", std::nullopt},           {"    ", std::nullopt},      {"REPEAT", std::nullopt},
+        {"FE", std::nullopt},         {":END", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ClassifyBlockLine(c.Line), c.Kind) << c.Line;
 }

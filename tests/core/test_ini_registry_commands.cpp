@@ -77,10 +77,6 @@ protected:
              std::uint32_t type, const std::string& data) {
         host.registry[{root, UpperAscii(key)}].Values.emplace_back(name, RegistryValue{type, data});
     }
-    std::int32_t RunLine(const std::string& line) {
-        Engine().OkFlag = false;
-        return Run({line}).Code;
-    }
 };
 
 RegistryValue String(const std::string& text) {
@@ -101,16 +97,16 @@ std::string Describe(const std::optional<RegistryValue>& value) {
 }
 
 TEST_F(RegistryCommandTest, DefaultRootCreatesTheScriptsKeyAndAStringValue) {
-    EXPECT_EQ(RunLine("REGISTRY WRITE,DEFAULT,MyScript,Count,5"), 0);
+    EXPECT_EQ(RunLine("REGISTRY WRITE,DEFAULT,MyScript,Count,5", OkBefore::False), 0);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_EQ(Describe(Scripts("MyScript", "Count")), Describe(String("5")));
     // The keys above it exist as well.
     EXPECT_TRUE(host.registry.count({RegistryRootKey::CurrentUser,
                                      UpperAscii("Software\\Zemtrix\\Kestovane\\2.0\\UserScripts")}));
 
-    EXPECT_EQ(RunLine("REGISTRY WRITE,default,MyScript,,unnamed"), 0);
+    EXPECT_EQ(RunLine("REGISTRY WRITE,default,MyScript,,unnamed", OkBefore::False), 0);
     EXPECT_EQ(Describe(Scripts("MyScript", "")), Describe(String("unnamed")));
-    EXPECT_EQ(RunLine("REGISTRY WRITE,DEFAULT,MyScript,Empty"), 0);
+    EXPECT_EQ(RunLine("REGISTRY WRITE,DEFAULT,MyScript,Empty", OkBefore::False), 0);
     EXPECT_EQ(Describe(Scripts("MyScript", "Empty")), Describe(String("")));
 }
 
@@ -126,7 +122,7 @@ TEST_F(RegistryCommandTest, RootsAreFoundByPosition) {
     };
     for (const Case& c : cases) {
         host.registry.clear();
-        EXPECT_EQ(RunLine(std::string("REGISTRY WRITE,") + c.Root + ",Software\\X,V,1"), 0) << c.Root;
+        EXPECT_EQ(RunLine(std::string("REGISTRY WRITE,") + c.Root + ",Software\\X,V,1", OkBefore::False), 0) << c.Root;
         EXPECT_EQ(Describe(Value(c.Key, "Software\\X", "V")), Describe(String("1"))) << c.Root;
     }
 }
@@ -150,7 +146,7 @@ TEST_F(RegistryCommandTest, ExistingValuesKeepTheirType) {
     };
     for (const Case& c : cases) {
         const bool number = c.Stored.Type == RegistryType::Number;
-        EXPECT_EQ(RunLine(c.Line), 0) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::False), 0) << c.Line;
         EXPECT_TRUE(Engine().OkFlag) << c.Line;
         const std::optional<RegistryValue> stored =
             number ? Scripts("S", "Count")
@@ -200,7 +196,7 @@ TEST_F(RegistryCommandTest, WrongDataForTheTypeIsError13AndWritesNothing) {
         std::string("\1\0\0\0", 4));
     Put(RegistryRootKey::CurrentUser, "K", "Path", RegistryType::ExpandString, "%x%");
     for (const char* line : {"REGISTRY WRITE,CUR,K,Count,five", "REGISTRY WRITE,CUR,K,Path,y"}) {
-        EXPECT_EQ(RunLine(line), 13) << line;
+        EXPECT_EQ(RunLine(line, OkBefore::False), 13) << line;
     }
     EXPECT_EQ(Describe(Value(RegistryRootKey::CurrentUser, "K", "Count")),
               Describe(RegistryValue{RegistryType::Number, std::string("\1\0\0\0", 4)}));
@@ -223,7 +219,7 @@ TEST_F(RegistryCommandTest, ParameterErrorsWriteNothing) {
         {"REGISTRY WRITE,CUR,K,V,@NOPE(1)", 7},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RunLine(c.Line), c.Code) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::False), c.Code) << c.Line;
         EXPECT_EQ(Describe(Value(RegistryRootKey::CurrentUser, "K", "V")), "<none>") << c.Line;
     }
 }
@@ -242,7 +238,7 @@ TEST_F(RegistryCommandTest, DeleteRemovesAKeyTheSystemAllows) {
         {"REGISTRY DELETE,CUR,Parent\\Child", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RunLine(c.Line), 0) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::False), 0) << c.Line;
         EXPECT_EQ(Engine().OkFlag, c.Ok) << c.Line;
     }
     EXPECT_TRUE(host.registry.count({RegistryRootKey::CurrentUser, "PARENT"}));
@@ -252,16 +248,14 @@ TEST_F(RegistryCommandTest, SystemRefusalsOnlyClearOkFlag) {
     host.protectedRoots = {RegistryRootKey::LocalMachine};
     host.registry[{RegistryRootKey::LocalMachine, "SOFTWARE"}];
     for (const char* line : {"REGISTRY WRITE,LOCAL,Software\\X,V,1", "REGISTRY DELETE,LOCAL,Software"}) {
-        Engine().OkFlag = true;
-        EXPECT_EQ(Run({line}).Code, 0) << line;
+        EXPECT_EQ(RunLine(line, OkBefore::True), 0) << line;
         EXPECT_FALSE(Engine().OkFlag) << line;
     }
     EXPECT_FALSE(host.registry.count({RegistryRootKey::LocalMachine, "SOFTWARE\\X"}));
 
     Put(RegistryRootKey::CurrentUser, "K", "V", RegistryType::String, String("old").Data);
     host.registryWritesFail = true;
-    Engine().OkFlag = true;
-    EXPECT_EQ(Run({"REGISTRY WRITE,CUR,K,V,new"}).Code, 0);
+    EXPECT_EQ(RunLine("REGISTRY WRITE,CUR,K,V,new", OkBefore::True), 0);
     EXPECT_FALSE(Engine().OkFlag);
 }
 

@@ -110,22 +110,23 @@ TEST_F(EngineTest, FindSubKeywordByPosition) {
 
 TEST_F(EngineTest, ReadFourNumbersMapsInvalidToMinusOne) {
     StatementContext ctx = ContextAt("10, x, , 40");
-    ReadFourNumbers(ctx);
-    EXPECT_EQ(ctx.Numbers[1], 10);
-    EXPECT_EQ(ctx.Numbers[2], -1);
-    EXPECT_EQ(ctx.Numbers[3], 0);
-    EXPECT_EQ(ctx.Numbers[4], 40);
+    FourNumbers numbers{};
+    ReadFourNumbers(ctx, numbers);
+    EXPECT_EQ(numbers[1], 10);
+    EXPECT_EQ(numbers[2], -1);
+    EXPECT_EQ(numbers[3], 0);
+    EXPECT_EQ(numbers[4], 40);
     StatementContext literal = ContextAt("-32767");
-    ReadFourNumbers(literal);
-    EXPECT_EQ(literal.Numbers[1], -1);
+    ReadFourNumbers(literal, numbers);
+    EXPECT_EQ(numbers[1], -1);
 }
 
 TEST_F(EngineTest, ReadFourNumbersStopsAtError) {
     StatementContext ctx = ContextAt("1,2,3,4");
-    ctx.Numbers = {0, 9, 9, 9, 9};
-    Engine().ErrorCode = 7;
-    ReadFourNumbers(ctx);
-    EXPECT_EQ(ctx.Numbers[1], 9);
+    FourNumbers numbers{0, 9, 9, 9, 9};
+    Engine().ErrorCode = Err::InvalidFunction;
+    ReadFourNumbers(ctx, numbers);
+    EXPECT_EQ(numbers[1], 9);
 }
 
 }  // namespace
