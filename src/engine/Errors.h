@@ -8,6 +8,7 @@
 namespace kv {
 
 namespace Err {
+constexpr std::int32_t None = 0;
 constexpr std::int32_t InvalidCommand = 1;
 constexpr std::int32_t MissingParameter = 2;
 constexpr std::int32_t StyleDefined = 3;

@@ -41,7 +41,9 @@ void OptionCommand(StatementContext& ctx) {
         return;
     }
     switch (*option) {
-        case OptionWord::FileName: engine.ShortFileNames = UpperAscii(value) == "SHORT"; break;
+        case OptionWord::FileName:
+            engine.ShortFileNames = EqualsIgnoringAsciiCase(value, "SHORT");
+            break;
         case OptionWord::Style: DefineStyleFromLine(ctx, value); break;
         case OptionWord::FieldSep: engine.FieldSeparator = value[0]; break;
         case OptionWord::RegBuf: engine.RegistryBufferSize = TextToNumber(value); break;

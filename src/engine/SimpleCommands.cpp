@@ -23,7 +23,7 @@ constexpr std::uint32_t ShutDown = 1;
 constexpr std::uint32_t Reboot = 2;
 constexpr std::uint32_t PowerOff = 9;
 
-bool IsWaitWord(const std::string& text) { return UpperAscii(text) == "WAIT"; }
+bool IsWaitWord(const std::string& text) { return EqualsIgnoringAsciiCase(text, "WAIT"); }
 
 // SleepTime as OPTION left it, kept to a sane pause.
 std::int32_t PollInterval() {
@@ -111,9 +111,11 @@ void RunCommand(StatementContext& ctx, int showMode) {
     if (ErrorSet()) return;
     ProgramAndArguments split = SplitCommandLine(command);
     bool wait = IsWaitWord(NextParameter(ctx));
-    std::int32_t result = ShellRun(
-        {.Verb = "open", .File = split.Program, .Parameters = split.Arguments, .ShowMode = showMode},
-        wait);
+    std::int32_t result = ShellRun({.Verb = "open",
+                                    .File = split.Program,
+                                    .Parameters = split.Arguments,
+                                    .ShowMode = showMode},
+                                   wait);
     engine.LastExitCode = result;
     engine.OkFlag = result != -1;
 }
@@ -147,7 +149,7 @@ void WaitCommand(StatementContext& ctx) {
         std::string parameter = NextParameter(ctx);
         if (!first && parameter.empty()) break;
         first = false;
-        if (UpperAscii(parameter) == "EVENT") {
+        if (EqualsIgnoringAsciiCase(parameter, "EVENT")) {
             forEvents = true;
         } else {
             std::int32_t seconds = 0;

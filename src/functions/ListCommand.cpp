@@ -109,7 +109,9 @@ void ListCommand(StatementContext& ctx) {
         return;
     }
     switch (*sub) {
-        case ListWord::Create: target->CreateList(UpperAscii(NextParameter(ctx)) == "SORTED"); break;
+        case ListWord::Create:
+            target->CreateList(EqualsIgnoringAsciiCase(NextParameter(ctx), "SORTED"));
+            break;
         case ListWord::Close: target->CloseList(); break;
         case ListWord::Seek: Seek(ctx, *target); break;
         case ListWord::Assign: Assign(ctx, *target); break;

@@ -21,7 +21,7 @@ using HostCommandWords::FileWord;
 // 'FILE COPY,<file>,<destination>[,WARNOVERWRITE]'
 void FileCopy(StatementContext& ctx, const std::string& file) {
     const std::string destination = RequiredParameter(ctx);
-    const bool warnOverwrite = UpperAscii(NextParameter(ctx)) == "WARNOVERWRITE";
+    const bool warnOverwrite = EqualsIgnoringAsciiCase(NextParameter(ctx), "WARNOVERWRITE");
     if (ErrorSet()) return;
     Engine().OkFlag = TheHost().CopyFileTo(file, destination, warnOverwrite);
 }

@@ -49,9 +49,9 @@ TEST_F(EngineTest, NextParameterSplitsAndEvaluates) {
 TEST_F(EngineTest, ParameterDefaultsAndRequired) {
     StatementContext ctx = ContextAt(",x");
     EXPECT_EQ(ParameterOrDefault(ctx, "def"), "def");
-    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(Engine().ErrorCode, Err::None);
     EXPECT_EQ(RequiredParameter(ctx), "x");
-    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(Engine().ErrorCode, Err::None);
     EXPECT_EQ(RequiredParameter(ctx), "");
     EXPECT_EQ(Engine().ErrorCode, Err::MissingParameter);
 }
@@ -60,20 +60,29 @@ TEST_F(EngineTest, AssignVariableTargets) {
     struct Case {
         const char* Target;
         std::int32_t Code;
-    } cases[] = {{"%1", 0}, {"%9", 0}, {"%A", 0}, {"%Z", 0}, {"%ZZ", 0},
-                 {"%0", 5}, {"%a", 5}, {"%", 5}, {"%:", 5}, {"%@", 5}, {"%[", 5}};
+    } cases[] = {{"%1", Err::None},
+                 {"%9", Err::None},
+                 {"%A", Err::None},
+                 {"%Z", Err::None},
+                 {"%ZZ", Err::None},
+                 {"%0", Err::InvalidVariable},
+                 {"%a", Err::InvalidVariable},
+                 {"%", Err::InvalidVariable},
+                 {"%:", Err::InvalidVariable},
+                 {"%@", Err::InvalidVariable},
+                 {"%[", Err::InvalidVariable}};
     for (const Case& c : cases) {
-        Engine().ErrorCode = 0;
+        Engine().ErrorCode = Err::None;
         AssignVariable(c.Target, "v");
         EXPECT_EQ(Engine().ErrorCode, c.Code) << c.Target;
     }
     EXPECT_EQ(Var('Z'), "v");
-    Engine().ErrorCode = 0;
+    Engine().ErrorCode = Err::None;
     AssignVariable("EDIT1", "v");   // no dialog showing: nothing happens
-    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(Engine().ErrorCode, Err::None);
     Dialog().DialogShowing = true;
     AssignVariable("EDIT1", "v");   // no such control
-    EXPECT_EQ(Engine().ErrorCode, 5);
+    EXPECT_EQ(Engine().ErrorCode, Err::InvalidVariable);
 }
 
 TEST_F(EngineTest, SplitIntoVariablesRules) {
@@ -103,7 +112,7 @@ TEST_F(EngineTest, FindSubKeywordByPosition) {
     EXPECT_EQ(FindSubKeyword("sleep", packed), 28);
     EXPECT_EQ(FindSubKeyword("TIME", packed), 33);
     EXPECT_EQ(FindSubKeyword("nothing", packed), 0);
-    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(Engine().ErrorCode, Err::None);
     EXPECT_EQ(FindSubKeyword("", packed), -1);
     EXPECT_EQ(Engine().ErrorCode, Err::MissingParameter);
 }

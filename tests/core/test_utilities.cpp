@@ -87,9 +87,15 @@ TEST(ParseAttributeLetters, MaskAndFields) {
         std::uint16_t Mask;
         bool Name, Size, Time;
     } cases[] = {
-        {"", 0, true, false, false},    {"ZT", 0, false, true, true},
-        {"fz", 0, true, true, false},   {"RH", 3, true, false, false},
-        {"ADSV", 60, true, false, false}, {"xyz!", 0, false, true, false},
+        {"", 0, true, false, false},
+        {"ZT", 0, false, true, true},
+        {"fz", 0, true, true, false},
+        {"RH", FileAttribute::ReadOnly | FileAttribute::Hidden, true, false, false},
+        {"ADSV",
+         FileAttribute::Archive | FileAttribute::Directory | FileAttribute::System |
+             FileAttribute::Volume,
+         true, false, false},
+        {"xyz!", 0, false, true, false},
     };
     for (const Case& c : cases) {
         const DirListing listing = ParseAttributeLetters(c.Letters);
