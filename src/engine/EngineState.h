@@ -16,6 +16,8 @@
 namespace kv {
 
 constexpr int VariableCount = 35;
+constexpr int MaxNesting = 7;
+constexpr int ListCount = 4;
 
 // The slot of the variable a name character stands for: 1 to 9 for '1' to
 // '9', 10 to 35 for 'A' to 'Z'; 0 for any other character.
@@ -24,8 +26,6 @@ constexpr int VariableSlot(char name) {
     if (name >= 'A' && name <= 'Z') return name - 'A' + 10;
     return 0;
 }
-constexpr int MaxNesting = 7;
-constexpr int ListCount = 4;
 
 struct GosubEntry {
     std::int32_t ReturnLine = 0;

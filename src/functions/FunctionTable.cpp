@@ -12,18 +12,18 @@ using namespace FunctionWords;
 
 // The handlers in the order of each range's names; nullptr for a name whose
 // function is not available.
-constexpr std::array<FunctionHandler, 9> UpToCHandlers{
-    AscFunction,    ChrFunction, nullptr,     nullptr,     CountFunction,
-    CrFunction,     CurDirFunction, AltFunction, CtrlFunction};
+constexpr std::array<FunctionHandler, 9> UpToCHandlers{AscFunction,    ChrFunction,   nullptr,
+                                                       nullptr,        CountFunction, CrFunction,
+                                                       CurDirFunction, AltFunction,   CtrlFunction};
 constexpr std::array<FunctionHandler, 5> DHandlers{DivFunction, nullptr, DiffFunction, nullptr,
                                                    DateTimeFunction};
 constexpr std::array<FunctionHandler, 14> EToGHandlers{
-    EqualFunction, FileFunction, EnvFunction,  nullptr,      ExtFunction,
-    GreaterFunction, FaddFunction, FsubFunction, FmulFunction, FdivFunction,
-    FlnFunction,   FexpFunction, FormatFunction, nullptr};
-constexpr std::array<FunctionHandler, 8> HToMHandlers{
-    IniReadFunction, nullptr,     ItemFunction,  MatchFunction,
-    LenFunction,     MciFunction, IndexFunction, KeyFunction};
+    EqualFunction,   FileFunction, EnvFunction,    nullptr,      ExtFunction,
+    GreaterFunction, FaddFunction, FsubFunction,   FmulFunction, FdivFunction,
+    FlnFunction,     FexpFunction, FormatFunction, nullptr};
+constexpr std::array<FunctionHandler, 8> HToMHandlers{IniReadFunction, nullptr,     ItemFunction,
+                                                      MatchFunction,   LenFunction, MciFunction,
+                                                      IndexFunction,   KeyFunction};
 constexpr std::array<FunctionHandler, 5> NToOHandlers{OkFunction, NameFunction, NextFunction,
                                                       NotFunction, NotFunction};
 constexpr std::array<FunctionHandler, 7> PToRHandlers{
@@ -32,9 +32,9 @@ constexpr std::array<FunctionHandler, 7> PToRHandlers{
 constexpr std::array<FunctionHandler, 7> SToTHandlers{
     SumFunction,   SuccFunction, SubstrFunction,   SysInfoFunction,
     ShiftFunction, TabFunction,  ShortNameFunction};
-constexpr std::array<FunctionHandler, 6> FromUHandlers{
-    ZeroFunction,      UpperFunction,  WinDirFunction,
-    WinExistsFunction, WinPosFunction, VolInfoFunction};
+constexpr std::array<FunctionHandler, 6> FromUHandlers{ZeroFunction,   UpperFunction,
+                                                       WinDirFunction, WinExistsFunction,
+                                                       WinPosFunction, VolInfoFunction};
 
 template <typename Table, std::size_t N>
 void AppendNames(const Table& table, const std::array<FunctionHandler, N>& handlers,

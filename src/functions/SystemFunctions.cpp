@@ -71,7 +71,9 @@ void SysInfoFunction(StatementContext& ctx, std::string& result) {
         return;
     }
     switch (*word) {
-        case SysInfoWord::DosVer: result = ByteVersion(info.Version >> 24, info.Version >> 16); break;
+        case SysInfoWord::DosVer:
+            result = ByteVersion(info.Version >> 24, info.Version >> 16);
+            break;
         case SysInfoWord::WinVer: result = ByteVersion(info.Version, info.Version >> 8); break;
         case SysInfoWord::ScreenWidth: result = NumberToText(info.ScreenWidth); break;
         case SysInfoWord::ScreenHeight: result = NumberToText(info.ScreenHeight); break;

@@ -31,8 +31,8 @@ void ClipboardSet(StatementContext& ctx) {
 }  // namespace
 
 void ClipboardCommand(StatementContext& ctx) {
-    const std::string word = RequiredParameter(ctx);
-    const std::optional<ClipboardWord> sub = SubCommand(word, HostCommandWords::Clipboard);
+    const std::optional<ClipboardWord> sub =
+        SubCommand(RequiredParameter(ctx), HostCommandWords::Clipboard);
     if (!sub) return;
     switch (*sub) {
         case ClipboardWord::Clear:

@@ -33,8 +33,8 @@ void IniWrite(StatementContext& ctx) {
 }  // namespace
 
 void IniFileCommand(StatementContext& ctx) {
-    const std::string word = RequiredParameter(ctx);
-    const std::optional<IniFileWord> sub = SubCommand(word, HostCommandWords::IniFile);
+    const std::optional<IniFileWord> sub =
+        SubCommand(RequiredParameter(ctx), HostCommandWords::IniFile);
     if (!sub) return;
     switch (*sub) {
         case IniFileWord::Open: IniOpen(ctx); break;

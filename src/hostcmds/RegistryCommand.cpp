@@ -7,8 +7,8 @@
 #include "engine/Utilities.h"
 #include "hostcmds/HostCommandWords.h"
 #include "hostcmds/HostCommands.h"
-#include "hostcmds/SubCommand.h"
 #include "hostcmds/RegistryAccess.h"
+#include "hostcmds/SubCommand.h"
 #include "support/RegistryRoot.h"
 
 namespace kv {

@@ -25,17 +25,14 @@ void RunMinimized(StatementContext& ctx) { RunCommand(ctx, ShowMode::Minimized);
 
 // The handlers in the order of each range's keywords.
 constexpr std::array<CommandHandler, 3> BelowDHandlers{Beep, ClipboardCommand, Break};
-constexpr std::array<CommandHandler, 7> DToEHandlers{DialogCommand,   ElseCommand, Nothing,
-                                                     Dde,             ExitCommand, DirectoryCommand,
-                                                     ExitWinCommand};
-constexpr std::array<CommandHandler, 7> FToMHandlers{GosubCommand,   JumpToLabel, IfCommand,
-                                                     InfoCommand,    IniFileCommand, FileCommand,
-                                                     ListCommand};
-constexpr std::array<CommandHandler, 10> NToRHandlers{RegistryCommand, Nothing,     RepeatCommand,
-                                                      Run,             RunHidden,   RunMaximized,
-                                                      RunMinimized,    PlayCommand, OptionCommand,
-                                                      ParseCommand};
-constexpr std::array<CommandHandler, 7> AboveRHandlers{ShiftCommand, TitleCommand, UntilCommand,
+constexpr std::array<CommandHandler, 7> DToEHandlers{
+    DialogCommand, ElseCommand, Nothing, Dde, ExitCommand, DirectoryCommand, ExitWinCommand};
+constexpr std::array<CommandHandler, 7> FToMHandlers{
+    GosubCommand, JumpToLabel, IfCommand, InfoCommand, IniFileCommand, FileCommand, ListCommand};
+constexpr std::array<CommandHandler, 10> NToRHandlers{
+    RegistryCommand, Nothing,      RepeatCommand, Run,           RunHidden,
+    RunMaximized,    RunMinimized, PlayCommand,   OptionCommand, ParseCommand};
+constexpr std::array<CommandHandler, 7> AboveRHandlers{ShiftCommand, TitleCommand,  UntilCommand,
                                                        WaitCommand,  WindowCommand, WarnCommand,
                                                        ShellCommand};
 
