@@ -56,7 +56,6 @@ struct EngineState {
     char FieldSeparator = '|';
     std::int32_t RegistryBufferSize = 256;
     std::int32_t SleepTime = 50;
-    std::string ScratchBuffer;
     std::unique_ptr<StyleList> Styles;
     FinishCallback FinishHandler;
     ProcessHandle RunningProcess = 0;

@@ -14,7 +14,8 @@ namespace {
 using EngineWords::ExitWinWord;
 
 constexpr std::size_t MaxRunArguments = 1024;
-constexpr std::size_t ScratchBufferLength = 255;
+// The sound player takes a file name of at most this many characters.
+constexpr std::size_t MaxSoundFileName = 255;
 constexpr std::int32_t DefaultSleepTime = 50;
 constexpr std::int32_t MaxSleepTime = 60000;
 
@@ -24,6 +25,13 @@ constexpr std::uint32_t Reboot = 2;
 constexpr std::uint32_t PowerOff = 9;
 
 bool IsWaitWord(const std::string& text) { return EqualsIgnoringAsciiCase(text, "WAIT"); }
+
+// RUN and SHELL: the outcome goes to @RETCODE and OkFlag.
+void StartProgram(const ShellRequest& request, bool wait) {
+    const std::int32_t result = ShellRun(request, wait);
+    Engine().LastExitCode = result;
+    Engine().OkFlag = result != -1;
+}
 
 // SleepTime as OPTION left it, kept to a sane pause.
 std::int32_t PollInterval() {
@@ -75,12 +83,11 @@ void ParseCommand(StatementContext& ctx) {
 }
 
 void PlayCommand(StatementContext& ctx) {
-    EngineState& engine = Engine();
     std::string name = RequiredParameter(ctx);
     if (ErrorSet()) return;
-    engine.ScratchBuffer = ResolveFileName(name).substr(0, ScratchBufferLength);
+    const std::string file = ResolveFileName(name).substr(0, MaxSoundFileName);
     bool synchronous = IsWaitWord(NextParameter(ctx));
-    TheHost().PlaySoundFile(engine.ScratchBuffer, synchronous);
+    TheHost().PlaySoundFile(file, synchronous);
 }
 
 ProgramAndArguments SplitCommandLine(const std::string& command) {
@@ -106,36 +113,30 @@ ProgramAndArguments SplitCommandLine(const std::string& command) {
 }
 
 void RunCommand(StatementContext& ctx, int showMode) {
-    EngineState& engine = Engine();
     std::string command = RequiredParameter(ctx);
     if (ErrorSet()) return;
     ProgramAndArguments split = SplitCommandLine(command);
     bool wait = IsWaitWord(NextParameter(ctx));
-    std::int32_t result = ShellRun({.Verb = "open",
-                                    .File = split.Program,
-                                    .Parameters = split.Arguments,
-                                    .ShowMode = showMode},
-                                   wait);
-    engine.LastExitCode = result;
-    engine.OkFlag = result != -1;
+    StartProgram({.Verb = "open",
+                  .File = split.Program,
+                  .Parameters = split.Arguments,
+                  .ShowMode = showMode},
+                 wait);
 }
 
 void ShellCommand(StatementContext& ctx) {
-    EngineState& engine = Engine();
     std::string verb = NextParameter(ctx);
     std::string file = RequiredParameter(ctx);
     std::string parameters = NextParameter(ctx);
     std::string directory = NextParameter(ctx);
     if (ErrorSet()) return;
     bool wait = IsWaitWord(NextParameter(ctx));
-    std::int32_t result = ShellRun({.Verb = verb,
-                                    .File = file,
-                                    .Parameters = parameters,
-                                    .Directory = directory,
-                                    .ShowMode = ShowMode::Normal},
-                                   wait);
-    engine.LastExitCode = result;
-    engine.OkFlag = result != -1;
+    StartProgram({.Verb = verb,
+                  .File = file,
+                  .Parameters = parameters,
+                  .Directory = directory,
+                  .ShowMode = ShowMode::Normal},
+                 wait);
 }
 
 void WaitCommand(StatementContext& ctx) {
