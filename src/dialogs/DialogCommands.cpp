@@ -4,8 +4,7 @@
 
 namespace kv {
 
-// Recognised words without a command behind them: they end the run as an
-// invalid command.
+// Both end the run as an invalid command.
 void DialogCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
 void WindowCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
 

@@ -4,8 +4,7 @@
 
 namespace kv {
 
-// A recognised word without a command behind it: it ends the run as an
-// invalid command.
+// DDE ends the run as an invalid command.
 bool DdeCommand(StatementContext&) {
     Engine().ErrorCode = Err::InvalidCommand;
     return false;

@@ -17,10 +17,8 @@ bool WildcardMatch(const char* pattern, const char* name) {
     if (*pattern == '*')
         return WildcardMatch(pattern + 1, name) || (*name && WildcardMatch(pattern, name + 1));
     if (*name == '\0') return false;
-    char p = *pattern, n = *name;
-    if (p >= 'a' && p <= 'z') p = static_cast<char>(p - 32);
-    if (n >= 'a' && n <= 'z') n = static_cast<char>(n - 32);
-    return (p == '?' || p == n) && WildcardMatch(pattern + 1, name + 1);
+    const char p = UpperAsciiChar(*pattern);
+    return (p == '?' || p == UpperAsciiChar(*name)) && WildcardMatch(pattern + 1, name + 1);
 }
 
 std::string ParentOf(const std::string& path) {
