@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Styles.h"
+#include "engine/ScriptLineList.h"
 #include "engine/ScriptList.h"
 #include "host/Host.h"
 
@@ -37,7 +38,7 @@ using FinishCallback = std::function<void(bool ended, std::int32_t line, std::in
 struct EngineState {
     // Slots 1..35; slot 0 is unused so that indices read like the variable numbers.
     std::array<std::string, VariableCount + 1> Variables;
-    std::vector<std::string> ScriptLines;
+    ScriptLineList ScriptLines;
     std::int32_t CurrentLine = 0;
     std::int32_t ErrorCode = 0;
     bool OkFlag = true;
@@ -74,8 +75,11 @@ struct StatementContext {
     bool BreakHit = false;   // a BREAK line ran: the run pauses after it
 };
 
-// The process-wide engine state.
-EngineState& Engine();
+// The process-wide engine state; inline, as every line reaches it many times.
+inline EngineState& Engine() {
+    static EngineState state;
+    return state;
+}
 
 // A position beyond the end of the line holds no character.
 constexpr int NoChar = -1;

@@ -7,22 +7,9 @@ namespace kv {
 
 namespace {
 
-constexpr std::size_t MaxLabelLength = 127;
-
 std::int32_t LineCount() { return static_cast<std::int32_t>(Engine().ScriptLines.size()); }
 
 bool ConditionHolds(StatementContext& ctx) { return !TrimControls(NextParameter(ctx)).empty(); }
-
-// The line carries ":label" in column 1, compared without regard to A..Z case.
-bool IsLabelLine(const std::string& line, const std::string& upperLabel) {
-    if (line.size() < 2 || line[0] != ':') return false;
-    std::size_t nameLength = std::min(line.size() - 1, MaxLabelLength);
-    if (nameLength != upperLabel.size()) return false;
-    for (std::size_t k = 0; k < nameLength; ++k) {
-        if (UpperAsciiChar(line[k + 1]) != upperLabel[k]) return false;
-    }
-    return true;
-}
 
 // Scans on from line `from` for the END that closes the block opened there
 // and, when stopAtElse, for an ELSE of the same block. The line found, or the
@@ -101,17 +88,13 @@ void UntilCommand(StatementContext& ctx) {
 
 void JumpToLabel(StatementContext& ctx) {
     EngineState& engine = Engine();
-    std::int32_t saved = engine.CurrentLine;
     const std::string label = UpperAscii(RequiredParameter(ctx));
     if (ErrorSet()) return;
-    for (std::int32_t i = 0; i < LineCount(); ++i) {
-        if (IsLabelLine(engine.ScriptLines[static_cast<std::size_t>(i)], label)) {
-            engine.CurrentLine = i;
-            return;
-        }
-    }
-    engine.ErrorCode = Err::LabelNotFound;
-    engine.CurrentLine = saved;
+    const std::int32_t found = engine.ScriptLines.FindLabel(label);
+    if (found >= 0)
+        engine.CurrentLine = found;
+    else
+        engine.ErrorCode = Err::LabelNotFound;
 }
 
 void GosubCommand(StatementContext& ctx) {

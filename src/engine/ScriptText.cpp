@@ -1,9 +1,16 @@
 #include "engine/ScriptText.h"
 
+#include <algorithm>
+
 namespace kv {
 
 std::vector<std::string> SplitScriptLines(std::string_view text) {
     std::vector<std::string> lines;
+    // Every line ends at a CR or an LF, so their count bounds the lines: one
+    // allocation instead of a copy at each growth of a large script.
+    lines.reserve(static_cast<std::size_t>(std::count_if(
+                      text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) +
+                  1);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];

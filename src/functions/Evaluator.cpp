@@ -3,8 +3,13 @@
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "functions/FunctionTable.h"
+#include "support/WordCache.h"
 
 namespace kv {
+
+namespace {
+WordCache<FunctionHandler> functionCache;
+}
 
 void EvaluateFunction(StatementContext& ctx) {
     const std::int32_t start = ctx.Cursor;
@@ -18,11 +23,13 @@ void EvaluateFunction(StatementContext& ctx) {
         return;
     }
 
-    const std::string name = UpperAscii(ctx.LineText.substr(
-        static_cast<std::size_t>(start), static_cast<std::size_t>(ctx.Cursor - start - 1)));
+    const FunctionHandler handler = functionCache.Find(
+        std::string_view(ctx.LineText)
+            .substr(static_cast<std::size_t>(start), static_cast<std::size_t>(ctx.Cursor - start - 1)),
+        FindFunction);
 
     std::string result;
-    if (const FunctionHandler handler = FindFunction(name))
+    if (handler)
         handler(ctx, result);
     else
         Engine().ErrorCode = Err::InvalidFunction;

@@ -94,7 +94,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return NotRunExitCode;
     }
 
-    kv::RunOutcome outcome = kv::PrepareAndRunGuarded(*lines, command.Parameters);
+    kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(*lines), command.Parameters);
     if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
     return kv::RunExitCode(outcome.Line, outcome.Code);
