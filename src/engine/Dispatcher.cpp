@@ -85,7 +85,11 @@ void ExecuteScript() {
             throw RangeError("List index out of bounds (" + std::to_string(engine.CurrentLine) +
                              ")");
         LoadLine(ctx, engine.ScriptLines[static_cast<std::size_t>(engine.CurrentLine)]);
-        ExecuteLine(ctx);
+        try {
+            ExecuteLine(ctx);
+        } catch (const CallsTooDeep&) {
+            engine.ErrorCode = Err::NestedTooDeeply;
+        }
         ++engine.CurrentLine;
         engine.ScriptEnded = engine.ScriptEnded ||
                              static_cast<std::size_t>(engine.CurrentLine) >= lineCount ||

@@ -73,7 +73,12 @@ struct StatementContext {
     std::int32_t Cursor = 0;   // 1-based position in LineText
     std::int32_t LineLength = 0;
     bool BreakHit = false;   // a BREAK line ran: the run pauses after it
+    std::int32_t CallDepth = 0;   // @function calls being evaluated, one inside the other
 };
+
+// Calls nested deeper than this end the line with Err::NestedTooDeeply, well
+// before the evaluation's recursion could exhaust the engine thread's stack.
+constexpr std::int32_t MaxCallDepth = 10000;
 
 // The process-wide engine state; inline, as every line reaches it many times.
 inline EngineState& Engine() {

@@ -8,10 +8,28 @@
 namespace kv {
 
 namespace {
+
 WordCache<FunctionHandler> functionCache;
-}
+
+// Counts the call for as long as it is being evaluated.
+class CallDepthScope {
+public:
+    explicit CallDepthScope(StatementContext& ctx) : ctx_(ctx) {
+        if (ctx_.CallDepth >= MaxCallDepth) throw CallsTooDeep();
+        ++ctx_.CallDepth;
+    }
+    ~CallDepthScope() { --ctx_.CallDepth; }
+    CallDepthScope(const CallDepthScope&) = delete;
+    CallDepthScope& operator=(const CallDepthScope&) = delete;
+
+private:
+    StatementContext& ctx_;
+};
+
+}  // namespace
 
 void EvaluateFunction(StatementContext& ctx) {
+    const CallDepthScope depth(ctx);
     const std::int32_t start = ctx.Cursor;
     // The character after "@" always belongs to the name, even a "(".
     ctx.Cursor = start + 1;
