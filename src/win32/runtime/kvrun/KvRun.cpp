@@ -24,6 +24,7 @@
 #include "support/Text.h"
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
+#include "win32/host/LastChance.h"
 #include "win32/host/Win32Host.h"
 #include "win32/host/WinApi.h"
 
@@ -77,6 +78,7 @@ std::optional<std::vector<std::string>> ReadScriptLines(const std::string& path,
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    kv::InstallLastChanceExit();
     kv::Win32Host host;
     kv::SetHost(host);
     kv::InstallLanguage();
