@@ -3,6 +3,7 @@
 #   make test    build, then run every test: native (ctest) and under Wine
 #   make run     build, then run examples/hello.kvs with KVRUN.EXE under Wine
 #   make bench   the benchmarks (never part of make test)
+#   make fuzz    build the libFuzzer targets with clang and run each FUZZ_SECONDS (default 60)
 
 SHELL := /bin/bash
 MAKEFLAGS += --no-print-directory
@@ -12,7 +13,9 @@ KVRUN := build/win32/bin/KVRUN.EXE
 # Wine sees the file system as drive Z:.
 HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
 
-.PHONY: build test run bench deps
+FUZZ_SECONDS ?= 60
+
+.PHONY: build test run bench fuzz deps
 
 deps:
 	@tools/install-deps.sh
@@ -45,3 +48,8 @@ bench: deps
 	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/exit_code.exe
 	@echo "Editor text rules on a 2 MB, 60000-line script"
 	build/bench/bench/kvbench_editor
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_script fuzz_line fuzz_lists fuzz_readers fuzz_ini
+	fuzz/run.sh build/fuzz/fuzz $(FUZZ_SECONDS)

@@ -42,9 +42,13 @@ std::optional<BlockWord> ClassifyBlockLine(const std::string& line) {
     if (length == 0 || start + 1 == length) return std::nullopt;
     char first = line[start];
     if (first != 'E' && first != 'e' && first != 'I' && first != 'i') return std::nullopt;
-    std::size_t end = line.find(' ', start);
-    return EngineWords::Block.Select(
-        std::string_view(line).substr(start, end == std::string::npos ? end : end - start));
+    // A word longer than the packed block words is none of them: the scan for
+    // its end stops there.
+    constexpr std::size_t longest = EngineWords::Block.Packed().size();
+    std::size_t end = start;
+    while (end < length && line[end] != ' ' && end - start <= longest) ++end;
+    if (end - start > longest) return std::nullopt;
+    return EngineWords::Block.Select(std::string_view(line).substr(start, end - start));
 }
 
 void IfCommand(StatementContext& ctx) {

@@ -13,6 +13,10 @@
 
 namespace kv {
 
+// The longest text the system takes as a path or a name; every call with a
+// longer one fails as it would for a missing file.
+constexpr std::size_t MaxSystemPathLength = 32767;
+
 // Icon and buttons of a modal message box.
 enum class BoxStyle { Info, Warning, YesNoQuestion, OkCancelQuestion };
 
