@@ -1,5 +1,7 @@
 #include "engine/FlowControl.h"
 
+#include <algorithm>
+
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 
@@ -9,7 +11,12 @@ namespace {
 
 std::int32_t LineCount() { return static_cast<std::int32_t>(Engine().ScriptLines.size()); }
 
-bool ConditionHolds(StatementContext& ctx) { return !TrimControls(NextParameter(ctx)).empty(); }
+// True unless the parameter holds nothing but characters of code 32 or below.
+bool ConditionHolds(StatementContext& ctx) {
+    const std::string value = NextParameter(ctx);
+    return std::any_of(value.begin(), value.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 32; });
+}
 
 // Scans on from line `from` for the END that closes the block opened there
 // and, when stopAtElse, for an ELSE of the same block. The line found, or the

@@ -47,17 +47,22 @@ std::string NextArgument(StatementContext& ctx) {
     return ArgumentText(text, quoted);
 }
 
+std::string_view NextArgumentView(StatementContext& ctx, std::string& scratch) {
+    bool quoted = false;
+    const std::string_view text = EvaluateNextArgument(ctx, quoted);
+    if (!quoted) return text;
+    scratch = ArgumentText(text, quoted);
+    return scratch;
+}
+
 std::string ArgumentOrDefault(StatementContext& ctx, const std::string& defaultValue) {
     std::string argument = NextArgument(ctx);
     return argument.empty() ? defaultValue : argument;
 }
 
 std::int32_t IntegerArgument(StatementContext& ctx) {
-    bool quoted = false;
-    const std::string_view text = EvaluateNextArgument(ctx, quoted);
-    // Numbers are read from the line itself unless quotes are to go first.
-    const std::int32_t value =
-        quoted ? TextToNumber(ArgumentText(text, quoted)) : TextToNumber(text);
+    std::string scratch;
+    const std::int32_t value = TextToNumber(NextArgumentView(ctx, scratch));
     Engine().OkFlag = value != NotANumber;
     return value;
 }
