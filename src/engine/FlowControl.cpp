@@ -18,25 +18,35 @@ bool ConditionHolds(StatementContext& ctx) {
                        [](char c) { return static_cast<unsigned char>(c) > 32; });
 }
 
+// ClassifyBlockLine of a line, worked out once per line for the lines as they stand.
+std::optional<BlockWord> BlockWordOf(const ScriptLineList& lines, std::int32_t index) {
+    constexpr std::uint8_t None = 3;
+    const std::uint8_t word = lines.Classified(static_cast<std::size_t>(index), [](const std::string& line) {
+        const std::optional<BlockWord> kind = ClassifyBlockLine(line);
+        return kind ? static_cast<std::uint8_t>(*kind) : None;
+    });
+    return word == None ? std::nullopt : std::optional<BlockWord>(static_cast<BlockWord>(word));
+}
+
 // Scans on from line `from` for the END that closes the block opened there
 // and, when stopAtElse, for an ELSE of the same block. The line found, or the
 // line count when the script ends first.
 std::int32_t FindBlockPartner(std::int32_t from, bool stopAtElse) {
-    const EngineState& engine = Engine();
+    const ScriptLineList& lines = Engine().ScriptLines;
+    const std::int32_t count = LineCount();
     std::int32_t i = from;
     std::int32_t depth = 1;
     do {
         ++i;
-        if (i >= LineCount()) break;
-        const std::optional<BlockWord> word =
-            ClassifyBlockLine(engine.ScriptLines[static_cast<std::size_t>(i)]);
+        if (i >= count) break;
+        const std::optional<BlockWord> word = BlockWordOf(lines, i);
         if (!word) continue;
         switch (*word) {
             case BlockWord::If: ++depth; break;
             case BlockWord::Else: if (stopAtElse && depth == 1) depth = 0; break;
             case BlockWord::End: --depth; break;
         }
-    } while (depth >= 1 && i < LineCount());
+    } while (depth >= 1 && i < count);
     return i;
 }
 

@@ -17,6 +17,7 @@ ScriptLineList& ScriptLineList::operator=(std::vector<std::string>&& lines) noex
     lines_ = std::move(lines);
     labels_.clear();
     indexed_ = false;
+    classes_.clear();
     return *this;
 }
 

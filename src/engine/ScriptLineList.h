@@ -35,12 +35,25 @@ public:
     // label (a to z compared regardless of case); -1 when none does.
     std::int32_t FindLabel(const std::string& upperLabel) const;
 
+    // What classify (a function of a line's text alone, 0 to 254) gives for
+    // the line at index, worked out once for the lines as they stand.
+    template <typename Classify>
+    std::uint8_t Classified(std::size_t index, Classify classify) const {
+        if (classes_.size() != lines_.size()) classes_.assign(lines_.size(), Unclassified);
+        std::uint8_t& known = classes_[index];
+        if (known == Unclassified) known = classify(lines_[index]);
+        return known;
+    }
+
 private:
+    static constexpr std::uint8_t Unclassified = 255;
+
     void BuildLabelIndex() const;
 
     std::vector<std::string> lines_;
     mutable std::unordered_map<std::string, std::int32_t> labels_;
     mutable bool indexed_ = false;
+    mutable std::vector<std::uint8_t> classes_;
 };
 
 }  // namespace kv

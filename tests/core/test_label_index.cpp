@@ -45,7 +45,7 @@ TEST(LabelIndex, FindsWhatTheLinearSearchFinds) {
     }
 }
 
-TEST_F(EngineTest, NewLinesAreSearchedAfresh) {
+TEST_F(EngineTest, NewLinesAreReadAfresh) {
     FinishCall first = Run({"GOTO b", ":a", "%T = a", "EXIT", ":b", "%T = b"});
     EXPECT_EQ(first.Code, Err::None);
     EXPECT_EQ(Var('T'), "b");
@@ -55,6 +55,12 @@ TEST_F(EngineTest, NewLinesAreSearchedAfresh) {
     EXPECT_EQ(Var('T'), "moved");
     FinishCall third = Run({"GOTO b", ":a"});
     EXPECT_EQ(third.Code, Err::LabelNotFound);
+
+    // The block words of the lines are read afresh too.
+    Var('T').clear();
+    EXPECT_EQ(Run({"IF", "REM", "%T = %Ta", "END"}).Code, Err::None);
+    EXPECT_EQ(Run({"IF", "ELSE", "%T = %Tb", "END"}).Code, Err::None);
+    EXPECT_EQ(Var('T'), "b");
 }
 
 }  // namespace
