@@ -9,7 +9,7 @@ namespace kv {
 
 namespace {
 
-// A client only answers the library's notices; it serves nothing.
+// A client serves nothing and needs none of the library's notices.
 HDDEDATA CALLBACK ClientCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
     return nullptr;
 }
@@ -43,6 +43,11 @@ HDDEDATA SendText(HCONV conversation, const std::string& text, HSZ item, UINT fo
 
 DWORD TimeoutOf(int milliseconds) { return milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 1; }
 
+// A sync transaction or poke succeeded when the server acknowledged it.
+bool Acknowledged(HDDEDATA returned, DWORD result) {
+    return returned != nullptr && (LOWORD(result) & DDE_FACK) != 0;
+}
+
 }  // namespace
 
 DdeConversation Win32Host::DdeConnect(const std::string& service, const std::string& topic) {
@@ -68,8 +73,9 @@ bool Win32Host::DdePoke(DdeConversation conversation, const std::string& item,
     DdeName itemName(ddeInstance_, item);
     if (!itemName.Handle()) return false;
     DWORD result = 0;
-    return SendText(ConversationOf(conversation), data, itemName.Handle(), CF_TEXT, XTYP_POKE,
-                    TimeoutOf(timeoutMs), &result) != nullptr;
+    HDDEDATA returned = SendText(ConversationOf(conversation), data, itemName.Handle(), CF_TEXT,
+                                 XTYP_POKE, TimeoutOf(timeoutMs), &result);
+    return Acknowledged(returned, result);
 }
 
 bool Win32Host::DdeExecute(DdeConversation conversation, const std::string& command) {
