@@ -6,30 +6,30 @@ namespace kv {
 
 namespace {
 
-// The interaction and script-dialog functions are listed with a null handler
-// until the script dialog exists.
+// @CLICK and @DLGTEXT are listed with a null handler until the script dialog
+// has controls to read.
 
 constexpr FunctionEntry UpToC[] = {
-    {"ASC", 1, AscFunction}, {"CHR", 3, ChrFunction}, {"ASK", 6, nullptr}, {"CLICK", 9, nullptr},
+    {"ASC", 1, AscFunction}, {"CHR", 3, ChrFunction}, {"ASK", 6, AskFunction}, {"CLICK", 9, nullptr},
     {"COUNT", 14, CountFunction}, {"CR", 19, CrFunction}, {"CURDIR", 21, CurDirFunction},
     {"ALT", 27, AltFunction}, {"CTRL", 30, CtrlFunction},
 };
 
 constexpr FunctionEntry FromD[] = {
-    {"DIV", 1, DivFunction}, {"DDEITEM", 4, nullptr}, {"DIFF", 11, DiffFunction},
+    {"DIV", 1, DivFunction}, {"DDEITEM", 4, DdeItemFunction}, {"DIFF", 11, DiffFunction},
     {"DLGTEXT", 15, nullptr}, {"DATETIME", 22, DateTimeFunction},
 };
 
 constexpr FunctionEntry EToG[] = {
     {"EQUAL", 1, EqualFunction}, {"FILE", 6, FileFunction}, {"ENV", 9, EnvFunction},
-    {"EVENT", 12, nullptr}, {"EXT", 17, ExtFunction}, {"GREATER", 20, GreaterFunction},
+    {"EVENT", 12, EventFunction}, {"EXT", 17, ExtFunction}, {"GREATER", 20, GreaterFunction},
     {"FADD", 27, FaddFunction}, {"FSUB", 31, FsubFunction}, {"FMUL", 35, FmulFunction},
     {"FDIV", 39, FdivFunction}, {"FLN", 43, FlnFunction}, {"FEXP", 46, FexpFunction},
-    {"FORMAT", 50, FormatFunction}, {"FILEDLG", 56, nullptr},
+    {"FORMAT", 50, FormatFunction}, {"FILEDLG", 56, FileDlgFunction},
 };
 
 constexpr FunctionEntry HToM[] = {
-    {"INIREAD", 1, IniReadFunction}, {"INPUT", 8, nullptr}, {"ITEM", 13, ItemFunction},
+    {"INIREAD", 1, IniReadFunction}, {"INPUT", 8, InputFunction}, {"ITEM", 13, ItemFunction},
     {"MATCH", 16, MatchFunction}, {"LEN", 21, LenFunction}, {"MCI", 24, MciFunction},
     {"INDEX", 26, IndexFunction}, {"KEY", 31, KeyFunction},
 };
@@ -41,7 +41,7 @@ constexpr FunctionEntry NToO[] = {
 
 constexpr FunctionEntry PToR[] = {
     {"PRED", 1, PredFunction}, {"POS", 5, PosFunction}, {"PROD", 8, ProdFunction},
-    {"QUERY", 12, nullptr}, {"REGREAD", 17, RegReadFunction}, {"RETCODE", 24, RetCodeFunction},
+    {"QUERY", 12, QueryFunction}, {"REGREAD", 17, RegReadFunction}, {"RETCODE", 24, RetCodeFunction},
     {"PATH", 31, PathFunction},
 };
 

@@ -2,10 +2,13 @@
 // forwards. The pump, the shell, files and sound have files of their own.
 #include "win32/host/Win32Host.h"
 
+#include <ddeml.h>
 #include <objbase.h>
 
 #include "support/Product.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/ui/InputBox.h"
+#include "win32/ui/OpenFileDialog.h"
 
 namespace kv {
 
@@ -30,6 +33,8 @@ Win32Host::Win32Host() : Win32Host(SystemTicks) {}
 Win32Host::Win32Host(TickSource ticks) : ticks_(ticks) {}
 
 Win32Host::~Win32Host() {
+    // Ends every conversation still open.
+    if (ddeInstance_ != 0) ::DdeUninitialize(ddeInstance_);
     if (comInitialized_) ::CoUninitialize();
 }
 
@@ -47,6 +52,17 @@ BoxButton Win32Host::ShowMessageBox(const std::string& text, const std::string& 
 }
 
 std::string Win32Host::ApplicationTitle() { return ProductName; }
+
+std::optional<std::string> Win32Host::ShowInputBox(const std::string& caption,
+                                                   const std::string& prompt,
+                                                   const std::string& defaultText) {
+    return InputBoxCall({::GetActiveWindow(), caption, prompt, defaultText});
+}
+
+std::optional<std::string> Win32Host::ShowOpenFileDialog(OpenFileRequest& request) {
+    HWND owner = scriptDialog_ && ::IsWindow(scriptDialog_) ? scriptDialog_ : ::GetActiveWindow();
+    return OpenFileDialogCall(owner, request);
+}
 
 std::string Win32Host::ReadSettingText(const std::string& section, const std::string& name,
                                        const std::string& defaultValue) {

@@ -35,6 +35,11 @@ public:
     BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
                          BoxStyle style) override;
     std::string ApplicationTitle() override;
+    // Through InputBoxCall and OpenFileDialogCall (src/win32/ui), which tests may replace.
+    std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
+                                            const std::string& defaultText) override;
+    // Owned by the script dialog window, or by the active window when none is registered.
+    std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
 
     ShellStartResult ShellStart(const ShellRequest& request) override;
     // A negative time waits without limit.
@@ -132,6 +137,15 @@ public:
     void SetClipboardText(const std::string& text) override;
     void ClearClipboard() override;
 
+    // --- DDE client conversations (DDEML, initialised on first use) ---
+    DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
+    void DdeDisconnect(DdeConversation conversation) override;
+    bool DdePoke(DdeConversation conversation, const std::string& item, const std::string& data,
+                 int timeoutMs) override;
+    bool DdeExecute(DdeConversation conversation, const std::string& command) override;
+    std::optional<std::string> DdeRequest(DdeConversation conversation, const std::string& item,
+                                          int timeoutMs) override;
+
     // --- windows of other programs ---
     // The first top-level window with that exact title (case ignored), or of
     // that class when the class name is not empty.
@@ -173,6 +187,7 @@ private:
     MessageFilter filter_;
     HWND scriptDialog_ = nullptr;
     bool comInitialized_ = false;
+    DWORD ddeInstance_ = 0;   // 0 until the first conversation
 };
 
 }  // namespace kv
