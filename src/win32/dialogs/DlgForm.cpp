@@ -407,6 +407,8 @@ LRESULT TDlgForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CONTEXTMENU:
             ShowWindowPopup(lParam);
             return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_.Get());
         case DM_GETDEFID:
             return defaultButton_ ? MAKELRESULT(FirstId + defaultButton_, DC_HASDEFID) : 0;
         case WM_ACTIVATE:
