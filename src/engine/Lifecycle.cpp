@@ -21,7 +21,7 @@ void RunScript(const std::vector<std::string>& lines) {
         engine.FinishHandler(engine.ScriptEnded, engine.CurrentLine, engine.ErrorCode);
     if (engine.ScriptEnded) {
         ReleaseRunObjects();
-        if (Extensions().DialogShowing()) TheHost().CloseScriptDialog();
+        if (Extensions().DialogShowing()) Extensions().CloseDialog();
     }
 }
 
@@ -40,7 +40,7 @@ void PrepareRun(const std::string& commandLine) {
     ReleaseRunObjects();
     if (Extensions().DialogShowing()) {
         engine.ScriptEnded = true;
-        TheHost().CloseScriptDialog();
+        Extensions().CloseDialog();
         Delay(DialogCloseDelayMs);
     }
     SplitIntoVariables(commandLine, "%1;%2;%3;%4;%5;%6;%7;%8;%9", ' ');

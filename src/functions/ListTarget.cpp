@@ -67,14 +67,6 @@ private:
     std::size_t index_;
 };
 
-bool IsIdentifier(const std::string& text) {
-    auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (text.empty() || !isLetter(text[0])) return false;
-    for (char c : text)
-        if (!isLetter(c) && !(c >= '0' && c <= '9')) return false;
-    return true;
-}
-
 }  // namespace
 
 bool ListTarget::PositionValid() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/DialogView.h"
 #include "host/LocaleSettings.h"
 #include "host/SystemTypes.h"
 
@@ -196,8 +197,8 @@ public:
     virtual int WindowShowState(WindowHandle window) = 0;
 
     // --- script dialog view ---
-    // Asks the showing script dialog to close.
-    virtual void CloseScriptDialog() = 0;
+    // The script's dialog window and its controls.
+    virtual DialogView& ScriptDialogView() = 0;
     // Puts the screen's mouse cursor back to the default shape.
     virtual void ResetCursor() = 0;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeHostDialog.h"
 #include "host/Host.h"
 
 namespace kv {
@@ -55,7 +56,6 @@ public:
     int processCalls = 0;   // ProcessMessages
     int pumpCalls = 0;      // PumpMessages
     int sleptMs = 0;
-    int dialogCloseRequests = 0;
     int cursorResets = 0;
     std::uint32_t tick = 1000;
 
@@ -90,7 +90,8 @@ public:
                                    std::int32_t defaultValue) override;
     void WriteSettingNumber(const std::string& section, const std::string& name,
                             std::int32_t value) override;
-    void CloseScriptDialog() override { ++dialogCloseRequests; }
+    FakeDialogView dialogView;
+    DialogView& ScriptDialogView() override { return dialogView; }
     void ResetCursor() override { ++cursorResets; }
     const LocaleSettings& Locale() override { return locale; }
     LocalDateTime Now() override { return now; }

@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, DispatcherLineTest, ::testing::Values(
     LineCase{"SHIFT", 0}, LineCase{"EXI", 0}, LineCase{"EXITW", 0},
     LineCase{"SHUTDOWN", 1}, LineCase{"\xE4\xFF", 1},
     // Commands of later subsystems are recognised and routed: REGISTRY and
-    // FILE miss their further parameters.
-    LineCase{"R x", 2}, LineCase{"DI x", 1}, LineCase{"FILE x", 2}));
+    // FILE miss their further parameters, DIALOG has no dialog to work on.
+    LineCase{"R x", 2}, LineCase{"DI x", 22}, LineCase{"FILE x", 2}));
 
 TEST_F(EngineTest, BeepUsesSoundTypeOne) {
     Run({"BEEP", "  beep  "});
