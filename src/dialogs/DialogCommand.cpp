@@ -73,7 +73,7 @@ void DialogCommand(StatementContext& ctx) {
         case SubCommand::Enable: ActOnNamedControl(ctx, ControlActionKind::Enable); break;
         case SubCommand::Disable: ActOnNamedControl(ctx, ControlActionKind::Disable); break;
         case SubCommand::Show: ActOnNamedControl(ctx, ControlActionKind::Show); break;
-        case SubCommand::Create: CreateDialog(ctx); break;
+        case SubCommand::Create: CreateScriptDialog(ctx); break;
         case SubCommand::Popup: ShowPopupMenu(); break;
     }
 }

@@ -95,7 +95,7 @@ void FocusFirstControl() {
 
 }  // namespace
 
-void CreateDialog(StatementContext& ctx) {
+void CreateScriptDialog(StatementContext& ctx) {
     EngineState& engine = Engine();
     DialogState& dialog = Dialog();
     if (dialog.DialogShowing) {

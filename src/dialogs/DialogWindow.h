@@ -6,7 +6,7 @@
 namespace kv {
 
 // DIALOG CREATE with Cursor after the sub-command word.
-void CreateDialog(StatementContext& ctx);
+void CreateScriptDialog(StatementContext& ctx);
 // DIALOG CLOSE: the close goes through because the script asked for it.
 void CloseDialog();
 // The engine's close at the start and end of a run (ScriptEnded is set).

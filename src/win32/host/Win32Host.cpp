@@ -7,6 +7,7 @@
 
 #include "support/Product.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/ui/ApplicationCursor.h"
 #include "win32/ui/InputBox.h"
 #include "win32/ui/OpenFileDialog.h"
 
@@ -60,7 +61,8 @@ std::optional<std::string> Win32Host::ShowInputBox(const std::string& caption,
 }
 
 std::optional<std::string> Win32Host::ShowOpenFileDialog(OpenFileRequest& request) {
-    HWND owner = scriptDialog_ && ::IsWindow(scriptDialog_) ? scriptDialog_ : ::GetActiveWindow();
+    TDlgForm* dialog = dialogView_.Form();
+    HWND owner = dialog ? dialog->Handle() : ::GetActiveWindow();
     return OpenFileDialogCall(owner, request);
 }
 
@@ -84,14 +86,16 @@ void Win32Host::WriteSettingNumber(const std::string& section, const std::string
     kv::WriteSettingNumber(section, name, value);
 }
 
-void Win32Host::CloseScriptDialog() {
-    // Posted: the dialog closes from the message loop, not inside the engine's call.
-    if (scriptDialog_ && ::IsWindow(scriptDialog_)) ::PostMessageA(scriptDialog_, WM_CLOSE, 0, 0);
+DialogView& Win32Host::ScriptDialogView() { return dialogView_; }
+
+bool Win32Host::TranslateScriptDialogMessage(MSG& message) {
+    return dialogView_.TranslateDialogMessage(message);
 }
 
-void Win32Host::ResetCursor() { ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW)); }
-
-void Win32Host::SetScriptDialogWindow(HWND window) { scriptDialog_ = window; }
+void Win32Host::ResetCursor() {
+    ui::SetBusyCursor(false);
+    ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
+}
 
 void Win32Host::SetMessageFilter(MessageFilter filter) { filter_ = std::move(filter); }
 

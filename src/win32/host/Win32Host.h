@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "host/Host.h"
+#include "win32/dialogs/DlgFormView.h"
 #include "win32/host/WinApi.h"
 
 namespace kv {
@@ -68,8 +69,8 @@ public:
     void WriteSettingNumber(const std::string& section, const std::string& name,
                             std::int32_t value) override;
 
-    // Posts WM_CLOSE to the registered script dialog window, if any.
-    void CloseScriptDialog() override;
+    DialogView& ScriptDialogView() override;
+    // Undoes DIALOG CURSOR WAIT.
     void ResetCursor() override;
 
     // Defined with the regional settings (Win32Locale.cpp).
@@ -168,9 +169,10 @@ public:
     // Creates or overwrites the file with exactly these bytes.
     bool WriteFileBytes(const std::string& name, const std::string& bytes) override;
 
-    // The script dialog's window registers itself while it exists
-    // (nullptr when it goes away).
-    void SetScriptDialogWindow(HWND window);
+    // The dialog manager's keys (Tab, Enter, Esc) for the script dialog; true
+    // when it took the message. The pumps call it; a message loop of the
+    // environment's own must call it too.
+    bool TranslateScriptDialogMessage(MSG& message);
     void SetMessageFilter(MessageFilter filter);
     // True once a pump has met WM_QUIT. The pump posts it again and stops
     // draining, so the application's own message loop still ends.
@@ -185,7 +187,7 @@ private:
     bool queueChecked_ = false;
     bool quitReceived_ = false;
     MessageFilter filter_;
-    HWND scriptDialog_ = nullptr;
+    Win32DialogView dialogView_;
     bool comInitialized_ = false;
     DWORD ddeInstance_ = 0;   // 0 until the first conversation
 };
