@@ -2,8 +2,10 @@
 
 #include "dialogs/ControlBuilder.h"
 #include "dialogs/DialogState.h"
+#include "dialogs/FileDialog.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
+#include "hostcmds/DdeLink.h"
 
 namespace kv {
 
@@ -29,6 +31,7 @@ void OpenDialogWindow() {
     dialog.CancelIndex = -1;
     dialog.Components = {{ComponentKind::FileDialog, {}, "FileDlg", {}},
                          {ComponentKind::DdeConversation, {}, "DdeClientConv", {}}};
+    ResetFileDlg();
     View().OpenWindow();
     dialog.DialogExists = true;
     dialog.CaptionHeight = View().CaptionHeight();
@@ -37,6 +40,8 @@ void OpenDialogWindow() {
 // Destroys the window with everything it owns.
 void DiscardDialogWindow() {
     DialogState& dialog = Dialog();
+    // The conversation is a component of the window and goes with it.
+    EndDdeConversation();
     View().DestroyWindow();
     dialog.DialogExists = false;
     dialog.Components.clear();

@@ -77,6 +77,8 @@ void QueryFunction(StatementContext& ctx, std::string& result);
 void InputFunction(StatementContext& ctx, std::string& result);
 void FileDlgFunction(StatementContext& ctx, std::string& result);
 void EventFunction(StatementContext& ctx, std::string& result);
+void ClickFunction(StatementContext& ctx, std::string& result);
+void DlgTextFunction(StatementContext& ctx, std::string& result);
 void DdeItemFunction(StatementContext& ctx, std::string& result);
 
 // The lists.

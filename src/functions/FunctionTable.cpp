@@ -6,18 +6,15 @@ namespace kv {
 
 namespace {
 
-// @CLICK and @DLGTEXT are listed with a null handler until the script dialog
-// has controls to read.
-
 constexpr FunctionEntry UpToC[] = {
-    {"ASC", 1, AscFunction}, {"CHR", 3, ChrFunction}, {"ASK", 6, AskFunction}, {"CLICK", 9, nullptr},
+    {"ASC", 1, AscFunction}, {"CHR", 3, ChrFunction}, {"ASK", 6, AskFunction}, {"CLICK", 9, ClickFunction},
     {"COUNT", 14, CountFunction}, {"CR", 19, CrFunction}, {"CURDIR", 21, CurDirFunction},
     {"ALT", 27, AltFunction}, {"CTRL", 30, CtrlFunction},
 };
 
 constexpr FunctionEntry FromD[] = {
     {"DIV", 1, DivFunction}, {"DDEITEM", 4, DdeItemFunction}, {"DIFF", 11, DiffFunction},
-    {"DLGTEXT", 15, nullptr}, {"DATETIME", 22, DateTimeFunction},
+    {"DLGTEXT", 15, DlgTextFunction}, {"DATETIME", 22, DateTimeFunction},
 };
 
 constexpr FunctionEntry EToG[] = {

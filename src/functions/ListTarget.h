@@ -1,5 +1,5 @@
-// What a list reference names: one of the four numbered lists, or (once the
-// script dialog has them) a list box or combo box of the showing dialog.
+// What a list reference names: one of the four numbered lists, or a list box
+// or combo box of the showing dialog.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +54,7 @@ protected:
 // a list control of the showing dialog. Error 4 and null when it names nothing.
 std::unique_ptr<ListTarget> ResolveListRef(const std::string& text);
 
-// The list box or combo box of that name on the showing script dialog, or
-// null. The script dialog has no list controls yet, so it finds none.
+// The list box or combo box of that name on the showing script dialog, or null.
 std::unique_ptr<ListTarget> FindDialogList(const std::string& name);
 
 }  // namespace kv

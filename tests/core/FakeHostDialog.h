@@ -107,7 +107,13 @@ public:
     void DeleteItem(std::int32_t position, std::int32_t index) override;
     void ClearItems(std::int32_t position) override;
     std::int32_t SelectedItem(std::int32_t position) override { return At(position).Selected; }
-    void SelectItem(std::int32_t position, std::int32_t index) override { At(position).Selected = index; }
+    // As the real controls do, an index outside the items selects none.
+    void SelectItem(std::int32_t position, std::int32_t index) override {
+        Control& control = At(position);
+        control.Selected = index >= 0 && index < static_cast<std::int32_t>(control.Items.size())
+                               ? index
+                               : -1;
+    }
 
     bool SetTrayIconImage(std::int32_t position, const std::string& file, PictureFormat format) override;
     void SetTrayIconActive(std::int32_t position, bool active) override { At(position).TrayActive = active; }

@@ -14,33 +14,20 @@ namespace {
 
 constexpr char ClassName[] = "TTaskIcon";
 
-void RegisterTaskIconClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = ::GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = ClassName;
-        return ::RegisterClassA(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 TTaskIcon::TTaskIcon(HWND owner, ShellNotify notify) : notify_(notify) {
-    RegisterTaskIconClass(WindowProcedure);
+    RegisterClassOnce(ClassName, nullptr, nullptr);
     // Never visible: it only receives the shell's callback.
-    window_ = ::CreateWindowExA(0, ClassName, "", WS_CHILD, 0, 0, 0, 0,
-                                owner ? owner : HWND_MESSAGE, nullptr,
-                                ::GetModuleHandleA(nullptr), this);
+    Creation creation;
+    creation.Style = WS_CHILD;
+    creation.Left = creation.Top = creation.Width = creation.Height = 0;
+    creation.Parent = owner ? owner : HWND_MESSAGE;
+    CreateOf(ClassName, creation);
 }
 
 TTaskIcon::~TTaskIcon() {
     SetActive(false);
-    if (window_) {
-        ::SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-        ::DestroyWindow(window_);
-    }
     if (icon_) ::DestroyIcon(icon_);
 }
 
@@ -78,7 +65,7 @@ NOTIFYICONDATAA TTaskIcon::FillRecord() const {
     NOTIFYICONDATAA record;
     std::memset(&record, 0, sizeof record);
     record.cbSize = NotifyRecordSize;
-    record.hWnd = window_;
+    record.hWnd = Handle();
     record.uID = static_cast<UINT>(taskIconId_);
     record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     record.uCallbackMessage = CallbackMessage;
@@ -90,7 +77,7 @@ NOTIFYICONDATAA TTaskIcon::FillRecord() const {
 }
 
 bool TTaskIcon::AddToTray() {
-    if (!window_) return false;
+    if (!Handle()) return false;
     notifyRecord_ = FillRecord();
     return notify_(NIM_ADD, &notifyRecord_) != FALSE;
 }
@@ -106,11 +93,9 @@ bool TTaskIcon::RemoveFromTray() {
 }
 
 void TTaskIcon::WindowGone() {
-    if (active_) {
-        RemoveFromTray();
-        active_ = false;
-    }
-    window_ = nullptr;
+    if (!active_) return;
+    RemoveFromTray();
+    active_ = false;
 }
 
 void TTaskIcon::TrayMessage(WPARAM wParam, LPARAM lParam) {
@@ -133,27 +118,14 @@ void TTaskIcon::TrayMessage(WPARAM wParam, LPARAM lParam) {
     }
 }
 
-LRESULT CALLBACK TTaskIcon::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        ::SetWindowLongPtrA(window, GWLP_USERDATA,
-                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+LRESULT TTaskIcon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CallbackMessage) {
+        TrayMessage(wParam, lParam);
+        return 0;
     }
-    auto* self = reinterpret_cast<TTaskIcon*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self) {
-        if (message == CallbackMessage) {
-            // A handler's failure must not unwind through the system's code.
-            try {
-                self->TrayMessage(wParam, lParam);
-            } catch (...) {
-            }
-            return 0;
-        }
-        // The owner is going and takes this window with it.
-        if (message == WM_DESTROY) self->WindowGone();
-    }
-    return ::DefWindowProcA(window, message, wParam, lParam);
+    // The owner is going and takes this window with it.
+    if (message == WM_DESTROY) WindowGone();
+    return DefaultHandling(message, wParam, lParam);
 }
 
 }  // namespace kv

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "win32/host/WinApi.h"
+#include "win32/ui/Window.h"
 
 namespace kv {
 
-class TTaskIcon {
+class TTaskIcon final : public ui::Window {
 public:
     // The message the shell sends to the component's window for mouse actions
     // over the icon: wParam is the icon's identifier, lParam the mouse message.
@@ -35,9 +36,7 @@ public:
     // message-only window) and an empty icon.
     explicit TTaskIcon(HWND owner, ShellNotify notify = ::Shell_NotifyIconA);
     // Leaves the tray when active.
-    ~TTaskIcon();
-    TTaskIcon(const TTaskIcon&) = delete;
-    TTaskIcon& operator=(const TTaskIcon&) = delete;
+    ~TTaskIcon() override;
 
     bool Active() const { return active_; }
     // Adds or removes the icon; the state changes only when the shell agrees.
@@ -55,15 +54,12 @@ public:
     std::int32_t TaskIconID() const { return taskIconId_; }
     void SetTaskIconID(std::int32_t id);
 
-    HWND Handle() const { return window_; }
-
     NotifyEvent OnClick;        // left button released over the icon
     NotifyEvent OnDblClick;     // left button double-clicked
     MouseEvent OnRightClick;    // right button released
 
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void TrayMessage(WPARAM wParam, LPARAM lParam);
     // The record of the current values, as the shell takes it.
     NOTIFYICONDATAA FillRecord() const;
@@ -74,7 +70,6 @@ private:
     void WindowGone();
 
     ShellNotify notify_;
-    HWND window_ = nullptr;
     bool active_ = false;
     HICON icon_ = nullptr;
     std::string toolTip_;
