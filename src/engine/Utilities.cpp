@@ -44,10 +44,10 @@ std::string ResolveFileName(const std::string& name) {
 
 std::int32_t ShellRun(const std::string& verb, const std::string& file,
                       const std::string& parameters, bool wait, int showMode,
-                      const std::string& directory) {
+                      const std::string& directory, bool shellReportsErrors) {
     Host& host = TheHost();
     EngineState& engine = Engine();
-    ShellStartResult start = host.ShellStart({verb, file, parameters, directory, showMode});
+    ShellStartResult start = host.ShellStart({verb, file, parameters, directory, showMode, shellReportsErrors});
     std::int32_t result = -1;
     if (start.Started && !wait) {
         result = 0;

@@ -54,6 +54,9 @@ struct ShellRequest {
     std::string Parameters;
     std::string Directory;   // empty: the current directory
     int ShowMode = 5;        // show-window code
+    // The shell explains a failed start in its own box; unattended scripts
+    // test the outcome instead and never wait on such a box.
+    bool ShellReportsErrors = false;
 };
 
 enum class WaitOutcome { Ended, TimedOut, Failed };

@@ -41,9 +41,9 @@ Win32Host::~Win32Host() {
 
 BoxButton Win32Host::ShowMessageBox(const std::string& text, const std::string& caption,
                                 BoxStyle style) {
-    // Owned by the active window, or modal to the whole task when there is none.
-    HWND owner = ::GetActiveWindow();
-    UINT flags = BoxFlags(style) | (owner ? 0 : MB_TASKMODAL);
+    bool taskModal = false;
+    HWND owner = BoxOwner(taskModal);
+    UINT flags = BoxFlags(style) | (taskModal ? MB_TASKMODAL : 0);
     switch (::MessageBoxA(owner, text.c_str(), caption.c_str(), flags)) {
         case IDOK: return BoxButton::Ok;
         case IDYES: return BoxButton::Yes;
@@ -57,7 +57,23 @@ std::string Win32Host::ApplicationTitle() { return ProductName; }
 std::optional<std::string> Win32Host::ShowInputBox(const std::string& caption,
                                                    const std::string& prompt,
                                                    const std::string& defaultText) {
-    return InputBoxCall({::GetActiveWindow(), caption, prompt, defaultText});
+    bool taskModal = false;
+    return InputBoxCall({BoxOwner(taskModal), caption, prompt, defaultText});
+}
+
+void Win32Host::KeepUsableUnderBoxes(UsableWindowTest keepUsable) {
+    keepUsable_ = std::move(keepUsable);
+}
+
+HWND Win32Host::BoxOwner(bool& taskModal) const {
+    // Owned by the active window, or modal to the whole task when there is none.
+    HWND owner = ::GetActiveWindow();
+    if (!keepUsable_) {
+        taskModal = owner == nullptr;
+        return owner;
+    }
+    taskModal = false;
+    return owner && keepUsable_(owner) ? nullptr : owner;
 }
 
 std::optional<std::string> Win32Host::ShowOpenFileDialog(OpenFileRequest& request) {

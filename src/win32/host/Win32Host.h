@@ -153,6 +153,12 @@ public:
     // environment's own must call it too.
     bool TranslateScriptDialogMessage(MSG& message);
     void SetMessageFilter(MessageFilter filter);
+    // True for the windows that a script's boxes (INFO, WARN, @ASK, @INPUT
+    // and the like) must leave usable: such a box is never owned by one of
+    // them, nor modal to the whole task, so that the environment's Stop and
+    // its debug window stay reachable while the box is open.
+    using UsableWindowTest = std::function<bool(HWND)>;
+    void KeepUsableUnderBoxes(UsableWindowTest keepUsable);
     // True once a pump has met WM_QUIT. The pump posts it again and stops
     // draining, so the application's own message loop still ends.
     bool QuitReceived() const { return quitReceived_; }
@@ -160,12 +166,16 @@ public:
 private:
     // Dispatches every queued message; now is the pump clock's time.
     void DrainQueue(std::uint32_t now);
+    // The owner of a script's box; taskModal tells whether a box without
+    // owner must disable the task's windows.
+    HWND BoxOwner(bool& taskModal) const;
 
     TickSource ticks_;
     std::uint32_t lastQueueCheck_ = 0;
     bool queueChecked_ = false;
     bool quitReceived_ = false;
     MessageFilter filter_;
+    UsableWindowTest keepUsable_;
     Win32DialogView dialogView_;
     bool comInitialized_ = false;
     DWORD ddeInstance_ = 0;   // 0 until the first conversation
