@@ -1,15 +1,17 @@
 # Kestovane: cross-built Windows programs, tested under Wine.
 #   make build   install missing packages, build the native core and the Windows binaries
 #   make test    build, then run every test: native (ctest) and under Wine
-#   make run     build, then run examples/hello.kvs with KVRUN.EXE under Wine
+#   make run     build, then start the environment Kestovane.exe under Wine
 #   make bench   the benchmarks (never part of make test)
-#   make screenshots   examples/dialog.kvs under a Wine virtual desktop, as build/screenshots/*.png
+#   make screenshots   examples/dialog.kvs, and Kestovane.exe with examples/hello.kvs open,
+#                      under a Wine virtual desktop, as build/screenshots/*.png
 
 SHELL := /bin/bash
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 WINE_SESSION := tools/wine-session
 KVRUN := build/win32/bin/KVRUN.EXE
+KESTOVANE := build/win32/bin/Kestovane.exe
 # Wine sees the file system as drive Z:.
 HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
 
@@ -31,12 +33,10 @@ test: build
 
 run: build
 	@if [[ -z "$$DISPLAY" ]]; then \
-	    echo "make run: no DISPLAY set; hello.kvs shows message boxes, so it needs a desktop" >&2; \
+	    echo "make run: no DISPLAY set; Kestovane.exe is a desktop program and needs one" >&2; \
 	    exit 1; \
 	fi
-	@status=0; $(WINE_SESSION) tools/wine-run $(KVRUN) '$(HELLO)' "$$USER" || status=$$?; \
-	echo "make run: KVRUN.EXE ended with status $$status" \
-	     "(the low 8 bits of error code x 8192 + line; errors were shown in a box)"
+	$(WINE_SESSION) tools/wine-run $(KESTOVANE)
 
 bench: deps
 	cmake --preset bench >/dev/null
@@ -54,3 +54,5 @@ screenshots: build
 	    { echo "make screenshots: needs the Debian packages imagemagick and xdotool" >&2; exit 1; }
 	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo
+	cd examples && ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/kestovane.png 4 ../$(KESTOVANE) '$(HELLO)'

@@ -33,12 +33,12 @@ INT_PTR CALLBACK AboutBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
     }
 }
 
-void ShowAbout(HWND owner) {
-    ::DialogBoxParamA(::GetModuleHandleA(nullptr), KV_ABOUTBOX, owner, AboutBoxProcedure, 0);
-}
-
 }  // namespace
 
-AboutBoxFunction AboutBoxCall = ShowAbout;
+AboutBoxFunction AboutBoxCall = ShowAboutBox;
+
+void ShowAboutBox(HWND owner) {
+    ::DialogBoxParamA(::GetModuleHandleA(nullptr), KV_ABOUTBOX, owner, AboutBoxProcedure, 0);
+}
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 #include <dlgs.h>
+#include <winspool.h>
 
 #include <algorithm>
 
@@ -75,6 +76,15 @@ std::optional<std::string> RunScriptFileDialog(HWND owner, const ScriptFileReque
     return std::string(fileName.data());
 }
 
+// The system's print dialogs have nothing to offer, and may not say so
+// clearly, when no printer is installed.
+bool PrinterInstalled() {
+    DWORD needed = 0, printers = 0;
+    ::EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 1, nullptr, 0, &needed,
+                    &printers);
+    return needed > 0;
+}
+
 }  // namespace
 
 std::optional<std::string> RunScriptOpenDialog(HWND owner, const ScriptFileRequest& request) {
@@ -104,13 +114,17 @@ bool RunFontDialog(HWND owner, FontChoice& choice) {
 }
 
 PrintChoice RunPrintDialog(HWND owner) {
+    PrintChoice choice;
+    if (!PrinterInstalled()) {
+        choice.NoPrinter = true;
+        return choice;
+    }
     PRINTDLGA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.hDevMode = printerMode;
     dialog.hDevNames = printerNames;
     dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
-    PrintChoice choice;
     BOOL confirmed = ::PrintDlgA(&dialog);
     printerMode = dialog.hDevMode;
     printerNames = dialog.hDevNames;
@@ -122,6 +136,7 @@ PrintChoice RunPrintDialog(HWND owner) {
 }
 
 bool RunPrintSetup(HWND owner) {
+    if (!PrinterInstalled()) return false;
     PRINTDLGA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;

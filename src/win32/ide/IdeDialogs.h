@@ -54,5 +54,6 @@ bool RunPrintSetup(HWND owner);
 // The About box.
 using AboutBoxFunction = void (*)(HWND owner);
 extern AboutBoxFunction AboutBoxCall;
+void ShowAboutBox(HWND owner);
 
 }  // namespace kv

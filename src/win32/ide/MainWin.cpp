@@ -74,8 +74,8 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     limits_ = MainWindowSize(ScreenPixelsPerInch(), ::GetSystemMetrics(SM_CYCAPTION),
                              ::GetSystemMetrics(SM_CYMENU));
-    menu_.Reset(::LoadMenuA(instance, KV_MAINMENU));
-    fileMenu_ = ::GetSubMenu(menu_.Get(), 0);
+    menu_ = ::LoadMenuA(instance, KV_MAINMENU);
+    fileMenu_ = ::GetSubMenu(menu_, 0);
     accelerators_ = ::LoadAcceleratorsA(instance, KV_ACCELERATORS);
 
     Creation creation;
@@ -85,7 +85,7 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     creation.Top = 0;
     creation.Width = limits_.MinWidth;
     creation.Height = limits_.FixedHeight;
-    creation.MenuOrId = menu_.Get();
+    creation.MenuOrId = menu_;
     if (!CreateOf(ClassName, creation)) throw std::runtime_error("The main window cannot be created.");
     ::DragAcceptFiles(Handle(), TRUE);
     CreateToolbar();
@@ -93,7 +93,7 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     if (!LoadPlacement(IdeSettings::MainSection, Handle(), false))
         ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     auto check = [this](int command, bool checked) {
-        ::CheckMenuItem(menu_.Get(), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+        ::CheckMenuItem(menu_, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
     };
     check(IDM_MINIMIZE, ReadCheckMark(host, IdeSettings::MinimizeOnRun));
     check(IDM_DBLIST, ReadCheckMark(host, IdeSettings::ShowListsInDebugWindow));
@@ -103,8 +103,8 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     editor_ = std::make_unique<TScriptWin>(Handle(), [this] { return RunLocked(); });
     UpdateHistoryMenu();
     // The Edit and Run menus act on the editor only once it has shown a script.
-    ::EnableMenuItem(menu_.Get(), EditMenuPosition, MF_BYPOSITION | MF_GRAYED);
-    ::EnableMenuItem(menu_.Get(), RunMenuPosition, MF_BYPOSITION | MF_GRAYED);
+    ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_GRAYED);
+    ::EnableMenuItem(menu_, RunMenuPosition, MF_BYPOSITION | MF_GRAYED);
     ::DrawMenuBar(Handle());
     runControls_ = ApplyRunButtons(RunControls{}, NoScriptPattern);
     SetRunButtons(NoScriptPattern);
@@ -112,6 +112,8 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
 }
 
 TMainWin::~TMainWin() {
+    // Going without being closed: the settings are kept all the same.
+    if (Handle()) ::DestroyWindow(Handle());
     if (glyphs_) ::ImageList_Destroy(glyphs_);
     if (disabledGlyphs_) ::ImageList_Destroy(disabledGlyphs_);
 }
@@ -173,7 +175,7 @@ void TMainWin::PaintSpeedPanel() {
 }
 
 void TMainWin::EnableCommand(int command, bool enabled) {
-    ::EnableMenuItem(menu_.Get(), command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    ::EnableMenuItem(menu_, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
     ::SendMessageA(toolbar_, TB_ENABLEBUTTON, command, MAKELONG(enabled, 0));
 }
 
@@ -197,11 +199,11 @@ void TMainWin::SetRunButtons(std::string_view pattern) {
 }
 
 bool TMainWin::Checked(int command) {
-    return (::GetMenuState(menu_.Get(), command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    return (::GetMenuState(menu_, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
 void TMainWin::ToggleCheck(int command) {
-    ::CheckMenuItem(menu_.Get(), command,
+    ::CheckMenuItem(menu_, command,
                     MF_BYCOMMAND | (Checked(command) ? MF_UNCHECKED : MF_CHECKED));
 }
 
@@ -211,14 +213,14 @@ bool TMainWin::DebugWindowTopmost() { return Checked(IDM_DBTOP); }
 
 void TMainWin::DebugWindowSwitched(bool shown) {
     ::SendMessageA(toolbar_, TB_CHECKBUTTON, IDM_WATCHVAR, MAKELONG(shown, 0));
-    ::CheckMenuItem(menu_.Get(), IDM_WATCHVAR, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
-    ::EnableMenuItem(menu_.Get(), IDM_DBTOP, MF_BYCOMMAND | (shown ? MF_ENABLED : MF_GRAYED));
+    ::CheckMenuItem(menu_, IDM_WATCHVAR, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+    ::EnableMenuItem(menu_, IDM_DBTOP, MF_BYCOMMAND | (shown ? MF_ENABLED : MF_GRAYED));
 }
 
 void TMainWin::EnableScriptCommands() {
     for (int command : {IDM_SAVE, IDM_SAVEAS, IDM_PRINT, IDM_SEARCH}) EnableCommand(command, true);
-    ::EnableMenuItem(menu_.Get(), EditMenuPosition, MF_BYPOSITION | MF_ENABLED);
-    ::EnableMenuItem(menu_.Get(), RunMenuPosition, MF_BYPOSITION | MF_ENABLED);
+    ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_ENABLED);
+    ::EnableMenuItem(menu_, RunMenuPosition, MF_BYPOSITION | MF_ENABLED);
     ::DrawMenuBar(Handle());
     ::ShowWindow(editor_->Handle(), SW_SHOWNORMAL);
     SetRunButtons(ReadyPattern);
@@ -234,7 +236,7 @@ void TMainWin::InitMenuPopup(HMENU menu) {
         for (std::size_t i = 0; i < recent_.size(); ++i)
             ::EnableMenuItem(menu, IDM_HISTORY + static_cast<UINT>(i),
                              MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
-    } else if (menu == ::GetSubMenu(menu_.Get(), EditMenuPosition)) {
+    } else if (menu == ::GetSubMenu(menu_, EditMenuPosition)) {
         EditMenuState state = editor_->EditMenuClick();
         auto enable = [menu](int command, bool enabled) {
             ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
@@ -243,7 +245,7 @@ void TMainWin::InitMenuPopup(HMENU menu) {
         for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
         enable(IDM_PASTE, state.Paste);
         enable(IDM_SELECTALL, state.SelectAll);
-    } else if (menu == ::GetSubMenu(menu_.Get(), RunMenuPosition)) {
+    } else if (menu == ::GetSubMenu(menu_, RunMenuPosition)) {
         ::EnableMenuItem(menu, IDM_CMDLINE, MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
     }
 }

@@ -37,7 +37,7 @@ public:
     TScriptWin& Editor() { return *editor_; }
     RunControl& Run() { return *run_; }
     HWND Toolbar() const { return toolbar_; }
-    HMENU Menu() const { return menu_.Get(); }
+    HMENU Menu() const { return menu_; }
     HACCEL Accelerators() const { return accelerators_; }
     const MainWindowLimits& Limits() const { return limits_; }
     const RecentFileList& RecentFiles() const { return recent_; }
@@ -99,7 +99,7 @@ private:
 
     std::function<void()> onDestroyed_;
     MainWindowLimits limits_;
-    ui::OwnedMenu menu_;
+    HMENU menu_ = nullptr;   // the window's, destroyed with it
     HMENU fileMenu_ = nullptr;
     HACCEL accelerators_ = nullptr;
     HWND toolbar_ = nullptr;

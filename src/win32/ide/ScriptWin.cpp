@@ -1,6 +1,7 @@
 #include "win32/ide/ScriptWin.h"
 
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include "engine/EngineState.h"
 #include "engine/ScriptText.h"
@@ -40,6 +41,18 @@ COLORREF ColorOf(std::int32_t stored) {
     auto value = static_cast<std::uint32_t>(stored);
     if ((value & 0xFF000000u) == 0x80000000u) return ::GetSysColor(static_cast<int>(value & 0xFF));
     return static_cast<COLORREF>(value & 0x00FFFFFFu);
+}
+
+// Courier New of 12 pixels; where it is missing, the system's fixed-pitch font
+// takes its place rather than a proportional one.
+ui::OwnedFont DesignedTextFont() {
+    LOGFONTA font{};
+    font.lfHeight = -12;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    ::lstrcpynA(font.lfFaceName, "Courier New", LF_FACESIZE);
+    return ui::OwnedFont(::CreateFontIndirectA(&font));
 }
 
 }  // namespace
@@ -106,16 +119,13 @@ void TScriptWin::CreateControls() {
 }
 
 void TScriptWin::LoadTextFont() {
-    FontDescription designed;
-    designed.Name = "Courier New";
-    designed.Color = 0;
     if (HasStoredFont(TheHost(), IdeSettings::EditorSection)) {
         FontDescription stored = kv::LoadFont(IdeSettings::EditorSection);
         textFont_ = ui::MakeStoredFont(stored);
         storedColor_ = stored.Color;
     } else {
-        textFont_ = ui::MakePixelFont("Courier New", 12);
-        storedColor_ = designed.Color;
+        textFont_ = DesignedTextFont();
+        storedColor_ = 0;   // black
     }
     textColor_ = ColorOf(storedColor_);
     editor_.SetFont(textFont_.Get());
@@ -228,7 +238,9 @@ void TScriptWin::SearchItemClick() {
 
 SearchOptions TScriptWin::DialogOptions() const {
     SearchOptions options;
-    options.Down = (findReplace_.Flags & FR_DOWN) != 0;
+    // A dialog without the direction buttons searches down.
+    const bool hasDirection = findDialog_ && ::GetDlgItem(findDialog_, rad1);
+    options.Down = !hasDirection || (findReplace_.Flags & FR_DOWN) != 0;
     options.MatchCase = (findReplace_.Flags & FR_MATCHCASE) != 0;
     options.WholeWord = (findReplace_.Flags & FR_WHOLEWORD) != 0;
     return options;
