@@ -57,8 +57,12 @@ bool IsStepSender(RunSender sender) {
 
 }  // namespace
 
-RunControl::RunControl(RunEnvironment& environment, Host& host)
+RunControl::RunControl(RunEnvironment& environment, Win32Host& host)
     : environment_(environment), host_(host) {
+    host_.KeepUsableUnderBoxes([this](HWND window) {
+        return window == environment_.MainWindow() || window == environment_.EditorWindow() ||
+               (debugWindow_ && window == debugWindow_->Handle());
+    });
     Engine().FinishHandler = [this](bool ended, std::int32_t line, std::int32_t code) {
         ScriptStopped(ended, line, code);
     };
@@ -67,6 +71,7 @@ RunControl::RunControl(RunEnvironment& environment, Host& host)
 
 RunControl::~RunControl() {
     Engine().FinishHandler = nullptr;
+    host_.KeepUsableUnderBoxes(nullptr);
     ui::SetUiExceptionHandler([](const std::exception& error) {
         WarningBoxCall(nullptr, ProgramErrorMessage(error.what()));
     });

@@ -21,15 +21,15 @@
 #include "engine/Lifecycle.h"
 #include "engine/ScriptText.h"
 #include "host/Host.h"
+#include "ide/RuntimeContract.h"
 #include "language/Language.h"
 #include "win32/host/Win32Host.h"
 #include "win32/host/WinApi.h"
 
 namespace {
 
-constexpr std::uint32_t LinesPerCode = 8192;
 // The script never ran: not a clean end, whatever the line.
-constexpr std::uint32_t NotRunExitCode = kv::Err::Unexpected * LinesPerCode;
+const std::int32_t NotRunExitCode = kv::RunExitCode(0, kv::Err::Unexpected);
 
 struct RunOutcome {
     std::int32_t Line = 0;   // as FinishHandler reports it
@@ -37,9 +37,13 @@ struct RunOutcome {
     std::string ExceptionMessage;   // set when an exception ended the run
 };
 
-std::uint32_t ExitCodeOf(const RunOutcome& outcome) {
-    return static_cast<std::uint32_t>(outcome.Code) * LinesPerCode +
-           static_cast<std::uint32_t>(outcome.Line);
+// Beyond the lines the exit code holds, the environment reads the exact
+// outcome from a small file beside its run copy.
+void WriteRunResult(kv::Host& host, const std::string& scriptFile, const RunOutcome& outcome) {
+    if (!kv::NeedsRunResultFile(outcome.Line)) return;
+    std::string resultFile = kv::RunResultFileName(scriptFile);
+    if (!resultFile.empty())
+        host.WriteFileBytes(resultFile, kv::RunResultText(outcome.Line, outcome.Code));
 }
 
 bool UiSuppressed() {
@@ -176,17 +180,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         kv::ParseRuntimeCommand(kv::CommandLineArguments(GetCommandLineA()));
     if (command.ScriptFile.empty()) {
         ReportProblem(host, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
-        return static_cast<int>(NotRunExitCode);
+        return NotRunExitCode;
     }
     std::string reason;
     std::optional<std::vector<std::string>> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
         ReportProblem(host, "Cannot open script file: " + command.ScriptFile + "\n\n" + reason);
-        return static_cast<int>(NotRunExitCode);
+        return NotRunExitCode;
     }
 
     RunOutcome outcome = RunLines(*lines, command.Parameters);
     if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, DescribeOutcome(outcome, *lines));
-    return static_cast<int>(ExitCodeOf(outcome));
+    WriteRunResult(host, command.ScriptFile, outcome);
+    return kv::RunExitCode(outcome.Line, outcome.Code);
 }
