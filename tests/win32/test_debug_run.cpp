@@ -194,6 +194,26 @@ TEST_F(DebugRunTest, ClosingDuringADebugRunStopsItThenCloses) {
     EXPECT_TRUE(control->MayClose());
 }
 
+TEST_F(DebugRunTest, ScriptDialogPausesStepsAndStopsLikeAnyLine) {
+    Load("DIALOG CREATE,Job,-1,-1,200,100,BUTTON(B1)\r\nWAIT EVENT\r\n%E = @EVENT()\r\n%A = 1");
+    control->StepBtnClick(RunSender::StepBtn);
+    ASSERT_EQ(control->State(), RunState::Paused);
+    HWND dialog = ::FindWindowA(nullptr, "Job");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(environment.Selection(), "WAIT EVENT");
+    // Stop while the script waits for an event, then a click, then the end.
+    After(300, [this] { ::PostMessageA(environment.MainWindow(), WM_COMMAND, StopCommand, 0); });
+    control->ContinueBtnClick(RunSender::ContinueBtn);
+    EXPECT_EQ(control->State(), RunState::Paused);
+    ASSERT_EQ(ShownErrorDialogs().size(), 1u);
+    EXPECT_EQ(ShownErrorDialogs()[0].ErrMsg, "Stopped by user");
+    EXPECT_TRUE(::IsWindow(dialog));
+    control->ContinueBtnClick(RunSender::ContinueBtn);
+    EXPECT_EQ(control->State(), RunState::Ready);
+    Settle();
+    EXPECT_FALSE(::IsWindow(dialog));
+}
+
 // A script's box must not lock the environment out: the main window stays
 // enabled, Stop reaches the run, and the run stops once the box is closed.
 TEST_F(DebugRunTest, ScriptBoxLeavesStopReachable) {

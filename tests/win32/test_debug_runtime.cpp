@@ -64,6 +64,16 @@ TEST_F(RuntimeRunTest, StopTerminatesALongWaitAndSaysSo) {
     EXPECT_EQ(FileContent(RunCopy()), "<missing>");
 }
 
+TEST_F(RuntimeRunTest, RuntimeKilledByAnotherProgramIsNoScriptError) {
+    LoadScript("WAIT 60");
+    After(1500, [] { ::TerminateProcess(reinterpret_cast<HANDLE>(Engine().RunningProcess), 0xC0000005); });
+    control->RunBtnClick();
+    EXPECT_EQ(control->State(), RunState::Ready);
+    EXPECT_TRUE(ShownErrorDialogs().empty());
+    ASSERT_EQ(ShownWarnings().size(), 1u);
+    EXPECT_NE(ShownWarnings()[0].find("0xC0000005"), std::string::npos) << ShownWarnings()[0];
+}
+
 TEST_F(RuntimeRunTest, LinesBeyondTheExitCodesRangeComeBackExactly) {
     std::string text;
     for (int i = 0; i < 9000; ++i) text += "REM\r\n";
