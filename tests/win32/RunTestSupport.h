@@ -1,7 +1,6 @@
-// The run control in this process with real windows standing in for the
-// main window and the editor: a window that routes the run commands as the
-// main window's toolbar does, and a top-level window around a multi-line
-// edit control holding the script.
+// The run control in this process, with the stand-in windows of
+// StandInEnvironment.h, the error dialog and the warning box replaced by
+// recorders, and actions timed from the message pump.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +27,8 @@
 #include "win32/ide/ErrorDlg.h"
 #include "win32/ide/RunControl.h"
 
+#include "StandInEnvironment.h"
+
 namespace kv::test {
 
 inline std::map<UINT_PTR, std::function<void()>>& PendingActions() {
@@ -48,115 +49,6 @@ inline void CALLBACK RunPendingAction(HWND, UINT, UINT_PTR timer, DWORD) {
 inline void After(UINT milliseconds, std::function<void()> action) {
     PendingActions()[::SetTimer(nullptr, 0, milliseconds, RunPendingAction)] = std::move(action);
 }
-
-// Commands the stand-in main window takes, as its toolbar would send them.
-enum : UINT { StopCommand = 5 };
-
-class TestEnvironment final : public RunEnvironment {
-public:
-    TestEnvironment() {
-        static const bool registered = [] {
-            WNDCLASSA windowClass{};
-            windowClass.lpfnWndProc = MainProcedure;
-            windowClass.hInstance = ::GetModuleHandleA(nullptr);
-            windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-            windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-            windowClass.lpszClassName = "KvTestMainWin";
-            ::RegisterClassA(&windowClass);
-            windowClass.lpfnWndProc = ::DefWindowProcA;
-            windowClass.lpszClassName = "KvTestScriptWin";
-            ::RegisterClassA(&windowClass);
-            return true;
-        }();
-        (void)registered;
-        main_ = ::CreateWindowExA(0, "KvTestMainWin", "Kestovane", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
-                                  0, 640, 90, nullptr, nullptr, ::GetModuleHandleA(nullptr), this);
-        editor_ = ::CreateWindowExA(0, "KvTestScriptWin", "Untitled.KVS",
-                                    WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 120, 494, 339, nullptr,
-                                    nullptr, ::GetModuleHandleA(nullptr), nullptr);
-        edit_ = ::CreateWindowExA(0, "EDIT", "",
-                                  WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL,
-                                  0, 0, 480, 300, editor_, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-    }
-    ~TestEnvironment() override {
-        ::DestroyWindow(editor_);
-        ::DestroyWindow(main_);
-    }
-
-    void SetText(const std::string& text) { ::SetWindowTextA(edit_, text.c_str()); }
-    void SetCaption(const std::string& caption) { ::SetWindowTextA(editor_, caption.c_str()); }
-    // The selected text of the editor.
-    std::string Selection() {
-        DWORD start = 0, end = 0;
-        ::SendMessageA(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        return EditorText().substr(start, end - start);
-    }
-    DWORD SelectionStart() {
-        DWORD start = 0;
-        ::SendMessageA(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-        return start;
-    }
-    bool ReadOnly() { return (::GetWindowLongA(edit_, GWL_STYLE) & ES_READONLY) != 0; }
-
-    HWND MainWindow() override { return main_; }
-    HWND EditorWindow() override { return editor_; }
-    std::string EditorCaption() override {
-        char caption[MAX_PATH] = {};
-        ::GetWindowTextA(editor_, caption, MAX_PATH);
-        return caption;
-    }
-    std::string EditorText() override {
-        std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(edit_)) + 1, '\0');
-        text.resize(static_cast<std::size_t>(::GetWindowTextA(edit_, text.data(), static_cast<int>(text.size()))));
-        return text;
-    }
-    std::vector<std::string> EditorLines() override { return SplitScriptLines(EditorText()); }
-    void HighlightLine(std::int32_t index) override {
-        LineSpan line = LineAt(EditorText(), index);
-        ::SendMessageA(edit_, EM_SETSEL, line.Start, line.Start + line.Length);
-        ++highlights;
-    }
-    void SetRunButtons(std::string_view pattern) override {
-        controls = ApplyRunButtons(controls, pattern);
-        patterns.emplace_back(pattern);
-        ::SendMessageA(edit_, EM_SETREADONLY, controls.Editable ? FALSE : TRUE, 0);
-    }
-    bool MinimizeOnRun() override { return minimizeOnRun; }
-    bool ShowListsInDebugWindow() override { return showLists; }
-    bool DebugWindowTopmost() override { return topmost; }
-    void DebugWindowSwitched(bool shown) override { watchBtnDown = shown; }
-
-    RunControl* control = nullptr;
-    RunControls controls;
-    std::vector<std::string> patterns;
-    int highlights = 0;
-    int closeRequests = 0;
-    bool minimizeOnRun = false;
-    bool showLists = false;
-    bool topmost = false;
-    bool watchBtnDown = false;
-
-private:
-    static LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_NCCREATE)
-            ::SetWindowLongPtrA(window, GWLP_USERDATA,
-                                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-        auto* self = reinterpret_cast<TestEnvironment*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (self && message == WM_CLOSE) {
-            ++self->closeRequests;
-            return 0;
-        }
-        if (self && self->control && message == WM_COMMAND && LOWORD(wParam) == StopCommand) {
-            self->control->StopBtnClick();
-            return 0;
-        }
-        return ::DefWindowProcA(window, message, wParam, lParam);
-    }
-
-    HWND main_ = nullptr;
-    HWND editor_ = nullptr;
-    HWND edit_ = nullptr;
-};
 
 // The texts every error dialog of a test was filled with.
 inline std::vector<ErrorDialogTexts>& ShownErrorDialogs() {

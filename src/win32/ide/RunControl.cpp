@@ -119,12 +119,12 @@ void RunControl::RunBtnClick() {
 }
 
 void RunControl::TraceBtnClick(RunSender sender) {
-    if (environment_.EditorLines().empty() || !CanStartRun(state_, busy_)) return;
+    if (!CanStartRun(state_, busy_)) return;
     StartDebugRun(sender, true);
 }
 
 void RunControl::ContinueBtnClick(RunSender sender) {
-    if (state_ != RunState::Paused || environment_.EditorLines().empty() || busy_) return;
+    if (state_ != RunState::Paused || busy_) return;
     StartDebugRun(sender, false);
 }
 
@@ -136,6 +136,9 @@ void RunControl::StepBtnClick(RunSender sender) {
 }
 
 void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
+    // The engine takes its own copy: edits made while paused count.
+    const std::vector<std::string> lines = environment_.EditorLines();
+    if (lines.empty()) return;
     {
         BusyScope busy(busy_);
         SetDebug(IsStepSender(sender));
@@ -144,8 +147,7 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
         debugRunning_ = true;
         try {
             if (fromFirstLine) PrepareRun(commandParams_);
-            // The engine takes its own copy: edits made while paused count.
-            RunScript(environment_.EditorLines());
+            RunScript(lines);
         } catch (const std::exception& error) {
             EndRunByException(error.what());
         } catch (...) {

@@ -1,0 +1,77 @@
+// The environment's debugger under Wine: a debug run of a whole script, and
+// how long Single Step takes to answer, through the run control with real
+// windows for the main window and the editor.
+//   kvbench_debug SCRIPT
+// Prints "debug_seconds=S step_ms_first=F step_ms_median=M step_ms_max=X code=C".
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "StandInEnvironment.h"
+#include "language/Language.h"
+#include "win32/host/Win32Host.h"
+#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/ErrorDlg.h"
+
+namespace {
+
+int lastErrorCode = 0;
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+    LARGE_INTEGER frequency;
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+LARGE_INTEGER Now() {
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    return now;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kvbench_debug SCRIPT\n");
+        return 2;
+    }
+    std::ifstream file(argv[1], std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+
+    kv::Win32Host host;
+    kv::SetHost(host);
+    kv::InstallLanguage();
+    kv::ErrorDialogCall = [](HWND, const kv::ErrorDialogTexts&) { lastErrorCode = -1; };
+    kv::WarningBoxCall = [](HWND, const std::string& message) {
+        std::fprintf(stderr, "warning: %s\n", message.c_str());
+    };
+    kv::test::TestEnvironment environment;
+    kv::RunControl control(environment, host);
+    environment.SetText(text.str());
+    control.ScriptLoaded();
+
+    LARGE_INTEGER start = Now();
+    control.TraceBtnClick(kv::RunSender::TraceBtn);
+    double debugSeconds = Seconds(start, Now());
+    int code = lastErrorCode != 0 || control.State() != kv::RunState::Ready ? 1 : 0;
+
+    // Single Step from the ready state starts a run; each further one continues it.
+    constexpr int Steps = 21;
+    std::vector<double> ms;
+    for (int i = 0; i < Steps; ++i) {
+        start = Now();
+        control.StepBtnClick(kv::RunSender::StepBtn);
+        ms.push_back(Seconds(start, Now()) * 1000);
+        if (control.State() != kv::RunState::Paused) code = 1;
+    }
+    const double first = ms.front();
+    std::sort(ms.begin(), ms.end());
+    std::printf("debug_seconds=%.6f step_ms_first=%.2f step_ms_median=%.2f step_ms_max=%.2f code=%d\n",
+                debugSeconds, first, ms[ms.size() / 2], ms.back(), code);
+    return code;
+}
