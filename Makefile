@@ -3,7 +3,8 @@
 #   make test    build, then run every test: native (ctest) and under Wine
 #   make run     build, then run examples/hello.kvs with KVRUN.EXE under Wine
 #   make bench   the benchmarks (never part of make test)
-#   make screenshots   examples/dialog.kvs under a Wine virtual desktop, as build/screenshots/*.png
+#   make screenshots   examples/dialog.kvs under a Wine virtual desktop, and the environment
+#                      paused in examples/debug.kvs, as build/screenshots/*.png
 
 SHELL := /bin/bash
 MAKEFLAGS += --no-print-directory
@@ -48,9 +49,14 @@ bench: deps
 	build/bench/bench/kvbench_editor
 
 DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
+# Paused at its BREAK line with the debug window shown and the error dialog open.
+DEBUG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/debug.kvs)
+KESTOVANE := build/win32/bin/Kestovane.exe
 
 screenshots: build
 	@command -v import >/dev/null && command -v xdotool >/dev/null || \
 	    { echo "make screenshots: needs the Debian packages imagemagick and xdotool" >&2; exit 1; }
 	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo
+	cd examples && SHOT_KEYS="F6 shift+F9" ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/debug.png 4 ../$(KESTOVANE) '$(DEBUG_EXAMPLE)' 

@@ -1,24 +1,25 @@
 // The environment's debugger under Wine: a debug run of a whole script, and
-// how long Single Step takes to answer, through the run control with real
-// windows for the main window and the editor.
+// how long Single Step takes to answer, in the real main window and editor.
 //   kvbench_debug SCRIPT
 // Prints "debug_seconds=S step_ms_first=F step_ms_median=M step_ms_max=X code=C".
 #include <algorithm>
 #include <cstdio>
-#include <vector>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "StandInEnvironment.h"
+#include "win32/host/WinApi.h"
+
+#include <commctrl.h>
+
 #include "language/Language.h"
 #include "win32/host/Win32Host.h"
 #include "win32/ide/EnvironmentBoxes.h"
 #include "win32/ide/ErrorDlg.h"
+#include "win32/ide/MainWin.h"
 
 namespace {
 
-int lastErrorCode = 0;
+bool errorShown = false;
 
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
@@ -39,26 +40,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kvbench_debug SCRIPT\n");
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
     kv::Win32Host host;
     kv::SetHost(host);
     kv::InstallLanguage();
-    kv::ErrorDialogCall = [](HWND, const kv::ErrorDialogTexts&) { lastErrorCode = -1; };
+    kv::ErrorDialogCall = [](HWND, const kv::ErrorDialogTexts&) { errorShown = true; };
     kv::WarningBoxCall = [](HWND, const std::string& message) {
         std::fprintf(stderr, "warning: %s\n", message.c_str());
     };
-    kv::test::TestEnvironment environment;
-    kv::RunControl control(environment, host);
-    environment.SetText(text.str());
-    control.ScriptLoaded();
+    kv::TMainWin main(host, [] {});
+    ::ShowWindow(main.Handle(), SW_SHOW);
+    main.OpenDroppedFile(argv[1]);
+    kv::RunControl& control = main.Run();
+    host.PumpMessages();
 
     LARGE_INTEGER start = Now();
     control.TraceBtnClick(kv::RunSender::TraceBtn);
     double debugSeconds = Seconds(start, Now());
-    int code = lastErrorCode != 0 || control.State() != kv::RunState::Ready ? 1 : 0;
+    int code = errorShown || control.State() != kv::RunState::Ready ? 1 : 0;
 
     // Single Step from the ready state starts a run; each further one continues it.
     constexpr int Steps = 21;
@@ -73,5 +73,6 @@ int main(int argc, char** argv) {
     std::sort(ms.begin(), ms.end());
     std::printf("debug_seconds=%.6f step_ms_first=%.2f step_ms_median=%.2f step_ms_max=%.2f code=%d\n",
                 debugSeconds, first, ms[ms.size() / 2], ms.back(), code);
+    ::DestroyWindow(main.Handle());
     return code;
 }

@@ -22,7 +22,8 @@ void CurDirFunction(StatementContext& ctx, std::string& result) {
     char drive = ArgumentOrDefault(ctx, "@")[0];
     if (drive >= 'a' && drive <= 'z') drive = static_cast<char>(drive - 'a' + 'A');
     Host& host = TheHost();
-    result = host.DriveDirectory(drive).value_or(host.CurrentDirectory());
+    result = drive == '@' ? host.CurrentDirectory()
+                          : host.DriveDirectory(drive).value_or(host.CurrentDirectory());
 }
 
 void WinDirFunction(StatementContext& ctx, std::string& result) {

@@ -113,43 +113,41 @@ RunResult RunKvRun(const std::string& arguments, Boxes boxes = Boxes::Off) {
 
     // KVRUN's messages on stderr (KV_NO_UI) would only clutter the test log.
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    HANDLE nul =
-        ::CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                      &inheritable, OPEN_EXISTING, 0, nullptr);
+    FileHandle nul(::CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING,
+                                 0, nullptr));
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = startup.hStdOutput = startup.hStdError = nul;
-    PROCESS_INFORMATION process{};
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = nul.Get();
+    PROCESS_INFORMATION started{};
     RunResult result;
-    const BOOL started = ::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                          nullptr, folder.c_str(), &startup, &process);
-    ::CloseHandle(nul);
-    if (!started) {
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                          folder.c_str(), &startup, &started)) {
         ADD_FAILURE() << "CreateProcess failed (" << ::GetLastError() << "): " << commandLine;
         return result;
     }
-    ::CloseHandle(process.hThread);
+    nul.Reset();
+    KernelHandle process(started.hProcess), thread(started.hThread);
     const DWORD start = ::GetTickCount();
     HWND answered = nullptr;
     for (;;) {
-        if (::WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0) {
-            result.finished = ::GetExitCodeProcess(process.hProcess, &result.exitCode) != 0;
+        if (::WaitForSingleObject(process.Get(), 50) == WAIT_OBJECT_0) {
+            result.finished = ::GetExitCodeProcess(process.Get(), &result.exitCode) != 0;
             break;
         }
         if (::GetTickCount() - start > RunTimeoutMs) {
-            ::TerminateProcess(process.hProcess, 1);
-            ::WaitForSingleObject(process.hProcess, 10000);
+            ::TerminateProcess(process.Get(), 1);
+            ::WaitForSingleObject(process.Get(), 10000);
             break;
         }
-        HWND box = boxes == Boxes::Answer ? FindProcessWindow(process.dwProcessId) : nullptr;
+        HWND box = boxes == Boxes::Answer ? FindProcessWindow(started.dwProcessId) : nullptr;
         if (box && box != answered) {
             result.boxes.push_back(ReadBox(box));
             ::PostMessageA(box, WM_COMMAND, IDOK, 0);
             answered = box;
         }
     }
-    ::CloseHandle(process.hProcess);
     return result;
 }
 
@@ -226,11 +224,10 @@ ScriptCase ReadScriptCase(const std::string& folder, const std::string& fileName
 std::vector<ScriptCase> ListScripts() {
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry;
-    HANDLE find = ::FindFirstFileA(KV_SCRIPTS_DIR "\\*.kvs", &entry);
-    if (find != INVALID_HANDLE_VALUE) {
+    FindHandle find(::FindFirstFileA(KV_SCRIPTS_DIR "\\*.kvs", &entry));
+    if (find) {
         do names.emplace_back(entry.cFileName);
-        while (::FindNextFileA(find, &entry));
-        ::FindClose(find);
+        while (::FindNextFileA(find.Get(), &entry));
     }
     std::sort(names.begin(), names.end());
     std::vector<ScriptCase> scripts;
@@ -359,6 +356,18 @@ TEST_F(KvRunCommandLineTest, PlainFormShowsScriptErrorInBox) {
     EXPECT_NE(run.boxes[0].text.find("Invalid Command"), std::string::npos) << run.boxes[0].text;
     EXPECT_NE(run.boxes[0].text.find("Line No: 2"), std::string::npos) << run.boxes[0].text;
     EXPECT_NE(run.boxes[0].text.find("Command: FROB the widget"), std::string::npos)
+        << run.boxes[0].text;
+}
+
+TEST_F(KvRunCommandLineTest, PlainFormShowsAnExceptionInBox) {
+    const std::string path = folder.Path() + "\\overflow.kvs";
+    WriteFile(path, JoinLines({"%A = 1", " WAIT 3000000", "%B = 2"}));   // too long to wait
+    RunResult run = RunKvRun("\"" + path + "\"", Boxes::Answer);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(29, 2)));
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text.rfind("Unexpected error: ", 0), 0u) << run.boxes[0].text;
+    EXPECT_NE(run.boxes[0].text.find("Line No: 2\nCommand: WAIT 3000000"), std::string::npos)
         << run.boxes[0].text;
 }
 

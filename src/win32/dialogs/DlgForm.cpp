@@ -154,8 +154,11 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
         case ControlKind::Edit:
             control.Handle = CreateChild("EDIT", request.Text, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                                          bounds, position);
-            if (control.Handle && request.Password)
-                ::SendMessageA(control.Handle, EM_SETPASSWORDCHAR, '*', 0);
+            if (!control.Handle) break;
+            // No limit short of the system's: a script's text is not cut.
+            ::SendMessageA(control.Handle, EM_LIMITTEXT, 0, 0);
+            ::SetWindowTextA(control.Handle, request.Text.c_str());
+            if (request.Password) ::SendMessageA(control.Handle, EM_SETPASSWORDCHAR, '*', 0);
             break;
         case ControlKind::Label:
             control.Handle = CreateChild("STATIC", request.Text, WS_GROUP | LabelAlignment(request.Style),
@@ -193,6 +196,7 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
             control.Handle = CreateChild(
                 "COMBOBOX", "", tab | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | (request.Sorted ? CBS_SORT : 0),
                 0, withList, position);
+            if (control.Handle) ::SendMessageA(control.Handle, CB_LIMITTEXT, 0, 0);
             break;
         }
         case ControlKind::Radio:

@@ -3,6 +3,7 @@
 #include "engine/EngineState.h"
 #include "engine/Extensions.h"
 #include "engine/Lifecycle.h"
+#include "engine/RunOutcome.h"
 #include "engine/Utilities.h"
 #include "ide/DebugWindowText.h"
 #include "ide/ProgramFiles.h"
@@ -145,14 +146,8 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
         SetState(RunState::Debugging);
         if (environment_.MinimizeOnRun()) HideForRun();
         debugRunning_ = true;
-        try {
-            if (fromFirstLine) PrepareRun(commandParams_);
-            RunScript(lines);
-        } catch (const std::exception& error) {
-            EndRunByException(error.what());
-        } catch (...) {
-            EndRunByException("unknown failure");
-        }
+        RunOutcome outcome = fromFirstLine ? PrepareAndRunGuarded(lines, commandParams_) : RunGuarded(lines);
+        if (outcome.FromException) EndRunByException(outcome.Message);
     }
     FinishCommand();
 }

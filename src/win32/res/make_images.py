@@ -3,7 +3,7 @@
 
     make_images.py OUTPUT_FOLDER
 
-kestovane.ico: 32 x 32 and 16 x 16, 32 bits with alpha.
+kestovane.ico: 48 x 48, 32 x 32 and 16 x 16, 32 bits with alpha.
 hand.cur (hot spot 9,4) and magnify.cur (hot spot 9,8): 32 x 32, black and white.
 """
 import math
@@ -139,7 +139,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     write_cursor(os.path.join(folder, "hand.cur"), HAND.strip("\n").split("\n"), 9, 4)
     write_cursor(os.path.join(folder, "magnify.cur"), magnify(), 9, 8)
-    write_icon(os.path.join(folder, "kestovane.ico"), [32, 16])
+    write_icon(os.path.join(folder, "kestovane.ico"), [48, 32, 16])
 
 
 if __name__ == "__main__":

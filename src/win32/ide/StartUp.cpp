@@ -1,0 +1,54 @@
+#include "win32/ide/StartUp.h"
+
+#include <memory>
+
+#include "ide/ErrorDialogText.h"
+#include "language/Language.h"
+#include "support/Text.h"
+#include "win32/host/Win32Host.h"
+#include "win32/ide/MainWin.h"
+#include "win32/ide/MessageFilter.h"
+
+namespace kv {
+
+std::string ScriptFileArgument(std::string_view arguments) {
+    std::string name = TrimControls(std::string(arguments));
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+        name = name.substr(1, name.size() - 2);
+    return name;
+}
+
+int StartEnvironment(int showCommand, std::string_view arguments) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    Win32Host host;
+    SetHost(host);
+    InstallLanguage();
+
+    std::unique_ptr<TMainWin> main;
+    try {
+        main = std::make_unique<TMainWin>(host, [] { ::PostQuitMessage(0); });
+    } catch (const std::exception& error) {
+        ::MessageBoxA(nullptr, ProgramErrorMessage(error.what()).c_str(),
+                      host.ApplicationTitle().c_str(), MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    host.SetMessageFilter([&main](MSG& message) { return FilterEnvironmentMessage(*main, message); });
+    ::ShowWindow(main->Handle(), showCommand == SW_SHOWDEFAULT ? SW_SHOW : showCommand);
+    ::UpdateWindow(main->Handle());
+    std::string script = ScriptFileArgument(arguments);
+    if (!script.empty()) main->OpenDroppedFile(script);
+
+    MSG message;
+    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (host.TranslateScriptDialogMessage(message)) continue;
+        if (FilterEnvironmentMessage(*main, message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    host.SetMessageFilter(nullptr);
+    main.reset();
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace kv
