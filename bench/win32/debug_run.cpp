@@ -1,7 +1,9 @@
 // The environment's debugger under Wine: a debug run of a whole script, and
 // how long Single Step takes to answer, in the real main window and editor.
 //   kvbench_debug SCRIPT
-// Prints "debug_seconds=S step_ms_first=F step_ms_median=M step_ms_max=X code=C".
+// Prints "debug_seconds=S command_seconds=T step_ms_first=F step_ms_median=M
+// step_ms_max=X code=C": S up to the engine's report of the end, T with the
+// end line marked in the editor.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include <commctrl.h>
 
+#include "engine/EngineState.h"
 #include "language/Language.h"
 #include "win32/host/Win32Host.h"
 #include "win32/ide/EnvironmentBoxes.h"
@@ -55,9 +58,19 @@ int main(int argc, char** argv) {
     kv::RunControl& control = main.Run();
     host.PumpMessages();
 
+    // The run's own cost ends where the engine reports its end; marking the
+    // end line in the editor follows.
+    LARGE_INTEGER finished{};
+    kv::FinishCallback scriptStopped = kv::Engine().FinishHandler;
+    kv::Engine().FinishHandler = [&](bool ended, std::int32_t line, std::int32_t code) {
+        finished = Now();
+        scriptStopped(ended, line, code);
+    };
     LARGE_INTEGER start = Now();
     control.TraceBtnClick(kv::RunSender::TraceBtn);
-    double debugSeconds = Seconds(start, Now());
+    double commandSeconds = Seconds(start, Now());
+    double debugSeconds = Seconds(start, finished);
+    kv::Engine().FinishHandler = scriptStopped;
     int code = errorShown || control.State() != kv::RunState::Ready ? 1 : 0;
 
     // Single Step from the ready state starts a run; each further one continues it.
@@ -71,8 +84,9 @@ int main(int argc, char** argv) {
     }
     const double first = ms.front();
     std::sort(ms.begin(), ms.end());
-    std::printf("debug_seconds=%.6f step_ms_first=%.2f step_ms_median=%.2f step_ms_max=%.2f code=%d\n",
-                debugSeconds, first, ms[ms.size() / 2], ms.back(), code);
+    std::printf("debug_seconds=%.6f command_seconds=%.6f step_ms_first=%.2f step_ms_median=%.2f "
+                "step_ms_max=%.2f code=%d\n",
+                debugSeconds, commandSeconds, first, ms[ms.size() / 2], ms.back(), code);
     ::DestroyWindow(main.Handle());
     return code;
 }
