@@ -52,11 +52,16 @@ DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
 # Paused at its BREAK line with the debug window shown and the error dialog open.
 DEBUG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/debug.kvs)
 KESTOVANE := build/win32/bin/Kestovane.exe
+DEBUG_WINDOW_KEY := HKCU\Software\Zemtrix\Kestovane\2.0\DebugWin
 
 screenshots: build
 	@command -v import >/dev/null && command -v xdotool >/dev/null || \
 	    { echo "make screenshots: needs the Debian packages imagemagick and xdotool" >&2; exit 1; }
 	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo
-	cd examples && SHOT_KEYS="F6 shift+F9" ../$(WINE_SESSION) ../tools/screenshot \
+	@# The debug window beside the editor, where the error dialog leaves it in view;
+	@# then its toolbar button and Debug are clicked.
+	$(WINE_SESSION) bash -c 'for v in State:0 Left:520 Top:90 Width:335 Height:208; do \
+	    wine reg add "$(DEBUG_WINDOW_KEY)" /v $${v%:*} /t REG_DWORD /d $${v#*:} /f >/dev/null; done'
+	cd examples && SHOT_KEYS="click:425,59 click:298,59" ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/debug.png 4 ../$(KESTOVANE) '$(DEBUG_EXAMPLE)' 

@@ -9,8 +9,9 @@ namespace {
 
 constexpr char ErrorMessagesTopic[] = "Error_Messages";
 constexpr int ClientWidth = 432, ClientHeight = 158;
-// The right edge the three right-aligned labels end at.
-constexpr int LabelRight = 122;
+// The three labels are right-aligned and end where the fields begin; they
+// start after the picture, so that a wider font still fits.
+constexpr int LabelLeft = 60, LabelRight = 122;
 constexpr int LabelHeight = 13;
 
 struct ControlPlace {
@@ -22,9 +23,9 @@ struct ControlPlace {
 constexpr ControlPlace DesignPlaces[] = {
     {KV_ERRORDLG_BEVEL, 8, 8, 413, 101},
     {KV_ERRORDLG_IMAGE, 24, 24, 32, 32},
-    {KV_ERRORDLG_LINENO_LABEL, 80, 24, LabelRight - 80, LabelHeight},
-    {KV_ERRORDLG_COMMAND_LABEL, 70, 40, LabelRight - 70, LabelHeight},
-    {KV_ERRORDLG_ERRMSG_LABEL, 95, 68, LabelRight - 95, LabelHeight},
+    {KV_ERRORDLG_LINENO_LABEL, LabelLeft, 24, LabelRight - LabelLeft, LabelHeight},
+    {KV_ERRORDLG_COMMAND_LABEL, LabelLeft, 40, LabelRight - LabelLeft, LabelHeight},
+    {KV_ERRORDLG_ERRMSG_LABEL, LabelLeft, 68, LabelRight - LabelLeft, LabelHeight},
     {KV_ERRORDLG_LINENO, 128, 24, 280, LabelHeight},
     {KV_ERRORDLG_COMMAND, 128, 40, 280, 24},
     {KV_ERRORDLG_ERRMSG, 128, 68, 280, 26},
