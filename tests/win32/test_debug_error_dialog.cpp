@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "Win32TestSupport.h"
 #include "win32/ide/ErrorDialogIds.h"
+#include "win32/ide/IdeHelp.h"
 
 namespace kv::test {
 namespace {
@@ -30,7 +31,9 @@ void ExpectNear(const RECT& actual, const RECT& design, const char* what) {
 
 TEST(ErrorDialogTest, ShowsTheFieldsAsDesignedAndHelpKeepsItOpen) {
     HelpTopics().clear();
-    HelpTopicCall = [](HWND, const std::string& topic) { HelpTopics().push_back(topic); };
+    HelpCall = [](HWND, HelpCommand command, const std::string& topic) {
+        if (command == HelpCommand::Topic) HelpTopics().push_back(topic);
+    };
     std::string lineNo, command, message, caption;
     RECT client{};
     std::vector<std::pair<RECT, RECT>> bounds;
@@ -52,7 +55,7 @@ TEST(ErrorDialogTest, ShowsTheFieldsAsDesignedAndHelpKeepsItOpen) {
         PressButton(dialog, IDOK);
     });
     ShowErrorDialog(nullptr, FillErrorDialog(5, 12, "   GOTO missing  "));
-    HelpTopicCall = ShowHelpTopic;
+    HelpCall = ShowHelp;
     ASSERT_TRUE(driver.Found());
     EXPECT_EQ(caption, "Script Error");
     EXPECT_EQ(lineNo, "5");

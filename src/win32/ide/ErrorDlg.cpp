@@ -1,6 +1,6 @@
 #include "win32/ide/ErrorDlg.h"
 
-#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/IdeHelp.h"
 #include "win32/ide/ErrorDialogIds.h"
 
 namespace kv {
@@ -77,7 +77,7 @@ INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, 
                     ::EndDialog(dialog, IDOK);
                     return TRUE;
                 case KV_ERRORDLG_HELP:
-                    HelpTopicCall(dialog, ErrorMessagesTopic);
+                    HelpCall(dialog, HelpCommand::Topic, ErrorMessagesTopic);
                     return TRUE;
                 default: return FALSE;
             }
