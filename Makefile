@@ -3,8 +3,9 @@
 #   make test    build, then run every test: native (ctest) and under Wine
 #   make run     build, then start the environment Kestovane.exe under Wine
 #   make bench   the benchmarks (never part of make test)
-#   make screenshots   examples/dialog.kvs, and Kestovane.exe with examples/hello.kvs open,
-#                      under a Wine virtual desktop, as build/screenshots/*.png
+#   make screenshots   examples/dialog.kvs, Kestovane.exe with examples/hello.kvs open and
+#                      the environment paused in examples/debug.kvs, under a Wine virtual
+#                      desktop, as build/screenshots/*.png
 
 SHELL := /bin/bash
 MAKEFLAGS += --no-print-directory
@@ -42,12 +43,16 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
 	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
-	cmake --build --preset win32 -j $(JOBS) --target KVRUN
-	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN)
+	cmake --build --preset win32 -j $(JOBS) --target KVRUN kvbench_debug
+	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/kvbench_debug.exe
 	@echo "Editor text rules on a 2 MB, 60000-line script"
 	build/bench/bench/kvbench_editor
 
 DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
+# Paused at its BREAK line with the debug window shown and the error dialog open.
+DEBUG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/debug.kvs)
+KESTOVANE := build/win32/bin/Kestovane.exe
+DEBUG_WINDOW_KEY := HKCU\Software\Zemtrix\Kestovane\2.0\DebugWin
 
 screenshots: build
 	@command -v import >/dev/null && command -v xdotool >/dev/null || \
@@ -56,3 +61,9 @@ screenshots: build
 	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo
 	cd examples && ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/kestovane.png 4 ../$(KESTOVANE) '$(HELLO)'
+	@# The debug window beside the editor, where the error dialog leaves it in view;
+	@# then its toolbar button and Debug are clicked.
+	$(WINE_SESSION) bash -c 'for v in State:0 Left:520 Top:90 Width:335 Height:208; do \
+	    wine reg add "$(DEBUG_WINDOW_KEY)" /v $${v%:*} /t REG_DWORD /d $${v#*:} /f >/dev/null; done'
+	cd examples && SHOT_KEYS="click:425,59 click:298,59" ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/debug.png 4 ../$(KESTOVANE) '$(DEBUG_EXAMPLE)' 

@@ -4,6 +4,11 @@ namespace kv {
 
 std::vector<std::string> SplitScriptLines(std::string_view text) {
     std::vector<std::string> lines;
+    // One allocation for a long script instead of a move of every line at
+    // each growth: a line break ends at most one line.
+    std::size_t breaks = 0;
+    for (char c : text) breaks += c == '\n' || c == '\r';
+    lines.reserve(breaks + 1);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/ScriptText.h"
 #include "ide/ScriptFileText.h"
 
 namespace kv {
@@ -51,6 +52,9 @@ LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wPara
             if (self->events_.ContextMenu)
                 self->events_.ContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
+        case WM_SETTEXT:
+            self->TextChanged();
+            break;
         case WM_NCDESTROY:
             ::RemoveWindowSubclass(window, Subclass, 1);
             break;
@@ -70,8 +74,17 @@ std::string EditorControl::Text() const {
     return text;
 }
 
+const std::vector<std::string>& EditorControl::Lines() const {
+    // Every change resets them: EN_CHANGE for edits, WM_SETTEXT here.
+    if (!lines_) lines_ = SplitScriptLines(Text());
+    return *lines_;
+}
+
 void EditorControl::SetText(const std::string& text) {
     ::SetWindowTextA(control_, text.c_str());
+    // The lines of a loaded script are at hand: a debug run right after the
+    // load need not read the whole text back from the control.
+    lines_ = SplitScriptLines(text);
     ::SendMessageA(control_, EM_EMPTYUNDOBUFFER, 0, 0);
     SetModified(false);
 }
@@ -122,6 +135,12 @@ std::int32_t EditorControl::LineOfOffset(std::size_t offset) const {
 std::size_t EditorControl::LineStart(std::int32_t line) const {
     LRESULT start = ::SendMessageA(control_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
     return start < 0 ? Length() : static_cast<std::size_t>(start);
+}
+
+std::size_t EditorControl::LineLength(std::int32_t line) const {
+    LRESULT start = ::SendMessageA(control_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    if (line < 0 || start < 0) return 0;
+    return static_cast<std::size_t>(::SendMessageA(control_, EM_LINELENGTH, start, 0));
 }
 
 std::string EditorControl::Line(std::int32_t line) const {

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ide/TextSearch.h"
 #include "win32/host/WinApi.h"
@@ -34,6 +36,11 @@ public:
     HWND Handle() const { return control_; }
 
     std::string Text() const;
+    // The text's lines, kept until the text changes: a debug run takes them
+    // at every step, and splitting a long text costs more than the step.
+    const std::vector<std::string>& Lines() const;
+    // The parent saw EN_CHANGE (which setting the whole text does not send).
+    void TextChanged() { lines_.reset(); }
     // Replaces the whole text; the modified flag and the undo are reset.
     void SetText(const std::string& text);
     std::size_t Length() const;
@@ -50,6 +57,8 @@ public:
     std::int32_t LineCount() const;
     std::int32_t LineOfOffset(std::size_t offset) const;
     std::size_t LineStart(std::int32_t line) const;
+    // Without its line break; 0 for a line past the end.
+    std::size_t LineLength(std::int32_t line) const;
     std::string Line(std::int32_t line) const;
 
     bool ReadOnly() const;
@@ -71,6 +80,7 @@ private:
                                      UINT_PTR id, DWORD_PTR data);
     HWND control_ = nullptr;
     Events events_;
+    mutable std::optional<std::vector<std::string>> lines_;
 };
 
 }  // namespace kv

@@ -3,7 +3,6 @@
 #include "ide/HelpTopics.h"
 #include "ide/ProgramFiles.h"
 #include "support/Product.h"
-#include "win32/ide/EnvironmentBoxes.h"
 
 namespace kv {
 
@@ -18,7 +17,7 @@ std::string HelpFilePath() {
 void ShowHelp(HWND owner, HelpCommand command, const std::string& argument) {
     std::string what;
     switch (command) {
-        case HelpCommand::Topic: HelpTopicCall(owner, argument); return;
+        case HelpCommand::Topic: what = "The help topic \"" + argument + "\""; break;
         case HelpCommand::Contents: what = "The help contents"; break;
         case HelpCommand::PartialKey: what = "The help search"; break;
         case HelpCommand::HelpOnHelp: what = "Help on help"; break;

@@ -9,8 +9,9 @@ namespace kv {
 class TMainWin;
 
 // The find-and-replace dialog's keys, and the accelerators while the main
-// window or the editor is active (a script dialog's or the debug window's
-// keys stay theirs). True when the message was taken.
+// window, the editor or the debug window is active (so that F8 steps on
+// while the variables are watched; a script dialog's keys stay its own).
+// True when the message was taken.
 bool FilterEnvironmentMessage(TMainWin& main, MSG& message);
 
 }  // namespace kv

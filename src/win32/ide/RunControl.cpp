@@ -3,6 +3,7 @@
 #include "engine/EngineState.h"
 #include "engine/Extensions.h"
 #include "engine/Lifecycle.h"
+#include "engine/RunOutcome.h"
 #include "engine/Utilities.h"
 #include "ide/DebugWindowText.h"
 #include "ide/ProgramFiles.h"
@@ -57,8 +58,12 @@ bool IsStepSender(RunSender sender) {
 
 }  // namespace
 
-RunControl::RunControl(RunEnvironment& environment, Host& host)
+RunControl::RunControl(RunEnvironment& environment, Win32Host& host)
     : environment_(environment), host_(host) {
+    host_.KeepUsableUnderBoxes([this](HWND window) {
+        return window == environment_.MainWindow() || window == environment_.EditorWindow() ||
+               (debugWindow_ && window == debugWindow_->Handle());
+    });
     Engine().FinishHandler = [this](bool ended, std::int32_t line, std::int32_t code) {
         ScriptStopped(ended, line, code);
     };
@@ -67,6 +72,7 @@ RunControl::RunControl(RunEnvironment& environment, Host& host)
 
 RunControl::~RunControl() {
     Engine().FinishHandler = nullptr;
+    host_.KeepUsableUnderBoxes(nullptr);
     ui::SetUiExceptionHandler([](const std::exception& error) {
         WarningBoxCall(nullptr, ProgramErrorMessage(error.what()));
     });
@@ -114,12 +120,12 @@ void RunControl::RunBtnClick() {
 }
 
 void RunControl::TraceBtnClick(RunSender sender) {
-    if (environment_.EditorLines().empty() || !CanStartRun(state_, busy_)) return;
+    if (!CanStartRun(state_, busy_)) return;
     StartDebugRun(sender, true);
 }
 
 void RunControl::ContinueBtnClick(RunSender sender) {
-    if (state_ != RunState::Paused || environment_.EditorLines().empty() || busy_) return;
+    if (state_ != RunState::Paused || busy_) return;
     StartDebugRun(sender, false);
 }
 
@@ -131,21 +137,17 @@ void RunControl::StepBtnClick(RunSender sender) {
 }
 
 void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
+    // The engine takes its own copy: edits made while paused count.
+    const std::vector<std::string> lines = environment_.EditorLines();
+    if (lines.empty()) return;
     {
         BusyScope busy(busy_);
         SetDebug(IsStepSender(sender));
         SetState(RunState::Debugging);
         if (environment_.MinimizeOnRun()) HideForRun();
         debugRunning_ = true;
-        try {
-            if (fromFirstLine) PrepareRun(commandParams_);
-            // The engine takes its own copy: edits made while paused count.
-            RunScript(environment_.EditorLines());
-        } catch (const std::exception& error) {
-            EndRunByException(error.what());
-        } catch (...) {
-            EndRunByException("unknown failure");
-        }
+        RunOutcome outcome = fromFirstLine ? PrepareAndRunGuarded(lines, commandParams_) : RunGuarded(lines);
+        if (outcome.FromException) EndRunByException(outcome.Message);
     }
     FinishCommand();
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
+#include "win32/host/Win32Host.h"
 #include "ide/ErrorDialogText.h"
 #include "ide/RunStates.h"
 #include "win32/host/WinApi.h"
@@ -25,8 +25,10 @@ enum class RunSender { RunBtn, RunItem, TraceBtn, TraceItem, ContinueBtn, Contin
 
 class RunControl {
 public:
-    // Installs ScriptStopped as the engine's finish handler.
-    RunControl(RunEnvironment& environment, Host& host);
+    // Installs ScriptStopped as the engine's finish handler and AppException
+    // as the windows' exception handler; the script's boxes leave the
+    // environment's windows usable.
+    RunControl(RunEnvironment& environment, Win32Host& host);
     // A shown debug window goes with the environment and keeps its settings.
     ~RunControl();
     RunControl(const RunControl&) = delete;
@@ -79,7 +81,7 @@ private:
     std::string RuntimeLocation() const;
 
     RunEnvironment& environment_;
-    Host& host_;
+    Win32Host& host_;
     RunState state_ = RunState::NoScript;
     std::string commandParams_;
     bool debugRunning_ = false;

@@ -168,7 +168,7 @@ std::string TScriptWin::Caption() const {
 
 void TScriptWin::SetCaption(const std::string& caption) { ::SetWindowTextA(Handle(), caption.c_str()); }
 
-std::vector<std::string> TScriptWin::Lines() const { return SplitScriptLines(editor_.Text()); }
+std::vector<std::string> TScriptWin::Lines() const { return editor_.Lines(); }
 
 void TScriptWin::UpdateCursorPosn() {
     TextSelection selection = editor_.Selection();
@@ -183,8 +183,12 @@ void TScriptWin::UpdateCursorPosn() {
 
 void TScriptWin::HighlightLine(std::int32_t index) {
     editor_.SetReadOnly(false);
-    LineSpan line = LineAt(editor_.Text(), index);
-    editor_.Select(line.Start, line.Length);
+    // The control's own line index: a run marks a line at every step, and a
+    // copy of a long text costs more than the step.
+    if (index < 0)
+        editor_.Select(0, 0);
+    else
+        editor_.Select(editor_.LineStart(index), editor_.LineLength(index));
     editor_.ScrollCaretIntoView();
     // Repaint at once: the run may go on for a while.
     TheHost().PumpMessages();
@@ -374,6 +378,7 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             switch (LOWORD(wParam)) {
                 case TextId:
                     if (HIWORD(wParam) == EN_CHANGE) {
+                        editor_.TextChanged();
                         std::string modified = ModifiedText(editor_.Modified());
                         ::SendMessageA(statusBar_, SB_SETTEXTA, 1,
                                        reinterpret_cast<LPARAM>(modified.c_str()));

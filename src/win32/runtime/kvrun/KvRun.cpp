@@ -74,6 +74,15 @@ std::optional<std::vector<std::string>> ReadScriptLines(const std::string& path,
     }
 }
 
+// Beyond the lines the exit code holds, the environment reads the exact
+// outcome from a small file beside its run copy.
+void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::RunOutcome& outcome) {
+    if (!kv::NeedsRunResultFile(outcome.Line)) return;
+    std::string resultFile = kv::RunResultFileName(scriptFile);
+    if (!resultFile.empty())
+        host.WriteFileBytes(resultFile, kv::RunResultText(outcome.Line, outcome.Code));
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -97,5 +106,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     kv::RunOutcome outcome = kv::PrepareAndRunGuarded(*lines, command.Parameters);
     if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
+    WriteRunResult(host, command.ScriptFile, outcome);
     return kv::RunExitCode(outcome.Line, outcome.Code);
 }
