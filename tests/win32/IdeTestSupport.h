@@ -41,7 +41,6 @@ struct IdeAnswers {
     std::vector<std::string> Warnings;
     std::vector<InputBoxRequest> InputRequests;
     std::vector<std::pair<HelpCommand, std::string>> Help;
-    std::vector<std::string> HelpTopics;
     int Abouts = 0;
 };
 
@@ -76,7 +75,6 @@ inline void AnswerDialogsInTheTest() {
     HelpCall = [](HWND, HelpCommand command, const std::string& argument) {
         Answers().Help.emplace_back(command, argument);
     };
-    HelpTopicCall = [](HWND, const std::string& topic) { Answers().HelpTopics.push_back(topic); };
     InputBoxCall = [](const InputBoxRequest& request) {
         Answers().InputRequests.push_back(request);
         return Next(Answers().Inputs, std::optional<std::string>());
@@ -101,7 +99,6 @@ inline void RestoreRealDialogs() {
     QuestionBoxCall = RunQuestionBox;
     WarningBoxCall = ShowWarningBox;
     HelpCall = ShowHelp;
-    HelpTopicCall = ShowHelpTopic;
     InputBoxCall = RunInputBox;
     FontDialogCall = RunFontDialog;
     PrintDialogCall = RunPrintDialog;
