@@ -43,15 +43,15 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
 	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
-	cmake --build --preset win32 -j $(JOBS) --target KVRUN kvbench_debug
+	cmake --build --preset win32 -j $(JOBS) --target KVRUN kvbench_debug kvbench_editor_win
 	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/kvbench_debug.exe
 	@echo "Editor text rules on a 2 MB, 60000-line script"
 	build/bench/bench/kvbench_editor
+	$(WINE_SESSION) tools/wine-run build/win32/bin/kvbench_editor_win.exe
 
 DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
 # Paused at its BREAK line with the debug window shown and the error dialog open.
 DEBUG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/debug.kvs)
-KESTOVANE := build/win32/bin/Kestovane.exe
 DEBUG_WINDOW_KEY := HKCU\Software\Zemtrix\Kestovane\2.0\DebugWin
 
 screenshots: build

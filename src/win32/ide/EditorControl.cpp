@@ -67,11 +67,13 @@ LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wPara
     return result;
 }
 
-std::string EditorControl::Text() const {
+const std::string& EditorControl::Text() const {
+    // Every change resets it, as it does the lines.
+    if (text_) return *text_;
     std::string text(Length() + 1, '\0');
     int copied = ::GetWindowTextA(control_, text.data(), static_cast<int>(text.size()));
     text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-    return text;
+    return *(text_ = std::move(text));
 }
 
 const std::vector<std::string>& EditorControl::Lines() const {
@@ -85,6 +87,7 @@ void EditorControl::SetText(const std::string& text) {
     // The lines of a loaded script are at hand: a debug run right after the
     // load need not read the whole text back from the control.
     lines_ = SplitScriptLines(text);
+    text_ = text;
     ::SendMessageA(control_, EM_EMPTYUNDOBUFFER, 0, 0);
     SetModified(false);
 }
@@ -121,6 +124,7 @@ void EditorControl::Select(std::size_t start, std::size_t length) {
 void EditorControl::ScrollCaretIntoView() { ::SendMessageA(control_, EM_SCROLLCARET, 0, 0); }
 
 void EditorControl::ReplaceSelection(const std::string& text) {
+    TextChanged();
     ::SendMessageA(control_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
@@ -159,10 +163,10 @@ void EditorControl::SetReadOnly(bool readOnly) {
 }
 
 bool EditorControl::CanUndo() const { return ::SendMessageA(control_, EM_CANUNDO, 0, 0) != 0; }
-void EditorControl::Undo() { ::SendMessageA(control_, EM_UNDO, 0, 0); }
-void EditorControl::Cut() { ::SendMessageA(control_, WM_CUT, 0, 0); }
+void EditorControl::Undo() { TextChanged(); ::SendMessageA(control_, EM_UNDO, 0, 0); }
+void EditorControl::Cut() { TextChanged(); ::SendMessageA(control_, WM_CUT, 0, 0); }
 void EditorControl::Copy() { ::SendMessageA(control_, WM_COPY, 0, 0); }
-void EditorControl::DeleteSelection() { ::SendMessageA(control_, WM_CLEAR, 0, 0); }
+void EditorControl::DeleteSelection() { TextChanged(); ::SendMessageA(control_, WM_CLEAR, 0, 0); }
 void EditorControl::SelectAll() { Select(0, Length()); }
 
 void EditorControl::Paste() {

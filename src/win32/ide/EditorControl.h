@@ -35,12 +35,16 @@ public:
     void Create(HWND parent, int id, Events events);
     HWND Handle() const { return control_; }
 
-    std::string Text() const;
+    // Kept until the text changes, like the lines: the searches read it often.
+    const std::string& Text() const;
     // The text's lines, kept until the text changes: a debug run takes them
     // at every step, and splitting a long text costs more than the step.
     const std::vector<std::string>& Lines() const;
     // The parent saw EN_CHANGE (which setting the whole text does not send).
-    void TextChanged() { lines_.reset(); }
+    void TextChanged() {
+        lines_.reset();
+        text_.reset();
+    }
     // Replaces the whole text; the modified flag and the undo are reset.
     void SetText(const std::string& text);
     std::size_t Length() const;
@@ -81,6 +85,7 @@ private:
     HWND control_ = nullptr;
     Events events_;
     mutable std::optional<std::vector<std::string>> lines_;
+    mutable std::optional<std::string> text_;
 };
 
 }  // namespace kv

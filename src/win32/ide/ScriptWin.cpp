@@ -252,7 +252,7 @@ SearchOptions TScriptWin::DialogOptions() const {
 
 bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& options) {
     if (pattern.empty()) return false;
-    std::string text = editor_.Text();
+    const std::string& text = editor_.Text();
     std::optional<std::size_t> found =
         SearchText(text, editor_.Selection(), pattern, options, SystemCaseTable());
     if (!found) return false;
