@@ -59,6 +59,8 @@ screenshots: build
 	    { echo "make screenshots: needs the Debian packages imagemagick and xdotool" >&2; exit 1; }
 	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo
+	@# The environment as a first start shows it, with hello.kvs open.
+	-$(WINE_SESSION) wine reg delete 'HKCU\Software\Zemtrix\Kestovane\2.0' /f >/dev/null 2>&1
 	cd examples && ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/kestovane.png 4 ../$(KESTOVANE) '$(HELLO)'
 	@# The debug window beside the editor, where the error dialog leaves it in view;
