@@ -85,6 +85,22 @@ bool PrinterInstalled() {
     return needed > 0;
 }
 
+// The print or printer setup dialog with the printer chosen last; the
+// dialog's result when confirmed.
+std::optional<PRINTDLGA> RunPrinterDialog(HWND owner, DWORD flags) {
+    PRINTDLGA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.hDevMode = printerMode;
+    dialog.hDevNames = printerNames;
+    dialog.Flags = flags;
+    BOOL confirmed = ::PrintDlgA(&dialog);
+    printerMode = dialog.hDevMode;
+    printerNames = dialog.hDevNames;
+    if (!confirmed) return std::nullopt;
+    return dialog;
+}
+
 }  // namespace
 
 std::optional<std::string> RunScriptOpenDialog(HWND owner, const ScriptFileRequest& request) {
@@ -119,34 +135,16 @@ PrintChoice RunPrintDialog(HWND owner) {
         choice.NoPrinter = true;
         return choice;
     }
-    PRINTDLGA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.hDevMode = printerMode;
-    dialog.hDevNames = printerNames;
-    dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
-    BOOL confirmed = ::PrintDlgA(&dialog);
-    printerMode = dialog.hDevMode;
-    printerNames = dialog.hDevNames;
-    if (confirmed)
-        choice.Printer.Reset(dialog.hDC);
-    else
-        choice.NoPrinter = ::CommDlgExtendedError() != 0;
+    if (std::optional<PRINTDLGA> dialog = RunPrinterDialog(
+            owner, PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE))
+        choice.Printer.Reset(dialog->hDC);
     return choice;
 }
 
 bool RunPrintSetup(HWND owner) {
     if (!PrinterInstalled()) return false;
-    PRINTDLGA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.hDevMode = printerMode;
-    dialog.hDevNames = printerNames;
-    dialog.Flags = PD_PRINTSETUP;
-    BOOL confirmed = ::PrintDlgA(&dialog);
-    printerMode = dialog.hDevMode;
-    printerNames = dialog.hDevNames;
-    return confirmed || ::CommDlgExtendedError() == 0;
+    RunPrinterDialog(owner, PD_PRINTSETUP);
+    return true;
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ui/InputBox.h"
+#include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
 
 namespace kv {
@@ -55,13 +56,6 @@ const char* HintOf(UINT_PTR command) {
     return nullptr;
 }
 
-int ScreenPixelsPerInch() {
-    HDC screen = ::GetDC(nullptr);
-    int pixels = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 // The run controls by their position in a SetRunButtons pattern.
 constexpr int RunCommandsInPatternOrder[] = {IDM_RUN, IDM_TRACE, IDM_STOP, IDM_CONTINUE, IDM_STEP};
 
@@ -72,7 +66,7 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
     RegisterClassOnce(ClassName, ::LoadIconA(instance, "MAINICON"),
                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    limits_ = MainWindowSize(ScreenPixelsPerInch(), ::GetSystemMetrics(SM_CYCAPTION),
+    limits_ = MainWindowSize(ui::ScreenPixelsPerInch(), ::GetSystemMetrics(SM_CYCAPTION),
                              ::GetSystemMetrics(SM_CYMENU));
     menu_ = ::LoadMenuA(instance, KV_MAINMENU);
     fileMenu_ = ::GetSubMenu(menu_, 0);

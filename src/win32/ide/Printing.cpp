@@ -5,6 +5,7 @@
 #include "win32/host/Handles.h"
 #include "win32/ide/EnvironmentBoxes.h"
 #include "win32/ide/IdeDialogs.h"
+#include "win32/ui/StoredFont.h"
 
 namespace kv {
 
@@ -14,10 +15,8 @@ constexpr char NoPrinterMessage[] = "No printer is installed.";
 
 // The editor's font at the printer's resolution.
 FontHandle PrinterFont(HDC printer, LOGFONTA font) {
-    HDC screen = ::GetDC(nullptr);
-    int screenPixels = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    font.lfHeight = ::MulDiv(font.lfHeight, ::GetDeviceCaps(printer, LOGPIXELSY), screenPixels);
+    font.lfHeight = ::MulDiv(font.lfHeight, ::GetDeviceCaps(printer, LOGPIXELSY),
+                             ui::ScreenPixelsPerInch());
     return FontHandle(::CreateFontIndirectA(&font));
 }
 

@@ -17,6 +17,7 @@
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ide/SystemCaseTable.h"
+#include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
 
@@ -150,13 +151,10 @@ void TScriptWin::SetTextFont(const FontChoice& choice) {
 }
 
 void TScriptWin::Layout() {
+    const int textHeight = ui::PlaceStatusBar(Handle(), statusBar_);
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    ::SendMessageA(statusBar_, WM_SIZE, 0, 0);
-    RECT status{};
-    ::GetWindowRect(statusBar_, &status);
-    int statusHeight = status.bottom - status.top;
-    ::MoveWindow(editor_.Handle(), 0, 0, client.right, client.bottom - statusHeight, TRUE);
+    ::MoveWindow(editor_.Handle(), 0, 0, client.right, textHeight, TRUE);
     editor_.SetLeftMargin(TextLeftMargin);
 }
 

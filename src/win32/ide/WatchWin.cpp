@@ -7,6 +7,7 @@
 
 #include "ide/IdeSettings.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
 
@@ -135,13 +136,10 @@ void TWatchWin::SetTopmost(bool topmost) {
 }
 
 void TWatchWin::Layout() {
+    const int bottom = ui::PlaceStatusBar(Handle(), statusBar_);
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    ::SendMessageA(statusBar_, WM_SIZE, 0, 0);
-    RECT status{};
-    ::GetWindowRect(statusBar_, &status);
     const int inset = PanelBorder + BevelWidth;
-    const int bottom = client.bottom - (status.bottom - status.top);
     ::MoveWindow(listBox_, inset, inset, std::max(0L, client.right - 2 * inset),
                  std::max(0, bottom - 2 * inset), TRUE);
     ::InvalidateRect(Handle(), nullptr, TRUE);

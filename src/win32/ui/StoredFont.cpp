@@ -4,13 +4,6 @@ namespace kv::ui {
 
 namespace {
 
-int ScreenPixelsPerInch() {
-    HDC screen = ::GetDC(nullptr);
-    int pixels = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 OwnedFont MakeFont(const LOGFONTA& font) { return OwnedFont(::CreateFontIndirectA(&font)); }
 
 LOGFONTA BaseFont(const char* face, int height) {
@@ -25,6 +18,13 @@ LOGFONTA BaseFont(const char* face, int height) {
 }
 
 }  // namespace
+
+int ScreenPixelsPerInch() {
+    HDC screen = ::GetDC(nullptr);
+    int pixels = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
 
 OwnedFont MakePixelFont(const char* face, int pixelHeight) {
     return MakeFont(BaseFont(face, -pixelHeight));

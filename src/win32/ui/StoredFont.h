@@ -7,6 +7,8 @@
 
 namespace kv::ui {
 
+// The screen's pixels per logical inch.
+int ScreenPixelsPerInch();
 // A font of a face and a pixel height (character height, as a design gives it).
 OwnedFont MakePixelFont(const char* face, int pixelHeight);
 // The described font at the screen's resolution.
