@@ -4,8 +4,7 @@
 
 namespace kv {
 
-// Recognised but not yet available: they end the run as an invalid command.
+// Recognised but not yet available: it ends the run as an invalid command.
 void DialogCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
-void WindowCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "language/CommandTable.h"
 
 #include "dialogs/DialogCommands.h"
+#include "dialogs/WindowCommand.h"
 #include "engine/FlowControl.h"
 #include "engine/Options.h"
 #include "engine/SimpleCommands.h"

@@ -139,6 +139,23 @@ public:
                                     const std::string& className) override;
     std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
     int WindowShowState(WindowHandle window) override;
+    void ShowWindowAs(WindowHandle window, WindowShow show) override;
+    void BringToForeground(WindowHandle window) override;
+    void KeepOnTop(WindowHandle window) override;
+    void MoveWindowTo(WindowHandle window, const WindowPlace& place) override;
+    void SendWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t first,
+                           std::int32_t second) override;
+    void BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
+                                std::int32_t second) override;
+    std::uint32_t WindowThread(WindowHandle window) override;
+    std::uint32_t CurrentThread() override;
+    bool AttachInput(std::uint32_t thread, bool attach) override;
+    WindowHandle FocusWindow() override;
+    std::uint8_t CharacterKey(unsigned char character) override;
+    std::uint32_t KeyScanCode(std::uint8_t virtualKey) override;
+    void SetKeyPressed(std::uint8_t virtualKey, bool pressed) override;
+    void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                           std::uint32_t lParam) override;
 
     // --- system information, volumes and multimedia ---
     SystemInfo QuerySystemInfo() override;
