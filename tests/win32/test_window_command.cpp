@@ -87,13 +87,15 @@ protected:
         window = ShowHelperWindow(title, log);
         ASSERT_NE(window, nullptr) << "show_window.exe did not come up";
         ::GetWindowThreadProcessId(window, &processId);
-        helperProcess = ::OpenProcess(SYNCHRONIZE, FALSE, processId);
+        helperProcess = ::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId);
     }
 
     void TearDown() override {
         if (::IsWindow(window)) ::PostMessageA(window, WM_CLOSE, 0, 0);
         if (helperProcess) {
-            ::WaitForSingleObject(helperProcess, 10000);
+            // A helper left running would keep the test run's output open.
+            if (::WaitForSingleObject(helperProcess, 10000) != WAIT_OBJECT_0)
+                ::TerminateProcess(helperProcess, 1);
             ::CloseHandle(helperProcess);
         }
         Engine().FinishHandler = nullptr;

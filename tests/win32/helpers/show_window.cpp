@@ -92,10 +92,11 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_SETFOCUS: ::SetFocus(edit); return 0;
         case WM_CLOSE: Log("close"); break;
         case WM_TIMER: ::DestroyWindow(window); return 0;
-        case WM_DESTROY:
-            Log("text " + EditText());
-            ::PostQuitMessage(0);
-            return 0;
+        case WM_DESTROY: Log("text " + EditText()); return 0;
+        case WM_NCDESTROY:
+            // Keys may have opened a menu loop that outlives the window and
+            // would never pass a quit message on; the program's work is done.
+            ::ExitProcess(0);
         default:
             if (message >= WM_USER)
                 Log("message " + Hex(message, 4) + " " + Hex(wParam, 4) + " " + Hex(lParam, 8));
