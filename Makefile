@@ -40,6 +40,8 @@ run: build
 bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
-	cmake --build --preset bench -j $(JOBS) --target kvbench
+	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
 	cmake --build --preset win32 -j $(JOBS) --target KVRUN
 	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN)
+	@echo "Editor text rules on a 2 MB, 60000-line script"
+	build/bench/bench/kvbench_editor

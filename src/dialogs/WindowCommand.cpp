@@ -2,8 +2,8 @@
 
 #include "dialogs/SendKeys.h"
 #include "dialogs/TargetWindow.h"
+#include "engine/Errors.h"
 #include "engine/Readers.h"
-#include "hostcmds/CommandChecks.h"
 #include "support/Numbers.h"
 
 namespace kv {
@@ -13,9 +13,9 @@ namespace {
 // 'WINDOW POSITION,<window>,<top>,<left>,<width>,<height>': empty numbers are
 // 0; unreadable ones are -1 and keep the window's current value.
 void PositionWindow(StatementContext& ctx, const std::string& window) {
-    ReadFourNumbers(ctx);
+    FourNumbers n{};
+    ReadFourNumbers(ctx, n);
     if (ErrorSet()) return;
-    const auto& n = ctx.Numbers;
     Engine().OkFlag = MoveTargetWindow(window, n[1], n[2], n[3], n[4]);
 }
 
@@ -54,7 +54,7 @@ void WindowCommand(StatementContext& ctx) {
     const std::string window = RequiredParameter(ctx);
     if (ErrorSet()) return;
     const std::optional<WindowSubCommand> sub = WindowSubCommands.Select(word);
-    if (!sub) return SetInvalidParameter();
+    if (!sub) return SetErrorUnlessSet(Err::InvalidParameter);
     switch (*sub) {
         case WindowSubCommand::Activate: ApplyAction(window, WindowAction::Activate); break;
         case WindowSubCommand::Maximize: ApplyAction(window, WindowAction::Maximize); break;

@@ -1,5 +1,5 @@
-// What a list reference names: one of the four numbered lists, or (once the
-// script dialog has them) a list box or combo box of the showing dialog.
+// What a list reference names: one of the four numbered lists, or a list box
+// or combo box of the showing dialog.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +55,7 @@ protected:
 std::unique_ptr<ListTarget> ResolveListRef(const std::string& text);
 
 // The list box or combo box of that name on the showing script dialog, or
-// null. The script dialog has no list controls yet, so it finds none.
+// null.
 std::unique_ptr<ListTarget> FindDialogList(const std::string& name);
 
 }  // namespace kv

@@ -4,8 +4,7 @@
 
 namespace kv {
 
-// DDE comes with the script dialog; until then it ends the run as an invalid
-// command.
+// DDE ends the run as an invalid command.
 bool DdeCommand(StatementContext&) {
     Engine().ErrorCode = Err::InvalidCommand;
     return false;
