@@ -40,6 +40,7 @@ protected:
         Engine().CurrentLine = 0;
         lastCode = -1;
         RunScript(lines);
+        Settle();
         return lastCode == 30 ? 0 : lastCode;
     }
 
