@@ -93,6 +93,8 @@ void TDlgForm::Destroy() {
     controls_.clear();
     positions_.clear();
     menus_.clear();
+    font_.Reset();
+    brush_.Reset();
 }
 
 DlgControl* TDlgForm::Find(std::int32_t position) {
