@@ -155,6 +155,51 @@ TEST_F(DialogWindowTest, PopupItemChosen) {
     EXPECT_EQ(Engine().EventText, "&OPENMENU");
 }
 
+struct PopupRecord {
+    int Calls = 0;
+    HMENU Menu = nullptr;
+    POINT At{};
+} popupRecord;
+
+BOOL WINAPI RecordPopup(HMENU menu, UINT, int x, int y, int, HWND, const RECT*) {
+    ++popupRecord.Calls;
+    popupRecord.Menu = menu;
+    popupRecord.At = {x, y};
+    return TRUE;
+}
+
+TEST_F(DialogWindowTest, RightClickOnTheWindowOpensThePopupMenu) {
+    popupRecord = {};
+    TDlgForm::TrackPopup = RecordPopup;
+    ASSERT_EQ(Run({"DIALOG CREATE,Menu,,,300,200,POPUP(&Open;-;Exit)"}), 0);
+    ::SendMessageA(Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(300, 250));
+    TDlgForm::TrackPopup = ::TrackPopupMenu;
+    ASSERT_EQ(popupRecord.Calls, 1);
+    EXPECT_EQ(popupRecord.At.x, 300);
+    EXPECT_EQ(popupRecord.At.y, 250);
+    ASSERT_EQ(::GetMenuItemCount(popupRecord.Menu), 3);
+    char caption[16] = {};
+    ::GetMenuStringA(popupRecord.Menu, 0, caption, sizeof caption, MF_BYPOSITION);
+    EXPECT_STREQ(caption, "&Open");
+    MENUITEMINFOA separator{sizeof separator, MIIM_FTYPE};
+    ::GetMenuItemInfoA(popupRecord.Menu, 1, TRUE, &separator);
+    EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
+}
+
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    ::EndMenu();
+}
+
+TEST_F(DialogWindowTest, DialogPopupShowsTheRealMenuAtTheMouse) {
+    ASSERT_EQ(Run({"DIALOG CREATE,Menu,,,300,200,POPUP(One;Two)"}), 0);
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 200, CloseMenu);
+    ASSERT_NE(timer, 0u);
+    Engine().EventText.clear();
+    EXPECT_EQ(Run({"DIALOG POPUP"}), 0) << "the menu closes without a choice";
+    EXPECT_EQ(Engine().EventText, "");
+}
+
 TEST_F(DialogWindowTest, ComboLeftAfterTypingANewText) {
     ASSERT_EQ(Run({"DIALOG CREATE,Combo,,,300,200,COMBO(K1;;;;;SORTED),EDIT(E1;60)"}), 0);
     HWND combo = Control("K1");
