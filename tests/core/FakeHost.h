@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeHostDialog.h"
 #include "host/Host.h"
 #include "support/Product.h"
 
@@ -56,7 +57,6 @@ public:
     int processCalls = 0;   // ProcessMessages
     int pumpCalls = 0;      // PumpMessages
     int sleptMs = 0;
-    int dialogCloseRequests = 0;
     int cursorResets = 0;
     std::uint32_t tick = 1000;
 
@@ -91,7 +91,8 @@ public:
                                    std::int32_t defaultValue) override;
     void WriteSettingNumber(const std::string& section, const std::string& name,
                             std::int32_t value) override;
-    void CloseScriptDialog() override { ++dialogCloseRequests; }
+    FakeDialogView dialogView;
+    DialogView& ScriptDialogView() override { return dialogView; }
     void ResetCursor() override { ++cursorResets; }
     const LocaleSettings& Locale() override { return locale; }
     LocalDateTime Now() override { return now; }
@@ -236,6 +237,42 @@ public:
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
     std::optional<std::string> ReadFileBytes(const std::string& name) override;
     bool WriteFileBytes(const std::string& name, const std::string& bytes) override;
+
+    // --- input box and open-file dialog ---
+    struct InputBoxCall {
+        std::string Caption, Prompt, DefaultText;
+    };
+    std::deque<std::optional<std::string>> inputAnswers;   // next answers; cancelled when empty
+    std::vector<InputBoxCall> inputBoxes;
+    std::deque<std::optional<std::string>> fileAnswers;    // next choices; cancelled when empty
+    std::vector<OpenFileRequest> fileDialogs;              // each request as it arrived
+    std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
+                                            const std::string& defaultText) override;
+    std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
+
+    // --- DDE servers ---
+    struct FakeDdeServer {
+        std::map<std::string, std::string> items;   // request answers by item name
+        bool acceptsPokes = true;
+        bool startsExecutes = true;
+        std::vector<std::pair<std::string, std::string>> pokes;   // item, data
+        std::vector<std::string> executes;
+    };
+    // By "SERVICE|TOPIC", upper-cased: DDE names ignore case.
+    std::map<std::string, FakeDdeServer> ddeServers;
+    std::map<DdeConversation, std::string> ddeConversations;   // open ones, to their server
+    DdeConversation nextConversation = 1;
+    int deadConversationUses = 0;   // calls on a conversation that is not open
+    std::vector<int> ddeTimeouts;
+    // The server a conversation talks to, or null when it is not open.
+    FakeDdeServer* ServerOf(DdeConversation conversation);
+    DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
+    void DdeDisconnect(DdeConversation conversation) override;
+    bool DdePoke(DdeConversation conversation, const std::string& item, const std::string& data,
+                 int timeoutMs) override;
+    bool DdeExecute(DdeConversation conversation, const std::string& command) override;
+    std::optional<std::string> DdeRequest(DdeConversation conversation, const std::string& item,
+                                          int timeoutMs) override;
 
 private:
     bool IsProtected(RegistryRootKey root) const;

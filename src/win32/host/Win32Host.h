@@ -9,7 +9,9 @@
 
 namespace kv {
 
-class Win32Host final : public Host {
+// Without windows of its own: the script dialog and the boxes come with
+// Win32DialogHost (src/win32/dialogs), which the programs use.
+class Win32Host : public Host {
 public:
     // The millisecond clock the per-line pump consults.
     using TickSource = std::uint32_t (*)();
@@ -34,6 +36,10 @@ public:
     BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
                              BoxStyle style) override;
     std::string ApplicationTitle() override;
+    // Both throw KvError here.
+    std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
+                                            const std::string& defaultText) override;
+    std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
 
     // --- message pump and time ---
     void ProcessMessages() override;
@@ -132,9 +138,18 @@ public:
     void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
 
+    // --- DDE client conversations (DDEML, initialised on first use) ---
+    DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
+    void DdeDisconnect(DdeConversation conversation) override;
+    bool DdePoke(DdeConversation conversation, const std::string& item, const std::string& data,
+                 int timeoutMs) override;
+    bool DdeExecute(DdeConversation conversation, const std::string& command) override;
+    std::optional<std::string> DdeRequest(DdeConversation conversation, const std::string& item,
+                                          int timeoutMs) override;
+
     // --- script dialog view ---
-    // Posts WM_CLOSE to the registered script dialog window, if any.
-    void CloseScriptDialog() override;
+    // Throws KvError here.
+    DialogView& ScriptDialogView() override;
     void ResetCursor() override;
 
     // --- sound and MCI ---
@@ -151,13 +166,14 @@ public:
     LocalDateTime Now() override;
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
 
-    // The script dialog's window registers itself while it exists
-    // (nullptr when it goes away).
-    void SetScriptDialogWindow(HWND window);
     void SetMessageFilter(MessageFilter filter);
     // True once a pump has met WM_QUIT. The pump posts it again and stops
     // draining, so the application's own message loop still ends.
     bool QuitReceived() const { return quitReceived_; }
+
+protected:
+    // Sees every message the pumps take, before the filter; true when it was handled.
+    virtual bool TranslateWindowMessage(MSG&) { return false; }
 
 private:
     // Dispatches every queued message; now is the pump clock's time.
@@ -168,7 +184,7 @@ private:
     bool queueChecked_ = false;
     bool quitReceived_ = false;
     MessageFilter filter_;
-    HWND scriptDialog_ = nullptr;
+    DWORD ddeInstance_ = 0;   // 0 until the first conversation
     bool comInitialized_ = false;
 };
 
