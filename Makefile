@@ -3,6 +3,7 @@
 #   make test    build, then run every test: native (ctest) and under Wine
 #   make run     build, then run examples/hello.kvs with KVRUN.EXE under Wine
 #   make bench   the benchmarks (never part of make test)
+#   make screenshots   examples/dialog.kvs under a Wine virtual desktop, as build/screenshots/*.png
 
 SHELL := /bin/bash
 MAKEFLAGS += --no-print-directory
@@ -12,7 +13,7 @@ KVRUN := build/win32/bin/KVRUN.EXE
 # Wine sees the file system as drive Z:.
 HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
 
-.PHONY: build test run bench deps
+.PHONY: build test run bench deps screenshots
 
 deps:
 	@tools/install-deps.sh
@@ -40,6 +41,16 @@ run: build
 bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
-	cmake --build --preset bench -j $(JOBS) --target kvbench
+	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
 	cmake --build --preset win32 -j $(JOBS) --target KVRUN
 	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN)
+	@echo "Editor text rules on a 2 MB, 60000-line script"
+	build/bench/bench/kvbench_editor
+
+DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
+
+screenshots: build
+	@command -v import >/dev/null && command -v xdotool >/dev/null || \
+	    { echo "make screenshots: needs the Debian packages imagemagick and xdotool" >&2; exit 1; }
+	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo

@@ -17,7 +17,8 @@ constexpr int DesignLeft = 620, DesignTop = 176, DesignClientWidth = 224, Design
 constexpr DWORD SingleBorderStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD SizeableBorderStyle = SingleBorderStyle | WS_THICKFRAME;
 constexpr DWORD NoBorderStyle = WS_POPUP;
-constexpr DWORD CommonStyle = WS_CLIPCHILDREN;
+// Not WS_CLIPCHILDREN: a radio group's frame does not paint the inside its items leave free.
+constexpr DWORD CommonStyle = 0;
 constexpr char DesignFontName[] = "MS Sans Serif";
 constexpr int DesignFontHeight = -11;
 // Combo boxes get room for their drop-down list below the edit field.
@@ -406,6 +407,8 @@ LRESULT TDlgForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CONTEXTMENU:
             ShowWindowPopup(lParam);
             return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_.Get());
         case DM_GETDEFID:
             return defaultButton_ ? MAKELRESULT(FirstId + defaultButton_, DC_HASDEFID) : 0;
         case WM_ACTIVATE:

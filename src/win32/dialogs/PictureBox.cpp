@@ -43,6 +43,32 @@ HENHMETAFILE LoadMetafile(const std::string& file, SIZE& size) {
     return metafile;
 }
 
+std::uint32_t LittleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int k = size - 1; k >= 0; --k) value = value << 8 | bytes[at + static_cast<std::size_t>(k)];
+    return value;
+}
+
+// A bitmap file whose pixels are all there; the system would read past the
+// end of a cut one and show what it found.
+bool CompleteBitmapFile(const std::string& file) {
+    std::vector<unsigned char> bytes = FileBytes(file);
+    constexpr std::size_t HeadersSize = 14 + 40;
+    if (bytes.size() < HeadersSize || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    std::uint64_t offset = LittleEndian(bytes, 10, 4);
+    auto width = static_cast<std::int32_t>(LittleEndian(bytes, 18, 4));
+    auto height = static_cast<std::int32_t>(LittleEndian(bytes, 22, 4));
+    std::uint32_t bitCount = LittleEndian(bytes, 28, 2);
+    std::uint32_t compression = LittleEndian(bytes, 30, 4);
+    std::uint64_t imageSize = LittleEndian(bytes, 34, 4);
+    if (width <= 0 || height == 0 || bitCount == 0) return false;
+    if (compression == BI_RGB || compression == BI_BITFIELDS) {
+        std::uint64_t stride = (static_cast<std::uint64_t>(width) * bitCount + 31) / 32 * 4;
+        imageSize = stride * static_cast<std::uint64_t>(height < 0 ? -static_cast<std::int64_t>(height) : height);
+    }
+    return offset + imageSize <= bytes.size();
+}
+
 SIZE IconSize(HICON icon) {
     ICONINFO info{};
     SIZE size{32, 32};
@@ -82,6 +108,7 @@ bool PictureBox::Load(const std::string& file, PictureFormat format) {
     SIZE size{};
     switch (format) {
         case PictureFormat::Bitmap: {
+            if (!CompleteBitmapFile(file)) return false;
             auto* bitmap = static_cast<HBITMAP>(
                 ::LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
             if (!bitmap) return false;

@@ -1,0 +1,32 @@
+// The error dialog's three fields, and the box for the environment's own
+// failures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+inline constexpr std::string_view ErrorDialogCaption = "Script Error";
+
+struct ErrorDialogTexts {
+    std::string LineNo;    // tcLineNo
+    std::string Command;   // tcCommand: the line, trimmed
+    std::string ErrMsg;    // tcErrMsg
+};
+
+// A run that stopped with an error code: the reported line as it is and the
+// code's message (empty for the codes that have none). Throws RangeError for a
+// code outside 1 to 31.
+ErrorDialogTexts FillErrorDialog(std::int32_t line, std::int32_t code, std::string_view text);
+
+// An exception that left the engine while it ran the line at index
+// currentLine.
+ErrorDialogTexts FillExceptionDialog(std::int32_t currentLine, std::string_view message,
+                                     std::string_view text);
+
+// AppException's box for a failure outside a debug run.
+std::string ProgramErrorMessage(std::string_view message);
+
+}  // namespace kv

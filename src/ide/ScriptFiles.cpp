@@ -1,0 +1,44 @@
+#include "ide/ScriptFiles.h"
+
+#include "support/Text.h"
+
+namespace kv {
+
+bool IsUntitled(std::string_view caption) {
+    return EqualsIgnoringAsciiCase(caption, UntitledCaption);
+}
+
+bool IsExactlyUntitled(std::string_view caption) { return caption == UntitledCaption; }
+
+std::string ChangeFileExtension(std::string_view fileName, std::string_view extension) {
+    std::size_t dot = fileName.find_last_of(".\\:/");
+    std::string_view stem =
+        dot != std::string_view::npos && fileName[dot] == '.' ? fileName.substr(0, dot) : fileName;
+    return std::string(stem) + std::string(extension);
+}
+
+namespace {
+
+// A name beside the script with another extension; when that would be the
+// script's own name, the extension is added to the whole name instead.
+std::string BesideScript(std::string_view scriptFile, std::string_view extension) {
+    std::string name = ChangeFileExtension(scriptFile, extension);
+    if (EqualsIgnoringAsciiCase(name, scriptFile)) name = std::string(scriptFile) + std::string(extension);
+    return name;
+}
+
+}  // namespace
+
+std::string BackupFileName(std::string_view scriptFile) { return BesideScript(scriptFile, ".~kv"); }
+
+std::string RunCopyFileName(std::string_view caption) { return BesideScript(caption, ".@kv"); }
+
+std::string SaveTempFileName(std::string_view scriptFile) {
+    return BesideScript(scriptFile, ".$kv");
+}
+
+std::string QuerySaveQuestion(std::string_view caption) {
+    return std::string(caption) + " has changed.\rSave changes?";
+}
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+// Names of a script's files, and the question asked before a changed script
+// is left.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The editor's caption while the script has no file.
+inline constexpr std::string_view UntitledCaption = "Untitled.KVS";
+
+// New, Open, Save As, the recent files and closing compare case-blind.
+bool IsUntitled(std::string_view caption);
+// Save compares exactly.
+bool IsExactlyUntitled(std::string_view caption);
+
+// The name with its extension (the part after the last dot of the last path
+// element) replaced, or the extension appended when it has none.
+std::string ChangeFileExtension(std::string_view fileName, std::string_view extension);
+
+// The previous version, kept by Save.
+std::string BackupFileName(std::string_view scriptFile);
+// The copy of the editor's text that Run hands to the runtime; never the
+// script itself, even for a script that carries the copy's extension.
+std::string RunCopyFileName(std::string_view caption);
+// Save writes here first and then puts the file in place.
+std::string SaveTempFileName(std::string_view scriptFile);
+
+// The text of QuerySave's Yes/No box.
+std::string QuerySaveQuestion(std::string_view caption);
+
+}  // namespace kv

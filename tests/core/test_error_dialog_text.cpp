@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Errors.h"
+#include "ide/ErrorDialogText.h"
+
+namespace kv {
+namespace {
+
+struct FillCase {
+    std::int32_t line, code;
+    std::string text;
+    ErrorDialogTexts expected;
+};
+
+class FillErrorDialogTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillErrorDialogTest, ShowsLineCommandAndMessage) {
+    const FillCase& c = GetParam();
+    ErrorDialogTexts texts = FillErrorDialog(c.line, c.code, c.text);
+    EXPECT_EQ(texts.LineNo, c.expected.LineNo);
+    EXPECT_EQ(texts.Command, c.expected.Command);
+    EXPECT_EQ(texts.ErrMsg, c.expected.ErrMsg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FillErrorDialogTest,
+    ::testing::Values(FillCase{5, Err::LabelNotFound, "   GOTO nowhere  ", {"5", "GOTO nowhere", "Label not found"}},
+                      FillCase{3, Err::Breakpoint, "INFO next", {"3", "INFO next", "Breakpoint reached"}},
+                      FillCase{8, Err::Stopped, "\tWAIT 5\r", {"8", "WAIT 5", "Stopped by user"}},
+                      // Codes without a message leave the field empty.
+                      FillCase{2, 16, "x", {"2", "x", ""}}, FillCase{2, 24, "x", {"2", "x", ""}},
+                      FillCase{2, 28, "x", {"2", "x", ""}}));
+
+TEST(FillErrorDialogTest, RefusesCodesOutsideTheTable) {
+    for (std::int32_t code : {0, 32, -1}) EXPECT_THROW(FillErrorDialog(1, code, "x"), RangeError) << code;
+}
+
+TEST(FillExceptionDialogTest, ShowsTheExecutingLineOneBased) {
+    ErrorDialogTexts texts = FillExceptionDialog(9, "List index out of bounds (3)", "  LIST GET,1,3 ");
+    EXPECT_EQ(texts.LineNo, "10");
+    EXPECT_EQ(texts.Command, "LIST GET,1,3");
+    EXPECT_EQ(texts.ErrMsg, "Unexpected error: List index out of bounds (3)");
+}
+
+TEST(ProgramErrorMessageTest, PrefixesTheMessage) {
+    EXPECT_EQ(ProgramErrorMessage("Cannot open x"), "Program error: Cannot open x");
+}
+
+}  // namespace
+}  // namespace kv

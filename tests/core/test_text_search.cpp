@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ide/TextSearch.h"
+
+namespace kv {
+namespace {
+
+constexpr SearchOptions Down{true, false, false};
+constexpr SearchOptions Up{false, false, false};
+constexpr SearchOptions DownCase{true, true, false};
+constexpr SearchOptions DownWord{true, false, true};
+constexpr SearchOptions UpWord{false, false, true};
+constexpr SearchOptions UpCase{false, true, false};
+
+constexpr std::optional<std::size_t> None = std::nullopt;
+
+struct SearchCase {
+    const char* name;
+    std::string text;
+    TextSelection selection;
+    std::string pattern;
+    SearchOptions options;
+    std::optional<std::size_t> found;
+};
+
+class SearchTextTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchTextTest, FindsTheRightPosition) {
+    const SearchCase& c = GetParam();
+    EXPECT_EQ(SearchText(c.text, c.selection, c.pattern, c.options), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchTextTest,
+    ::testing::Values(
+        // ab in abab from the start, then Find Next from each match, then nothing.
+        SearchCase{"FirstOfTwo", "abab", {0, 0}, "ab", Down, 0},
+        SearchCase{"NextAfterSelection", "abab", {0, 2}, "ab", Down, 2},
+        SearchCase{"NoThird", "abab", {2, 2}, "ab", Down, None},
+        SearchCase{"MatchEndingAtTextEnd", "xxab", {1, 0}, "ab", Down, 2},
+        SearchCase{"StartPastLastCandidate", "abab", {3, 0}, "ab", Down, None},
+        SearchCase{"CaseBlindByDefault", "say HELLO", {0, 0}, "hello", Down, 4},
+        SearchCase{"MatchCase", "Hello hello", {0, 0}, "hello", DownCase, 6},
+        SearchCase{"MatchCaseMisses", "HELLO", {0, 0}, "hello", DownCase, None},
+        // Backward: the match ends at or before the selection's start.
+        SearchCase{"UpFindsTextStart", "abxx", {4, 0}, "ab", Up, 0},
+        SearchCase{"UpEndsBeforeSelection", "ababab", {4, 2}, "ab", Up, 2},
+        SearchCase{"UpOverlapNotAllowed", "abab", {3, 0}, "ab", Up, 0},
+        SearchCase{"UpAtStart", "abab", {1, 0}, "ab", Up, None},
+        SearchCase{"UpMatchCase", "AB ab AB", {8, 0}, "ab", UpCase, 3},
+        // Whole words: digits belong to words, 8-bit codes separate them.
+        SearchCase{"WholeWordSkipsPartOfWord", "cat concat cat", {0, 0}, "cat", DownWord, 11},
+        SearchCase{"WholeWordSkipsPrefix", "x cats cat", {0, 0}, "cat", DownWord, 7},
+        SearchCase{"WholeWordDigits", "x a1 a", {0, 0}, "a", DownWord, 5},
+        SearchCase{"WholeWordHighBytes", "x \xE9" "cat\xE9", {0, 0}, "cat", DownWord, 3},
+        SearchCase{"WholeWordAtEnd", "x cat", {1, 0}, "CAT", DownWord, 2},
+        // Forward never finds the word at its start; backward may find the
+        // word in which it starts.
+        SearchCase{"WholeWordNotAtStart", "cat cat", {0, 0}, "cat", DownWord, 4},
+        SearchCase{"WholeWordUpInsideWord", "x cat", {5, 0}, "ca", UpWord, None},
+        SearchCase{"WholeWordUpWordOfStart", "cat x", {4, 0}, "cat", UpWord, 0},
+        SearchCase{"WholeWordUpSkipsPart", "cat concat x", {12, 0}, "cat", UpWord, 0},
+        SearchCase{"WholeWordSeparatorPattern", "a -b", {0, 0}, "-b", DownWord, None},
+        SearchCase{"EmptyPattern", "abc", {0, 0}, "", Down, None},
+        SearchCase{"EmptyText", "", {0, 0}, "a", Down, None},
+        SearchCase{"PatternLongerThanText", "ab", {0, 0}, "abc", Down, None},
+        SearchCase{"SelectionBeyondText", "abab", {9, 3}, "ab", Up, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchTextTest, SearchesTextsBeyond65535CharactersWhole) {
+    std::string text(200000, 'x');
+    text += " needle";
+    EXPECT_EQ(SearchText(text, {0, 0}, "NEEDLE", Down), 200001u);
+    EXPECT_EQ(SearchText(text, {text.size(), 0}, "needle", UpWord), 200001u);
+    EXPECT_EQ(SearchText(text, {200002, 0}, "needle", Down), None);
+}
+
+TEST(SearchTextTest, UsesTheCallersCaseTable) {
+    CaseTable upper = AsciiCaseTable();
+    upper[0xE9] = 0xC9;   // e acute upper-cases as the code page says
+    EXPECT_EQ(SearchText("caf\xC9", {0, 0}, "CAF\xE9", Down, upper), 0u);
+    EXPECT_EQ(SearchText("caf\xC9", {0, 0}, "CAF\xE9", Down), None);
+}
+
+struct WordStartCase {
+    std::string text;
+    std::size_t pos;
+    bool forward;
+    std::optional<std::size_t> start;
+};
+
+class NextWordStartTest : public ::testing::TestWithParam<WordStartCase> {};
+
+TEST_P(NextWordStartTest, SkipsWordAndSeparators) {
+    const WordStartCase& c = GetParam();
+    EXPECT_EQ(NextWordStart(c.text, c.pos, c.forward), c.start) << c.text << " @" << c.pos;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NextWordStartTest,
+    ::testing::Values(WordStartCase{"ab  cd", 0, true, 4}, WordStartCase{"ab  cd", 1, true, 4},
+                      WordStartCase{"ab  cd", 2, true, 4}, WordStartCase{"ab  cd", 4, true, 6},
+                      WordStartCase{"ab", 0, true, 2}, WordStartCase{"", 0, true, 0},
+                      WordStartCase{"ab  cd", 5, false, 4}, WordStartCase{"ab  cd", 4, false, 4},
+                      WordStartCase{"ab  cd", 3, false, 0}, WordStartCase{"  ab", 1, false, None},
+                      WordStartCase{"ab", 9, false, 0}, WordStartCase{"", 0, false, None}));
+
+struct SelectionCase {
+    std::string text;
+    TextSelection selection;
+    std::string pattern;
+    SearchOptions options;
+    bool matches;
+};
+
+class SelectionMatchesTest : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SelectionMatchesTest, JudgesTheSelectionByTheDialogsOptions) {
+    const SelectionCase& c = GetParam();
+    EXPECT_EQ(SelectionMatches(c.text, c.selection, c.pattern, c.options), c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectionMatchesTest,
+    ::testing::Values(SelectionCase{"x HELLO", {2, 5}, "hello", Down, true},
+                      SelectionCase{"x HELLO", {2, 5}, "hello", DownCase, false},
+                      SelectionCase{"x hello", {2, 5}, "hello", DownCase, true},
+                      SelectionCase{"x hellos", {2, 5}, "hello", DownWord, false},
+                      SelectionCase{"xhello", {1, 5}, "hello", DownWord, false},
+                      SelectionCase{"x hello", {2, 5}, "hello", DownWord, true},
+                      SelectionCase{"x hell", {2, 4}, "hello", Down, false}));
+
+struct ReplaceAllCase {
+    const char* name;
+    std::string text;
+    TextSelection selection;
+    std::string pattern, replacement;
+    SearchOptions options;
+    std::string result;
+    std::size_t count;
+    std::size_t caret;
+};
+
+class ReplaceAllTest : public ::testing::TestWithParam<ReplaceAllCase> {};
+
+TEST_P(ReplaceAllTest, ReplacesEveryMatchFromTheSelectionOn) {
+    const ReplaceAllCase& c = GetParam();
+    ReplaceAllResult r = ReplaceAll(c.text, c.selection, c.pattern, c.replacement, c.options);
+    EXPECT_EQ(r.Text, c.result);
+    EXPECT_EQ(r.Count, c.count);
+    EXPECT_EQ(r.Selection.Start, c.caret);
+    EXPECT_EQ(r.Selection.Length, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceAllTest,
+    ::testing::Values(
+        ReplaceAllCase{"Down", "a b a b a", {0, 0}, "a", "xy", Down, "xy b xy b xy", 3, 12},
+        // Matches before the selection stay.
+        ReplaceAllCase{"DownFromCaret", "a b a b a", {3, 0}, "a", "x", Down, "a b x b x", 2, 9},
+        // The selected match counts, in another case too when case is ignored.
+        ReplaceAllCase{"SelectionFirst", "A b a", {0, 1}, "a", "x", Down, "x b x", 2, 5},
+        ReplaceAllCase{"SelectionNotMatching", "A b a", {0, 1}, "a", "x", DownCase, "A b x", 1, 5},
+        // A replacement holding the pattern is not searched again, either way.
+        ReplaceAllCase{"DownGrowing", "aa", {0, 0}, "a", "aa", Down, "aaaa", 2, 4},
+        ReplaceAllCase{"UpGrowing", "aa", {2, 0}, "a", "aa", Up, "aaaa", 2, 2},
+        ReplaceAllCase{"Up", "ab ab ab", {5, 0}, "ab", "X", Up, "X X ab", 2, 1},
+        ReplaceAllCase{"UpWithSelection", "ab ab", {3, 2}, "ab", "", Up, " ", 2, 0},
+        ReplaceAllCase{"WholeWord", "cat concat cat", {0, 0}, "cat", "dog", DownWord, "cat concat dog", 1, 14},
+        // Going up, a match just before a replacement sees the replacement after it.
+        ReplaceAllCase{"UpWholeWordBeforeSeparatorReplacement", "ab ab  x", {3, 3}, "ab ", "-", UpWord, "-- x", 2, 1},
+        ReplaceAllCase{"UpWholeWordBeforeWordReplacement", "ab ab  x", {3, 3}, "ab ", "z", UpWord, "ab z x", 1, 4},
+        ReplaceAllCase{"NothingFound", "abc", {1, 0}, "z", "y", Down, "abc", 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplaceAllTest, ReplacesTenThousandMatchesInALongText) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i) text += "LINE item" + std::to_string(i) + " old\r\n";
+    ReplaceAllResult r = ReplaceAll(text, {0, 0}, "old", "new value", DownWord);
+    EXPECT_EQ(r.Count, 10000u);
+    EXPECT_EQ(r.Text.find("old"), std::string::npos);
+    EXPECT_EQ(r.Selection.Start, r.Text.size() - 2);
+}
+
+TEST(NotFoundMessageTest, QuotesThePattern) {
+    EXPECT_EQ(NotFoundMessage("x y"), "Cannot find \"x y\"");
+}
+
+}  // namespace
+}  // namespace kv
