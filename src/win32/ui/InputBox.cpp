@@ -43,9 +43,7 @@ INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
             ::SendMessageA(value, EM_LIMITTEXT, InputBoxTextLimit, 0);
             ::SetWindowTextA(value, session->Request.DefaultText.c_str());
             CentreOnScreen(dialog);
-            ::SetFocus(value);
-            ::SendMessageA(value, EM_SETSEL, 0, -1);
-            return FALSE;   // the focus is set
+            return TRUE;   // the field, the first tab stop, gets the focus with its text selected
         }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
