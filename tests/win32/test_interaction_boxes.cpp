@@ -5,49 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "DialogTestSupport.h"
 #include "ModalDriver.h"
 #include "Win32TestSupport.h"
-#include "engine/EngineState.h"
-#include "engine/Lifecycle.h"
-#include "language/Language.h"
-#include "win32/host/Win32Host.h"
 #include "win32/ui/InputBoxIds.h"
 
-#include <dlgs.h>
-
-namespace kv {
+namespace kv::test {
 namespace {
 
-using test::ModalDriver;
-
-class InteractionBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetHost(host);
-        InstallLanguage();
-        Engine().ErrorCode = 0;
-        Engine().StepMode = false;
-        Engine().StopRequested = false;
-        PrepareRun("");
-    }
-    void TearDown() override {
-        Engine().CurrentLine = 0;
-        RunScript({"DIALOG CLOSE"});
-        host.PumpMessages();
-    }
-    // Runs the lines and pauses after them; the error code (0 for the pause).
-    std::int32_t Run(std::vector<std::string> lines) {
-        lines.push_back("BREAK");
-        lines.push_back("REM");
-        Engine().CurrentLine = 0;
-        Engine().ErrorCode = 0;
-        RunScript(lines);
-        return Engine().ErrorCode == 30 ? 0 : Engine().ErrorCode;
-    }
-    std::string& Var(char name) { return Engine().Variables[static_cast<std::size_t>(name - 'A' + 10)]; }
-
-    Win32Host host;
-};
+using InteractionBoxTest = ScriptDialogTest;
 
 struct SeenQuestion {
     std::string Text;
@@ -66,8 +32,8 @@ SeenQuestion ReadQuestion(HWND box) {
         if (std::string(className) == "Static") {
             if ((style & SS_TYPEMASK) == SS_ICON)
                 seen.HasIcon = true;
-            else if (!test::WindowText(child).empty())
-                seen.Text = test::WindowText(child);
+            else if (!WindowText(child).empty())
+                seen.Text = WindowText(child);
         }
     }
     for (int id : {IDYES, IDNO, IDOK, IDCANCEL})
@@ -80,7 +46,7 @@ TEST_F(InteractionBoxTest, AskAnsweredNoAndQueryAnsweredOk) {
     {
         ModalDriver driver("Setup", [&](HWND box) {
             ask = ReadQuestion(box);
-            test::PressButton(box, IDNO);
+            PressButton(box, IDNO);
         });
         ASSERT_EQ(Run({"TITLE Setup", "%A = @ASK(Delete the old files?)", "%B = @OK()"}), 0);
         EXPECT_TRUE(driver.Found());
@@ -93,7 +59,7 @@ TEST_F(InteractionBoxTest, AskAnsweredNoAndQueryAnsweredOk) {
     {
         ModalDriver driver("Setup", [&](HWND box) {
             query = ReadQuestion(box);
-            test::PressButton(box, IDOK);
+            PressButton(box, IDOK);
         });
         ASSERT_EQ(Run({"%C = @QUERY(Go on?)", "%D = @OK()"}), 0);
     }
@@ -107,14 +73,14 @@ TEST_F(InteractionBoxTest, InputTypedOrCancelled) {
         ModalDriver driver("Setup", [](HWND box) {
             HWND field = ::GetDlgItem(box, KV_INPUTBOX_VALUE);
             for (char c : std::string("Ann")) ::SendMessageA(field, WM_CHAR, c, 0);
-            test::PressButton(box, IDOK);
+            PressButton(box, IDOK);
         });
         ASSERT_EQ(Run({"TITLE Setup", "%A = @INPUT(Name,Bob)", "%B = @OK()"}), 0);
     }
     EXPECT_EQ(Var('A'), "Ann");
     EXPECT_EQ(Var('B'), "1");
     {
-        ModalDriver driver("Setup", [](HWND box) { test::PressButton(box, IDCANCEL); });
+        ModalDriver driver("Setup", [](HWND box) { PressButton(box, IDCANCEL); });
         ASSERT_EQ(Run({"%C = @INPUT(Name,Bob)", "%D = @OK()"}), 0);
     }
     EXPECT_EQ(Var('C'), "Bob");
@@ -122,32 +88,25 @@ TEST_F(InteractionBoxTest, InputTypedOrCancelled) {
 }
 
 TEST_F(InteractionBoxTest, FileDlgShowsTheFilterAndGivesTheChoice) {
-    test::TempFolder folder;
+    TempFolder folder;
     const std::string file = folder.AddFile("notes.txt", "x");
     std::vector<std::string> filters;
     HWND owner = nullptr;
     {
         ModalDriver driver("Open", [&](HWND dialog) {
             owner = ::GetWindow(dialog, GW_OWNER);
-            HWND types = ::GetDlgItem(dialog, cmb1);
-            for (LRESULT k = 0; k < ::SendMessageA(types, CB_GETCOUNT, 0, 0); ++k) {
-                char text[256] = {};
-                ::SendMessageA(types, CB_GETLBTEXT, static_cast<WPARAM>(k),
-                               reinterpret_cast<LPARAM>(text));
-                filters.push_back(text);
-            }
-            HWND name = ::GetDlgItem(dialog, cmb13);
-            if (!name) name = ::GetDlgItem(dialog, edt1);
-            ::SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-            test::PressButton(dialog, IDOK);
+            filters = FilterEntries(dialog);
+            ::SendMessageA(FileNameField(dialog), WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(file.c_str()));
+            PressButton(dialog, IDOK);
         });
         ASSERT_EQ(Run({"DIALOG CREATE,Chooser,10,10,300,200,BUTTON(B1)", "%A = @FILEDLG(*.txt,Open)"}),
                   0);
     }
     EXPECT_EQ(Var('A'), file);
     EXPECT_EQ(filters, std::vector<std::string>{"TXT files (*.txt)"});
-    EXPECT_EQ(owner, ::FindWindowA("TDlgForm", "Chooser"));
+    EXPECT_EQ(owner, Window());
 }
 
 }  // namespace
-}  // namespace kv
+}  // namespace kv::test
