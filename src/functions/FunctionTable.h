@@ -14,7 +14,7 @@ namespace kv {
 struct FunctionEntry {
     std::string_view Name;
     std::int32_t Position;
-    FunctionHandler Handler;   // nullptr: a known name whose function is not available
+    FunctionHandler Handler;
 };
 
 struct FunctionRange {
