@@ -42,8 +42,8 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
 	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
-	cmake --build --preset win32 -j $(JOBS) --target KVRUN
-	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN)
+	cmake --build --preset win32 -j $(JOBS) --target KVRUN dialog_bench
+	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/dialog_bench.exe
 	@echo "Editor text rules on a 2 MB, 60000-line script"
 	build/bench/bench/kvbench_editor
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The benchmarks behind `make bench`; run inside a Wine session (tools/wine-session).
-#   bench/run.sh KVBENCH KVRUN_EXE
+#   bench/run.sh KVBENCH KVRUN_EXE [DIALOG_BENCH_EXE]
 # 1. A straight-line script of 300,000 assignments: lines per second of the
 #    native core and of KVRUN.EXE under Wine (Wine's start-up, measured with a
 #    one-line script, subtracted), and their ratio.
 # 2. A loop counting to 1,000,000 with @SUCC and @EQUAL: native, KVRUN.EXE under
 #    Wine and the same loop in tclsh at global scope.
+# 3. With DIALOG_BENCH_EXE: the script dialog under Wine (DIALOG CREATE with 50
+#    controls until its window shows; a DIALOG SET and @DLGTEXT round trip).
 # Every figure is the best of a few runs.
 set -euo pipefail
 
@@ -108,4 +110,10 @@ if loopNative=$(nativeSeconds "$work/loop.kvs" $loopLines) &&
         "$(calc "%.2f" "$tcl / ($loopWine > 0 ? $loopWine : 1e-9)")"
 else
     echo "  not measured: the loop does not count to 1000000 yet (needs @SUCC and @EQUAL)"
+fi
+
+# --- script dialog ---
+if [[ -n ${3:-} ]]; then
+    echo "Script dialog under Wine"
+    wine "$(realpath "$3")"
 fi

@@ -43,6 +43,7 @@ protected:
         Engine().CurrentLine = 0;
         lastCode = -1;
         RunScript(lines);
+        Settle();
         return lastCode == 30 ? 0 : lastCode;
     }
 

@@ -23,6 +23,8 @@ constexpr char DesignFontName[] = "MS Sans Serif";
 constexpr int DesignFontHeight = -11;
 // Combo boxes get room for their drop-down list below the edit field.
 constexpr int ComboListHeight = 200;
+// Hands the pending control texts over to the controls.
+constexpr UINT HandOverTextsMessage = WM_APP + 1;
 
 HFONT MakeFont(const char* face, int height, bool bold, bool italic) {
     return ::CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE,
@@ -57,6 +59,12 @@ DWORD LabelAlignment(const StyleUse& use) {
 }
 
 }  // namespace
+
+std::string WindowText(HWND window) {
+    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
 
 COLORREF TDlgForm::ColorOf(std::uint32_t color) {
     return color & 0x80000000u ? ::GetSysColor(static_cast<int>(color & 0xFF)) : color & 0xFFFFFF;
@@ -154,8 +162,11 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
         case ControlKind::Edit:
             control.Handle = CreateChild("EDIT", request.Text, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
                                          bounds, position);
-            if (control.Handle && request.Password)
-                ::SendMessageA(control.Handle, EM_SETPASSWORDCHAR, '*', 0);
+            if (!control.Handle) break;
+            // No limit short of the system's: a script's text is not cut.
+            ::SendMessageA(control.Handle, EM_LIMITTEXT, 0, 0);
+            ::SetWindowTextA(control.Handle, request.Text.c_str());
+            if (request.Password) ::SendMessageA(control.Handle, EM_SETPASSWORDCHAR, '*', 0);
             break;
         case ControlKind::Label:
             control.Handle = CreateChild("STATIC", request.Text, WS_GROUP | LabelAlignment(request.Style),
@@ -193,6 +204,7 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
             control.Handle = CreateChild(
                 "COMBOBOX", "", tab | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | (request.Sorted ? CBS_SORT : 0),
                 0, withList, position);
+            if (control.Handle) ::SendMessageA(control.Handle, CB_LIMITTEXT, 0, 0);
             break;
         }
         case ControlKind::Radio:
@@ -257,16 +269,37 @@ void TDlgForm::ApplyFont(DlgControl& control) {
 
 void TDlgForm::FitLabel(DlgControl& control) {
     if (control.Kind != ControlKind::Label) return;
-    char text[1024] = {};
-    int length = ::GetWindowTextA(control.Handle, text, sizeof text);
+    std::string text = Text(control);
     HDC dc = ::GetDC(control.Handle);
     HGDIOBJ old = ::SelectObject(dc, control.Font ? control.Font.Get() : font_.Get());
     RECT measured{0, 0, 0, 0};
-    ::DrawTextA(dc, length ? text : " ", length ? length : 1, &measured, DT_CALCRECT | DT_SINGLELINE);
+    ::DrawTextA(dc, text.empty() ? " " : text.c_str(), text.empty() ? 1 : static_cast<int>(text.size()),
+                &measured, DT_CALCRECT | DT_SINGLELINE);
     ::SelectObject(dc, old);
     ::ReleaseDC(control.Handle, dc);
-    ::SetWindowPos(control.Handle, nullptr, 0, 0, length ? measured.right : 0, measured.bottom,
+    ::SetWindowPos(control.Handle, nullptr, 0, 0, text.empty() ? 0 : measured.right, measured.bottom,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TDlgForm::SetText(DlgControl& control, const std::string& text) {
+    control.PendingText = text;
+    if (!textsPending_) textsPending_ = ::PostMessageA(Handle(), HandOverTextsMessage, 0, 0) != 0;
+    if (!textsPending_) HandOverTexts();
+}
+
+std::string TDlgForm::Text(const DlgControl& control) const {
+    return control.PendingText ? *control.PendingText : WindowText(control.Handle);
+}
+
+void TDlgForm::HandOverTexts() {
+    textsPending_ = false;
+    for (auto& [position, control] : controls_) {
+        if (!control.PendingText) continue;
+        std::string text = std::move(*control.PendingText);
+        control.PendingText.reset();
+        ::SetWindowTextA(control.Handle, text.c_str());
+        if (control.AutoSize) FitLabel(control);
+    }
 }
 
 void TDlgForm::SetWindowColor(COLORREF color) {
@@ -335,6 +368,7 @@ bool TDlgForm::TranslateDialogMessage(MSG& message) {
 }
 
 void TDlgForm::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (textsPending_) HandOverTexts();
     const int code = HIWORD(wParam);
     auto control = reinterpret_cast<HWND>(lParam);
     if (!control) {
@@ -406,6 +440,9 @@ LRESULT TDlgForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CONTEXTMENU:
             ShowWindowPopup(lParam);
+            return 0;
+        case HandOverTextsMessage:
+            HandOverTexts();
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(font_.Get());

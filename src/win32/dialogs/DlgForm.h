@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,11 @@ struct DlgControl {
     ui::OwnedBrush BackgroundBrush;
     bool AutoSize = false;
     bool Visible = true, Enabled = true;   // as set, also for a tray icon
+    // A text set but not yet given to the control (see TDlgForm::SetText).
+    std::optional<std::string> PendingText;
 };
+
+std::string WindowText(HWND window);
 
 class TDlgForm final : public ui::Window {
 public:
@@ -57,6 +62,11 @@ public:
     void SetWindowStyle(const StyleRecord& style);
     void SetBorder(WindowBorder border);
     WindowBorder Border() const { return border_; }
+    // The window text of a control. Setting it is slow in some systems'
+    // controls, so a script's rapid changes are handed over together, before
+    // the next message the window handles; reading sees the newest text.
+    void SetText(DlgControl& control, const std::string& text);
+    std::string Text(const DlgControl& control) const;
     // Sizes a self-sizing label to its caption.
     void FitLabel(DlgControl& control);
 
@@ -78,6 +88,7 @@ private:
                      const RECT& bounds, std::int32_t position);
     void CreateRadioGroup(DlgControl& control, const ControlRequest& request, std::int32_t position);
     void ShowWindowPopup(LPARAM lParam);
+    void HandOverTexts();
 
     std::map<std::int32_t, DlgControl> controls_;
     std::map<HWND, std::int32_t> positions_;
@@ -90,6 +101,7 @@ private:
     ui::OwnedBrush brush_;
     WindowBorder border_ = WindowBorder::Single;
     HWND lastFocus_ = nullptr;
+    bool textsPending_ = false;
 };
 
 }  // namespace kv
