@@ -83,6 +83,17 @@ TEST_F(Win32DdeTest, ExecuteDoesNotWaitForTheServer) {
     EXPECT_EQ(Log(), "EXECUTE [slow]\n");   // the server got it all the same
 }
 
+// The library takes names of at most 255 characters; longer ones fail as
+// unknown ones would.
+TEST_F(Win32DdeTest, OverlongNamesFail) {
+    const std::string name(300, 'n');
+    EXPECT_EQ(host_.DdeConnect(name, "Orders"), 0u);
+    EXPECT_EQ(host_.DdeConnect(service_, name), 0u);
+    EXPECT_FALSE(host_.DdePoke(conversation_, name, "7", ShortTimeoutMs));
+    EXPECT_EQ(host_.DdeRequest(conversation_, name, ShortTimeoutMs), std::nullopt);
+    EXPECT_EQ(host_.DdeRequest(conversation_, "Total", 5000), std::optional<std::string>("42"));
+}
+
 TEST_F(Win32DdeTest, NoConversationDoesNothing) {
     EXPECT_FALSE(host_.DdePoke(0, "Count", "7", ShortTimeoutMs));
     EXPECT_FALSE(host_.DdeExecute(0, "[Print]"));
