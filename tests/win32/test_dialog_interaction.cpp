@@ -78,6 +78,19 @@ TEST_F(DialogInteractionTest, TrayIconCallbackGivesTheIconEvent) {
     EXPECT_EQ(Var('B'), "");
 }
 
+// The click waits in the queue; WAIT's own pump delivers it and ends the wait
+// long before its thirty seconds.
+TEST_F(DialogInteractionTest, WaitEventEndsOnAButtonClick) {
+    ASSERT_EQ(Run({"DIALOG CREATE,Lists,10,10,300,260,BUTTON(Go)"}), 0);
+    Settle();
+    Engine().EventText.clear();
+    ::PostMessageA(Control("Go"), BM_CLICK, 0, 0);
+    const DWORD start = ::GetTickCount();
+    ASSERT_EQ(Run({"WAIT 30, EVENT", "%A = @EVENT()"}), 0);
+    EXPECT_LT(::GetTickCount() - start, 10000u);
+    EXPECT_EQ(Var('A'), "GOBUTTON");
+}
+
 TEST_F(DialogInteractionTest, DdeLinksThroughTheDialogAndEndsWithIt) {
     DdeHelperServer server;
     ASSERT_TRUE(server.Started());
