@@ -66,6 +66,8 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+TDlgForm::PopupCall TDlgForm::TrackPopup = ::TrackPopupMenu;
+
 COLORREF TDlgForm::ColorOf(std::uint32_t color) {
     return color & 0x80000000u ? ::GetSysColor(static_cast<int>(color & 0xFF)) : color & 0xFFFFFF;
 }
@@ -93,6 +95,8 @@ void TDlgForm::Destroy() {
     controls_.clear();
     positions_.clear();
     menus_.clear();
+    font_.Reset();
+    brush_.Reset();
 }
 
 DlgControl* TDlgForm::Find(std::int32_t position) {
@@ -349,8 +353,7 @@ void TDlgForm::ShowPopupMenu(std::int32_t menuPosition, POINT at) {
     if (found == menus_.end() || !found->second) return;
     // Without the foreground the menu would not close when the user clicks elsewhere.
     ::SetForegroundWindow(Handle());
-    ::TrackPopupMenu(found->second.Get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(),
-                     nullptr);
+    TrackPopup(found->second.Get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
     ::PostMessageA(Handle(), WM_NULL, 0, 0);
 }
 

@@ -74,6 +74,11 @@ public:
     void AddMenuItem(std::int32_t menuPosition, std::int32_t itemPosition, const std::string& caption);
     void ShowPopupMenu(std::int32_t menuPosition, POINT at);
 
+    // TrackPopupMenu, replaceable so that tests can see the menu the modal call would show.
+    using PopupCall = BOOL(WINAPI*)(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                                    const RECT* unused);
+    static PopupCall TrackPopup;
+
     // The Tab, arrow, Enter and Esc keys of the dialog manager.
     bool TranslateDialogMessage(MSG& message);
 
