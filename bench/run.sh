@@ -8,8 +8,12 @@
 #    Wine and the same loop in tclsh at global scope.
 # 3. With DIALOG_BENCH_EXE: the script dialog under Wine (DIALOG CREATE with 50
 #    controls until its window shows; a DIALOG SET and @DLGTEXT round trip).
-# Every figure is the best of a few runs.
+# Every figure is the best of a few runs. A benchmark that cannot run fails the
+# whole script: a missing figure is no result.
 set -euo pipefail
+
+fail() { echo "bench: $*" >&2; exit 1; }
+command -v tclsh >/dev/null || fail "tclsh is needed for the loop (tools/install-deps.sh installs tcl)"
 
 kvbench=$(realpath "$1")
 kvrun=$(realpath "$2")
@@ -83,9 +87,11 @@ calc() { awk "BEGIN { printf \"$1\n\", $2 }"; }
 
 # --- straight-line script ---
 echo "Straight-line script: $straightLines assignment lines"
-native=$(nativeSeconds "$work/straight.kvs" $straightLines)
-startup=$(kvrunSeconds "$work/one_line.kvs" 1)
-wineTotal=$(kvrunSeconds "$work/straight.kvs" $straightLines)
+native=$(nativeSeconds "$work/straight.kvs" $straightLines) ||
+    fail "the straight-line script did not run natively"
+startup=$(kvrunSeconds "$work/one_line.kvs" 1) || fail "KVRUN.EXE did not run the one-line script"
+wineTotal=$(kvrunSeconds "$work/straight.kvs" $straightLines) ||
+    fail "KVRUN.EXE did not run the straight-line script"
 wineRun=$(calc "%.6f" "$wineTotal - $startup")
 nativeRate=$(calc "%.0f" "$straightLines / $native")
 wineRate=$(calc "%.0f" "$straightLines / ($wineRun > 0 ? $wineRun : 1e-9)")
@@ -97,23 +103,22 @@ printf '  Wine / native          %11.1f %%\n' "$(calc "%.1f" "100 * $wineRate / 
 
 # --- counting loop ---
 echo "Counting loop to 1000000 (%A = @SUCC(%A) ... UNTIL @EQUAL(%A,1000000))"
-if loopNative=$(nativeSeconds "$work/loop.kvs" $loopLines) &&
-   loopWineTotal=$(kvrunSeconds "$work/loop.kvs" $loopLines); then
-    loopWine=$(calc "%.6f" "$loopWineTotal - $startup")
-    tcl=$(tclSeconds)
-    printf '  native core            %10.4f s\n' "$loopNative"
-    printf '  KVRUN.EXE under Wine   %10.4f s  (start-up subtracted)\n' "$loopWine"
-    printf '  tclsh, global scope    %10.4f s\n' "$tcl"
-    printf '  Tcl / native           %10.2f   (above 1: the native core is faster)\n' \
-        "$(calc "%.2f" "$tcl / $loopNative")"
-    printf '  Tcl / Wine             %10.2f   (above 1: KVRUN.EXE under Wine is faster)\n' \
-        "$(calc "%.2f" "$tcl / ($loopWine > 0 ? $loopWine : 1e-9)")"
-else
-    echo "  not measured: the loop does not count to 1000000 yet (needs @SUCC and @EQUAL)"
-fi
+loopNative=$(nativeSeconds "$work/loop.kvs" $loopLines) ||
+    fail "the counting loop did not run natively"
+loopWineTotal=$(kvrunSeconds "$work/loop.kvs" $loopLines) ||
+    fail "KVRUN.EXE did not run the counting loop"
+loopWine=$(calc "%.6f" "$loopWineTotal - $startup")
+tcl=$(tclSeconds) || fail "tclsh did not run the loop"
+printf '  native core            %10.4f s\n' "$loopNative"
+printf '  KVRUN.EXE under Wine   %10.4f s  (start-up subtracted)\n' "$loopWine"
+printf '  tclsh, global scope    %10.4f s\n' "$tcl"
+printf '  Tcl / native           %10.2f   (above 1: the native core is faster)\n' \
+    "$(calc "%.2f" "$tcl / $loopNative")"
+printf '  Tcl / Wine             %10.2f   (above 1: KVRUN.EXE under Wine is faster)\n' \
+    "$(calc "%.2f" "$tcl / ($loopWine > 0 ? $loopWine : 1e-9)")"
 
 # --- script dialog ---
 if [[ -n ${3:-} ]]; then
     echo "Script dialog under Wine"
-    wine "$(realpath "$3")"
+    wine "$(realpath "$3")" || fail "the script dialog benchmark did not run"
 fi

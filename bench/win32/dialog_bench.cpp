@@ -10,7 +10,7 @@
 #include "engine/EngineState.h"
 #include "engine/Lifecycle.h"
 #include "language/Language.h"
-#include "win32/host/Win32Host.h"
+#include "win32/dialogs/Win32DialogHost.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ std::string FiftyControls() {
 }  // namespace
 
 int main() {
-    kv::Win32Host host;
+    kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
     kv::Engine().FinishHandler = [](bool, std::int32_t, std::int32_t code) { lastCode = code; };

@@ -4,7 +4,7 @@
 
 namespace kv {
 
-// Recognised but not yet available: it ends the run as an invalid command.
+// It ends the run as an invalid command.
 void WindowCommand(StatementContext&) { Engine().ErrorCode = Err::InvalidCommand; }
 
 }  // namespace kv

@@ -12,17 +12,18 @@ namespace {
 constexpr std::int32_t DialogCloseDelayMs = 250;
 }
 
-void RunScript(const std::vector<std::string>& lines) {
+std::optional<FinishReport> RunScript(const std::vector<std::string>& lines) {
     EngineState& engine = Engine();
     engine.ScriptLines = lines;
-    if (engine.ScriptLines.empty()) return;
+    if (engine.ScriptLines.empty()) return std::nullopt;
     ExecuteScript();
-    if (engine.FinishHandler)
-        engine.FinishHandler(engine.ScriptEnded, engine.CurrentLine, engine.ErrorCode);
+    const FinishReport report{engine.ScriptEnded, engine.CurrentLine, engine.ErrorCode};
+    if (engine.FinishHandler) engine.FinishHandler(report.Ended, report.Line, report.Code);
     if (engine.ScriptEnded) {
         ReleaseRunObjects();
         if (Extensions().DialogShowing()) Extensions().CloseDialog();
     }
+    return report;
 }
 
 void StopScript() { Engine().StopRequested = true; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,16 @@
 
 namespace kv {
 
-// Runs the given lines from CurrentLine and reports through FinishHandler.
-void RunScript(const std::vector<std::string>& lines);
+// What a run reports through FinishHandler.
+struct FinishReport {
+    bool Ended = true;
+    std::int32_t Line = 0;
+    std::int32_t Code = 0;
+};
+
+// Runs the given lines from CurrentLine and reports through FinishHandler;
+// returns the report too, nothing when there were no lines to run.
+std::optional<FinishReport> RunScript(const std::vector<std::string>& lines);
 // Asks the run to stop at the end of the current line.
 void StopScript();
 void SetDebug(bool step);

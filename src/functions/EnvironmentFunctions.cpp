@@ -5,6 +5,11 @@
 
 namespace kv {
 
+namespace {
+// The longest text INIREAD gives, value or default.
+constexpr std::size_t MaxIniTextLength = 255;
+}
+
 // An unset variable gives the empty text.
 void EnvFunction(StatementContext& ctx, std::string& result) {
     result = TheHost().EnvironmentVariable(NextArgument(ctx)).value_or(std::string());
@@ -18,7 +23,9 @@ void IniReadFunction(StatementContext& ctx, std::string& result) {
         Engine().ErrorCode = Err::MissingArgument;
         return;
     }
-    result = TheHost().ReadIniString(Engine().IniFileName, section, key, defaultValue);
+    result = TheHost()
+                 .ReadIniString(Engine().IniFileName, section, key, defaultValue)
+                 .substr(0, MaxIniTextLength);
 }
 
 }  // namespace kv

@@ -87,7 +87,9 @@ public:
 
     // --- shell and processes ---
     virtual ShellStartResult ShellStart(const ShellRequest& request) = 0;
+    // A negative time waits without limit.
     virtual WaitOutcome WaitForProcess(ProcessHandle process, int milliseconds) = 0;
+    // Nothing while the process still runs or when the code cannot be read.
     virtual std::optional<std::int32_t> ProcessExitCode(ProcessHandle process) = 0;
     virtual void CloseProcess(ProcessHandle process) = 0;
     virtual void TerminateProcess(ProcessHandle process, std::uint32_t exitCode) = 0;
@@ -95,13 +97,16 @@ public:
     virtual void ShutdownSystem(std::uint32_t flags) = 0;
 
     // --- files and directories ---
+    // True for a file; false for a directory or nothing.
     virtual bool FileExists(const std::string& name) = 0;
+    // The name unchanged when the system cannot make it a full path.
     virtual std::string FullPathName(const std::string& name) = 0;
     // The short (8.3) form, or nothing when the system has none.
     virtual std::optional<std::string> ShortPathName(const std::string& path) = 0;
     virtual std::string CurrentDirectory() = 0;
     virtual bool CopyFileTo(const std::string& source, const std::string& destination,
                             bool failIfExists) = 0;
+    // Fails when the destination exists.
     virtual bool MoveFileTo(const std::string& source, const std::string& destination) = 0;
     virtual bool RemoveFile(const std::string& name) = 0;
     // The last-write time of a file that can be opened for writing, as a local
@@ -115,9 +120,11 @@ public:
     // until the visitor returns false.
     virtual void FindFiles(const std::string& pattern,
                            const std::function<bool(const DirEntry&)>& visit) = 0;
-    // The current directory of a drive letter; nothing when there is no such drive.
+    // The current directory of the drive with that letter (A to Z); nothing
+    // when there is no such drive.
     virtual std::optional<std::string> DriveDirectory(char drive) = 0;
     virtual std::string WindowsDirectory() = 0;
+    // Nothing when the variable is not set; names ignore case.
     virtual std::optional<std::string> EnvironmentVariable(const std::string& name) = 0;
     // A whole file's bytes, nothing when it cannot be read.
     virtual std::optional<std::string> ReadFileBytes(const std::string& name) = 0;
@@ -125,7 +132,8 @@ public:
     virtual bool WriteFileBytes(const std::string& name, const std::string& bytes) = 0;
 
     // --- INI files ---
-    // At most 255 characters; the default when the file, section or key is missing.
+    // The whole value, or the default when the file, section or key is
+    // missing; section and key names ignore case.
     virtual std::string ReadIniString(const std::string& file, const std::string& section,
                                           const std::string& key,
                                           const std::string& defaultValue) = 0;
@@ -138,6 +146,7 @@ public:
     // Opens the key, creating it and missing keys above it.
     virtual RegistryKey CreateRegistryKey(RegistryRootKey root, const std::string& path) = 0;
     virtual void CloseRegistryKey(RegistryKey key) = 0;
+    // Fails for a key that has sub-keys.
     virtual bool DeleteRegistryKey(RegistryRootKey root, const std::string& path) = 0;
     virtual std::optional<std::uint32_t> RegistryValueType(RegistryKey key,
                                                            const std::string& name) = 0;

@@ -16,6 +16,19 @@ ErrorDialogTexts FillExceptionDialog(std::int32_t currentLine, std::string_view 
             TrimControls(std::string(text)), "Unexpected error: " + std::string(message)};
 }
 
+ErrorDialogTexts OutcomeDialogTexts(const RunOutcome& outcome) {
+    const std::string text = outcome.LineText.value_or(std::string());
+    return outcome.FromException
+               ? FillExceptionDialog(outcome.ExecutingLine(), outcome.Message, text)
+               : FillErrorDialog(outcome.Line, outcome.Code, text);
+}
+
+std::string ErrorReportText(const ErrorDialogTexts& texts) {
+    std::string report = texts.ErrMsg + "\n\nLine No: " + texts.LineNo;
+    if (!texts.Command.empty()) report += "\nCommand: " + texts.Command;
+    return report;
+}
+
 std::string ProgramErrorMessage(std::string_view message) {
     return "Program error: " + std::string(message);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/RunOutcome.h"
+
 namespace kv {
 
 inline constexpr std::string_view ErrorDialogCaption = "Script Error";
@@ -25,6 +27,14 @@ ErrorDialogTexts FillErrorDialog(std::int32_t line, std::int32_t code, std::stri
 // currentLine.
 ErrorDialogTexts FillExceptionDialog(std::int32_t currentLine, std::string_view message,
                                      std::string_view text);
+
+// The texts for a guarded run that ended with a code, the executing line as
+// the command: FillExceptionDialog's after an exception, else FillErrorDialog's.
+ErrorDialogTexts OutcomeDialogTexts(const RunOutcome& outcome);
+
+// The three texts as one message, for a box: the message, then "Line No: "
+// and, unless the command is empty, "Command: ".
+std::string ErrorReportText(const ErrorDialogTexts& texts);
 
 // AppException's box for a failure outside a debug run.
 std::string ProgramErrorMessage(std::string_view message);

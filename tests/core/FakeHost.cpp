@@ -49,7 +49,8 @@ WaitOutcome FakeHost::WaitForProcess(ProcessHandle, int milliseconds) {
 }
 
 bool FakeHost::FileExists(const std::string& name) {
-    return std::find(existingFiles.begin(), existingFiles.end(), name) != existingFiles.end();
+    return std::find(existingFiles.begin(), existingFiles.end(), name) != existingFiles.end() ||
+           FindFile(name) != nullptr;
 }
 
 std::string FakeHost::FullPathName(const std::string& name) {

@@ -12,6 +12,7 @@
 
 #include "FakeHostDialog.h"
 #include "host/Host.h"
+#include "support/Product.h"
 
 namespace kv {
 
@@ -34,10 +35,10 @@ public:
     std::optional<std::int32_t> exitCode = 0;    // nothing: the code cannot be read
     std::map<std::string, std::string> settingsText;   // "section\\name" -> value
     std::map<std::string, std::int32_t> settingsNumber;
-    std::vector<std::string> existingFiles;      // FileExists answers true for these
+    std::vector<std::string> existingFiles;      // FileExists answers true for these and for `files`
     std::string currentDirectory = "C:\\WORK";
     std::map<std::string, std::string> shortNames;
-    std::string title = "Kestovane";
+    std::string title = ProductName;
     LocaleSettings locale;
     LocalDateTime now;
     // Called on every pump, so a test can act "during" a run (e.g. StopScript).
@@ -116,12 +117,17 @@ public:
     std::vector<FakeFile> files;
     std::vector<std::string> directories;             // full paths, as created
     std::vector<char> drives{'C'};
+    // FindFiles gives "." and ".." in a folder below a root, as the real system
+    // does; off for the tests written before the fake had them.
+    bool listsOwnEntries = false;
     std::map<char, std::string> driveDirectories;     // current directory per drive
     std::string windowsDirectory = "C:\\WINDOWS";
     std::map<std::string, std::string> environment;
     std::map<std::string, std::string> profile;       // "FILE|SECTION|KEY" upper-cased
     std::map<std::pair<RegistryRootKey, std::string>, FakeRegistryKey> registry;
     std::map<RegistryKey, std::pair<RegistryRootKey, std::string>> openKeys;   // must end empty
+    // The name a key was created with, by its upper-cased path, for enumeration.
+    std::map<std::pair<RegistryRootKey, std::string>, std::string> keySpellings;
     RegistryKey nextKey = 1;
     std::vector<RegistryRootKey> protectedRoots;   // keys there can be neither created nor deleted
     bool registryWritesFail = false;

@@ -17,10 +17,8 @@ bool WildcardMatch(const char* pattern, const char* name) {
     if (*pattern == '*')
         return WildcardMatch(pattern + 1, name) || (*name && WildcardMatch(pattern, name + 1));
     if (*name == '\0') return false;
-    char p = *pattern, n = *name;
-    if (p >= 'a' && p <= 'z') p = static_cast<char>(p - 32);
-    if (n >= 'a' && n <= 'z') n = static_cast<char>(n - 32);
-    return (p == '?' || p == n) && WildcardMatch(pattern + 1, name + 1);
+    const char p = UpperAsciiChar(*pattern);
+    return (p == '?' || p == UpperAsciiChar(*name)) && WildcardMatch(pattern + 1, name + 1);
 }
 
 std::string ParentOf(const std::string& path) {
@@ -132,6 +130,12 @@ void FakeHost::FindFiles(const std::string& pattern,
     std::string folder = Upper(ParentOf(full));
     std::string leafPattern = LeafOf(full);
     std::vector<DirEntry> entries;
+    // As the real system does, a folder that is not a drive's root lists
+    // itself and its parent first.
+    if (listsOwnEntries && !IsDriveRoot(folder) && DirectoryExists(folder))
+        for (const char* own : {".", ".."})
+            if (WildcardMatch(leafPattern.c_str(), own))
+                entries.push_back({own, "", FileAttribute::Directory, 0, 0});
     for (const std::string& d : directories)
         if (Upper(ParentOf(d)) == folder && WildcardMatch(leafPattern.c_str(), LeafOf(d).c_str()))
             entries.push_back({LeafOf(d), "", FileAttribute::Directory, 0, 0});
@@ -179,7 +183,7 @@ std::string FakeHost::ReadIniString(const std::string& file, const std::string& 
                                         const std::string& key,
                                         const std::string& defaultValue) {
     auto found = profile.find(Upper(file + "|" + section + "|" + key));
-    return found == profile.end() ? defaultValue : found->second.substr(0, 255);
+    return found == profile.end() ? defaultValue : found->second;
 }
 
 void FakeHost::WriteIniString(const std::string& file, const std::string& section,
@@ -198,9 +202,12 @@ RegistryKey FakeHost::CreateRegistryKey(RegistryRootKey root, const std::string&
     if (IsProtected(root)) return 0;
     std::string upper = Upper(path);
     for (std::size_t slash = upper.find('\\'); slash != std::string::npos;
-         slash = upper.find('\\', slash + 1))
+         slash = upper.find('\\', slash + 1)) {
         registry[{root, upper.substr(0, slash)}];
+        keySpellings.emplace(std::pair{root, upper.substr(0, slash)}, path.substr(0, slash));
+    }
     registry[{root, upper}];
+    keySpellings.emplace(std::pair{root, upper}, path);
     return OpenRegistryKey(root, path, true);
 }
 
@@ -215,6 +222,7 @@ bool FakeHost::DeleteRegistryKey(RegistryRootKey root, const std::string& path) 
     std::string upper = Upper(path);
     for (const auto& [name, key] : registry)
         if (name.first == root && name.second.rfind(upper + "\\", 0) == 0) return false;
+    keySpellings.erase({root, upper});
     return registry.erase({root, upper}) > 0;
 }
 
@@ -262,6 +270,8 @@ std::optional<std::string> FakeHost::RegistrySubKeyName(RegistryKey key, std::ui
         if (name.first != root || name.second.rfind(path + "\\", 0) != 0) continue;
         std::string rest = name.second.substr(path.size() + 1);
         if (rest.find('\\') != std::string::npos) continue;
+        if (auto spelled = keySpellings.find(name); spelled != keySpellings.end())
+            rest = LeafOf(spelled->second);
         if (seen++ == index) {
             if (rest.size() >= bufferSize) return std::nullopt;
             return rest;

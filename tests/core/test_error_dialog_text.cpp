@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Errors.h"
 #include "ide/ErrorDialogText.h"
@@ -42,6 +43,23 @@ TEST(FillExceptionDialogTest, ShowsTheExecutingLineOneBased) {
     EXPECT_EQ(texts.LineNo, "10");
     EXPECT_EQ(texts.Command, "LIST GET,1,3");
     EXPECT_EQ(texts.ErrMsg, "Unexpected error: List index out of bounds (3)");
+}
+
+TEST(ErrorReportTextTest, PicksTheDialogForTheOutcomeAndJoinsItsTexts) {
+    struct Case {
+        RunOutcome Outcome;
+        std::string Report;
+    };
+    const std::vector<Case> cases = {
+        {{{true, 2, Err::InvalidCommand}, false, "Invalid Command", "\t FROB the widget  "},
+         "Invalid Command\n\nLine No: 2\nCommand: FROB the widget"},
+        {{{true, 10, Err::Unexpected}, true, "disk gone", "COPY a, b"},
+         "Unexpected error: disk gone\n\nLine No: 10\nCommand: COPY a, b"},
+        {{{true, 6, Err::Unexpected}, true, "List index out of bounds (5)", std::nullopt},
+         "Unexpected error: List index out of bounds (5)\n\nLine No: 6"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorReportText(OutcomeDialogTexts(c.Outcome)), c.Report);
 }
 
 TEST(ProgramErrorMessageTest, PrefixesTheMessage) {

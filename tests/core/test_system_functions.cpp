@@ -102,7 +102,11 @@ TEST_F(SystemFunctionTest, IniReadFromTheRunsFile) {
     Engine().IniFileName = "C:\\WORK\\RUN.INI";
     host.profile["C:\\WORK\\RUN.INI|SCRIPTS|NAME"] = "Joe";
     host.profile["C:\\WORK\\RUN.INI|OTHER|NAME"] = "Ann";
+    host.profile["C:\\WORK\\RUN.INI|OTHER|LONG"] = std::string(300, 'v');
+    const std::string longDefault(300, 'd');
     CheckAll({
+        {"@INIREAD(Other,Long)", std::string(255, 'v')},
+        {"@INIREAD(Other,Absent," + longDefault + ")", std::string(255, 'd')},
         {"@INIREAD(,Name)", "Joe"},
         {"@INIREAD(Other,Name,none)", "Ann"},
         {"@INIREAD(Other,Age,none)", "none"},

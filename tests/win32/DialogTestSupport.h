@@ -13,7 +13,7 @@
 #include "engine/Lifecycle.h"
 #include "language/Language.h"
 #include "win32/dialogs/DlgFormView.h"
-#include "win32/host/Win32Host.h"
+#include "win32/dialogs/Win32DialogHost.h"
 
 #include <shlobj.h>
 
@@ -21,7 +21,7 @@ namespace kv::test {
 
 class ScriptDialogTest : public ::testing::Test {
 protected:
-    Win32Host host;
+    Win32DialogHost host;
 
     void SetUp() override {
         SetHost(host);

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "win32/host/WinApi.h"
+#include "win32/host/Handles.h"
 
 // Rectangles compare and print in test expectations (found by argument lookup).
 inline bool operator==(const RECT& a, const RECT& b) {
@@ -35,6 +35,13 @@ inline std::string FileContent(const std::string& path) {
     return bytes.str();
 }
 
+// True when nobody holds the file or folder open: it can be opened without sharing.
+inline bool OpenedByNobody(const std::string& path) {
+    FileHandle exclusive(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return static_cast<bool>(exclusive);
+}
+
 // The helper program exit_with.exe that is built beside the tests.
 inline std::string ExitWithProgram() { return ExecutableFolder() + "exit_with.exe"; }
 
@@ -57,14 +64,12 @@ public:
     // Creates a file of that name and content in the folder and returns its full path.
     std::string AddFile(const std::string& name, const std::string& content = {}) const {
         std::string file = path_ + "\\" + name;
-        HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) {
-            DWORD written = 0;
-            ::WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written,
+        FileHandle handle(::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        DWORD written = 0;
+        if (handle)
+            ::WriteFile(handle.Get(), content.data(), static_cast<DWORD>(content.size()), &written,
                         nullptr);
-            ::CloseHandle(handle);
-        }
         return file;
     }
 
@@ -72,8 +77,8 @@ private:
     // Removes a folder with everything in it, read-only files and sub-folders included.
     static void RemoveTree(const std::string& path) {
         WIN32_FIND_DATAA entry;
-        HANDLE find = ::FindFirstFileA((path + "\\*").c_str(), &entry);
-        if (find != INVALID_HANDLE_VALUE) {
+        FindHandle find(::FindFirstFileA((path + "\\*").c_str(), &entry));
+        if (find) {
             do {
                 const std::string name = entry.cFileName;
                 if (name == "." || name == "..") continue;
@@ -83,8 +88,8 @@ private:
                     RemoveTree(full);
                 else
                     ::DeleteFileA(full.c_str());
-            } while (::FindNextFileA(find, &entry));
-            ::FindClose(find);
+            } while (::FindNextFileA(find.Get(), &entry));
+            find.Reset();   // an open search would keep the folder from going
         }
         ::RemoveDirectoryA(path.c_str());
     }

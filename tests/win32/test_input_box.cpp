@@ -4,7 +4,7 @@
 
 #include "ModalDriver.h"
 #include "Win32TestSupport.h"
-#include "win32/host/Win32Host.h"
+#include "win32/dialogs/Win32DialogHost.h"
 #include "win32/ui/InputBox.h"
 #include "win32/ui/InputBoxIds.h"
 
@@ -104,7 +104,7 @@ TEST(InputBoxTest, HostGoesThroughTheReplaceableCall) {
         received = request;
         return "answer";
     };
-    Win32Host host;
+    Win32DialogHost host;
     EXPECT_EQ(host.ShowInputBox("Caption", "Prompt", "Default"),
               std::optional<std::string>("answer"));
     InputBoxCall = saved;

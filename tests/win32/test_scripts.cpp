@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Win32TestSupport.h"
+#include "engine/Errors.h"
 #include "engine/ScriptText.h"
 
 namespace kv {
@@ -29,7 +30,7 @@ using test::TempFolder;
 
 constexpr std::uint32_t LinesPerCode = 8192;
 // KVRUN's exit code when it could not run a script at all.
-constexpr std::uint32_t NotRunExitCode = 29 * LinesPerCode;
+constexpr std::uint32_t NotRunExitCode = Err::Unexpected * LinesPerCode;
 // Far more than any case needs, even the million-line file on a slow machine.
 constexpr DWORD RunTimeoutMs = 180000;
 
@@ -113,43 +114,41 @@ RunResult RunKvRun(const std::string& arguments, Boxes boxes = Boxes::Off) {
 
     // KVRUN's messages on stderr (KV_NO_UI) would only clutter the test log.
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    HANDLE nul =
-        ::CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                      &inheritable, OPEN_EXISTING, 0, nullptr);
+    FileHandle nul(::CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING,
+                                 0, nullptr));
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = startup.hStdOutput = startup.hStdError = nul;
-    PROCESS_INFORMATION process{};
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = nul.Get();
+    PROCESS_INFORMATION started{};
     RunResult result;
-    const BOOL started = ::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                          nullptr, folder.c_str(), &startup, &process);
-    ::CloseHandle(nul);
-    if (!started) {
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                          folder.c_str(), &startup, &started)) {
         ADD_FAILURE() << "CreateProcess failed (" << ::GetLastError() << "): " << commandLine;
         return result;
     }
-    ::CloseHandle(process.hThread);
+    nul.Reset();
+    KernelHandle process(started.hProcess), thread(started.hThread);
     const DWORD start = ::GetTickCount();
     HWND answered = nullptr;
     for (;;) {
-        if (::WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0) {
-            result.finished = ::GetExitCodeProcess(process.hProcess, &result.exitCode) != 0;
+        if (::WaitForSingleObject(process.Get(), 50) == WAIT_OBJECT_0) {
+            result.finished = ::GetExitCodeProcess(process.Get(), &result.exitCode) != 0;
             break;
         }
         if (::GetTickCount() - start > RunTimeoutMs) {
-            ::TerminateProcess(process.hProcess, 1);
-            ::WaitForSingleObject(process.hProcess, 10000);
+            ::TerminateProcess(process.Get(), 1);
+            ::WaitForSingleObject(process.Get(), 10000);
             break;
         }
-        HWND box = boxes == Boxes::Answer ? FindProcessWindow(process.dwProcessId) : nullptr;
+        HWND box = boxes == Boxes::Answer ? FindProcessWindow(started.dwProcessId) : nullptr;
         if (box && box != answered) {
             result.boxes.push_back(ReadBox(box));
             ::PostMessageA(box, WM_COMMAND, IDOK, 0);
             answered = box;
         }
     }
-    ::CloseHandle(process.hProcess);
     return result;
 }
 
@@ -226,11 +225,10 @@ ScriptCase ReadScriptCase(const std::string& folder, const std::string& fileName
 std::vector<ScriptCase> ListScripts() {
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry;
-    HANDLE find = ::FindFirstFileA(KV_SCRIPTS_DIR "\\*.kvs", &entry);
-    if (find != INVALID_HANDLE_VALUE) {
+    FindHandle find(::FindFirstFileA(KV_SCRIPTS_DIR "\\*.kvs", &entry));
+    if (find) {
         do names.emplace_back(entry.cFileName);
-        while (::FindNextFileA(find, &entry));
-        ::FindClose(find);
+        while (::FindNextFileA(find.Get(), &entry));
     }
     std::sort(names.begin(), names.end());
     std::vector<ScriptCase> scripts;
@@ -277,28 +275,29 @@ const BadInputCase BadInputs[] = {
      [] {
          return JoinLines({"%A = a\0b"s, "GOTO %A", "FAIL", ":a\0b"s, "\0EEP"s});
      },
-     ExitCode(1, 5)},
+     ExitCode(Err::InvalidCommand, 5)},
     {"EightBitBytes",
      [] {
          return JoinLines(
              {"%A = \xE4\xFF\xC0", "GOTO %A", "FAIL", ":\xE4\xFF\xC0", "REM \x80\xFE", "\xE4HIFT"});
      },
-     ExitCode(1, 6)},
+     ExitCode(Err::InvalidCommand, 6)},
     // No label name is longer than 127 characters, so the long one is not found.
     {"LongLines",
      [] {
          return JoinLines({"%A = " + std::string(100000, 'x'), "REM " + std::string(100000, 'y'),
                            "IF " + std::string(100000, 'z'), "END", "GOTO %A"});
      },
-     ExitCode(12, 5)},
-    {"LongCommandWord", [] { return JoinLines({std::string(100000, 'Z')}); }, ExitCode(1, 1)},
+     ExitCode(Err::LabelNotFound, 5)},
+    {"LongCommandWord", [] { return JoinLines({std::string(100000, 'Z')}); },
+     ExitCode(Err::InvalidCommand, 1)},
     // An open quote runs to the end of the line.
     {"UnbalancedQuotes",
      [] {
          return JoinLines({"%A = \"abc, def", "GOTO %A", "FAIL", ":abc, def", "%B = abc\"",
                            "GOTO %B", "FAIL", ":abc", "IF \"", "FAIL", "END", "GOTO \"nowhere"});
      },
-     ExitCode(12, 12)},
+     ExitCode(Err::LabelNotFound, 12)},
     // The line number does not fit beside the code: the exit code carries it anyway.
     {"MillionLines",
      [] {
@@ -307,10 +306,11 @@ const BadInputCase BadInputs[] = {
          for (int i = 1; i < 1'000'000; ++i) text += i % 2 ? "%A = x\r\n" : "REM\r\n";
          return text + "ZZ";
      },
-     ExitCode(1, 1'000'000)},
-    {"MixedLineBreaks", [] { return "REM a\rREM b\nREM c\r\n\r\nZZ\n"s; }, ExitCode(1, 5)},
-    {"EmptyFile", [] { return ""s; }, ExitCode(0, 0)},
-    {"OnlyLineBreaks", [] { return "\r\n\n"s; }, ExitCode(0, 2)},
+     ExitCode(Err::InvalidCommand, 1'000'000)},
+    {"MixedLineBreaks", [] { return "REM a\rREM b\nREM c\r\n\r\nZZ\n"s; },
+     ExitCode(Err::InvalidCommand, 5)},
+    {"EmptyFile", [] { return ""s; }, ExitCode(Err::None, 0)},
+    {"OnlyLineBreaks", [] { return "\r\n\n"s; }, ExitCode(Err::None, 2)},
 };
 
 class BadInputTest : public ::testing::TestWithParam<BadInputCase> {};
@@ -353,7 +353,7 @@ TEST_F(KvRunCommandLineTest, PlainFormShowsScriptErrorInBox) {
     WriteFile(path, JoinLines({"%A = 1", "  FROB the widget  "}));
     RunResult run = RunKvRun("\"" + path + "\"", Boxes::Answer);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(1, 2)));
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(Err::InvalidCommand, 2)));
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].caption, "Kestovane");
     EXPECT_NE(run.boxes[0].text.find("Invalid Command"), std::string::npos) << run.boxes[0].text;
@@ -362,12 +362,24 @@ TEST_F(KvRunCommandLineTest, PlainFormShowsScriptErrorInBox) {
         << run.boxes[0].text;
 }
 
+TEST_F(KvRunCommandLineTest, PlainFormShowsAnExceptionInBox) {
+    const std::string path = folder.Path() + "\\overflow.kvs";
+    WriteFile(path, JoinLines({"%A = 1", " WAIT 3000000", "%B = 2"}));   // too long to wait
+    RunResult run = RunKvRun("\"" + path + "\"", Boxes::Answer);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(29, 2)));
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text.rfind("Unexpected error: ", 0), 0u) << run.boxes[0].text;
+    EXPECT_NE(run.boxes[0].text.find("Line No: 2\nCommand: WAIT 3000000"), std::string::npos)
+        << run.boxes[0].text;
+}
+
 TEST_F(KvRunCommandLineTest, AtFormReportsScriptErrorByExitCodeAlone) {
     const std::string path = folder.Path() + "\\error.kvs";
     WriteFile(path, JoinLines({"%A = 1", "FROB"}));
     RunResult run = RunKvRun(ScriptArguments(path, ""), Boxes::Answer);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(1, 2)));
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(Err::InvalidCommand, 2)));
     EXPECT_TRUE(run.boxes.empty()) << run.boxes[0].text;
 }
 
@@ -387,7 +399,7 @@ TEST_F(KvRunCommandLineTest, ScriptBoxesCarryTheMessageTitle) {
     WriteFile(path, JoinLines({"INFO first", "TITLE Setup", "WARN second"}));
     RunResult run = RunKvRun(ScriptArguments(path, ""), Boxes::Answer);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(0, 3)));
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(Err::None, 3)));
     ASSERT_EQ(run.boxes.size(), 2u);
     EXPECT_EQ(run.boxes[0].caption, "Kestovane");
     EXPECT_EQ(run.boxes[0].text, "first");
@@ -397,12 +409,12 @@ TEST_F(KvRunCommandLineTest, ScriptBoxesCarryTheMessageTitle) {
 
 TEST_F(KvRunCommandLineTest, AcceptsEveryFormOfTheScriptArgument) {
     const std::string path = WriteParameterScript();
-    const std::uint32_t passed = ExitCode(1, 3);   // %1 was x: on to the last line
+    const std::uint32_t passed = ExitCode(Err::InvalidCommand, 3);   // %1 was x: on to the last line
     ExpectRun("@\"" + path + "\" x", passed);
     ExpectRun("@" + path + " x", passed);
     ExpectRun("\"" + path + "\" x", passed);
     ExpectRun(path + " x", passed);
-    ExpectRun("@\"" + path + "\" y", ExitCode(12, 1));
+    ExpectRun("@\"" + path + "\" y", ExitCode(Err::LabelNotFound, 1));
 }
 
 }  // namespace

@@ -23,12 +23,11 @@ protected:
     static void RemoveSection() { ::RegDeleteTreeA(HKEY_CURRENT_USER, KeyPath().c_str()); }
     // Stores a value of any type, bypassing the store.
     static void StoreRaw(const char* name, DWORD type, const void* data, DWORD size) {
-        HKEY key = nullptr;
+        RegistryKeyHandle key;
         ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, KeyPath().c_str(), 0, nullptr, 0,
-                                    KEY_SET_VALUE, nullptr, &key, nullptr),
+                                    KEY_SET_VALUE, nullptr, key.Receive(), nullptr),
                   ERROR_SUCCESS);
-        ::RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
-        ::RegCloseKey(key);
+        ::RegSetValueExA(key.Get(), name, 0, type, static_cast<const BYTE*>(data), size);
     }
     // The stored value's type, REG_NONE when it is missing.
     static DWORD StoredType(const char* name) {

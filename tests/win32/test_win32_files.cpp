@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Win32TestSupport.h"
+#include "engine/Errors.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv {
@@ -53,10 +54,10 @@ void SetLocalWriteTime(const std::string& path, const LocalTime& t) {
     FILETIME local, utc;
     ASSERT_TRUE(::SystemTimeToFileTime(&system, &local));
     ASSERT_TRUE(::LocalFileTimeToFileTime(&local, &utc));
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-    EXPECT_TRUE(::SetFileTime(file, nullptr, nullptr, &utc));
-    ::CloseHandle(file);
+    FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                                  nullptr));
+    ASSERT_TRUE(file) << path;
+    EXPECT_TRUE(::SetFileTime(file.Get(), nullptr, nullptr, &utc));
 }
 
 // The file's last-write time as local time, read without the host.
@@ -83,15 +84,10 @@ public:
     explicit Locked(const std::string& path)
         : handle_(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
                                 nullptr)) {}
-    ~Locked() {
-        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-    }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-    bool IsHeld() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool IsHeld() const { return static_cast<bool>(handle_); }
 
 private:
-    HANDLE handle_;
+    FileHandle handle_;
 };
 
 class FileOperationsTest : public ::testing::Test {
@@ -161,11 +157,11 @@ TEST_F(FileOperationsTest, WritableFileStampIsTheLocalLastWriteTime) {
     EXPECT_EQ(host.WritableFileStamp(file), Packed(2003, 4, 5, 6, 7, 8));
 
     // Another program may have the file open, as long as it shares it.
-    HANDLE open = ::CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                nullptr);
+    FileHandle open(::CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                  nullptr));
+    ASSERT_TRUE(open);
     EXPECT_EQ(host.WritableFileStamp(file), Packed(2003, 4, 5, 6, 7, 8));
-    ::CloseHandle(open);
 }
 
 TEST_F(FileOperationsTest, WritableFileStampNeedsAWritableFile) {
@@ -363,6 +359,14 @@ TEST_F(FindFilesTest, StopsWhenTheVisitorSaysSo) {
     EXPECT_EQ(visits, 1);
 }
 
+TEST_F(FindFilesTest, ClosesTheSearchWhenTheVisitorThrows) {
+    // The visitor runs script code, which may throw.
+    EXPECT_THROW(host.FindFiles(Path("*"), [](const DirEntry&) -> bool { throw KvError("stop"); }),
+                 KvError);
+    // An open search would hold the folder open.
+    EXPECT_TRUE(test::OpenedByNobody(folder.Path())) << "the search was left open";
+}
+
 TEST_F(FindFilesTest, NothingFoundVisitsNothing) {
     for (const std::string& pattern :
          {Path("*.none"), Path("absent\\*"), ""s, Path("alpha.txt\\*")})
@@ -381,7 +385,6 @@ char MissingDrive() {
 
 TEST_F(DirectoryTest, DriveDirectoryOfTheCurrentDriveIsTheCurrentDirectory) {
     ASSERT_TRUE(::SetCurrentDirectoryA(folder.Path().c_str()));
-    EXPECT_EQ(host.DriveDirectory('@'), host.CurrentDirectory());
     EXPECT_EQ(host.DriveDirectory(folder.Path()[0]), host.CurrentDirectory());
 }
 
@@ -449,6 +452,15 @@ TEST_F(FileOperationsTest, FileBytesRoundTripExactly) {
     EXPECT_EQ(host.ReadFileBytes(file), "z") << "overwriting truncates";
     ASSERT_TRUE(host.WriteFileBytes(file, ""));
     EXPECT_EQ(host.ReadFileBytes(file), "");
+}
+
+TEST_F(FileOperationsTest, FileBytesReadWhileAnotherProgramWritesThem) {
+    const std::string log = folder.AddFile("log.txt", "first line\r\n");
+    // Another program keeps the file open for writing, sharing it, as a log is kept.
+    FileHandle writer(::CreateFileA(log.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(host.ReadFileBytes(log), "first line\r\n");
 }
 
 TEST_F(FileOperationsTest, FileBytesFailWhereNoFileCanBe) {

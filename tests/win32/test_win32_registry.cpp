@@ -61,12 +61,6 @@ TEST_F(IniFileTest, EmptyValueIsNotTheDefault) {
     EXPECT_EQ(Read("Scripts", "Empty"), "");
 }
 
-TEST_F(IniFileTest, ReadGivesAtMost255Characters) {
-    const std::string value = std::string(250, 'a') + std::string(50, 'b');
-    host.WriteIniString(ini, "Scripts", "Long", value);
-    EXPECT_EQ(Read("Scripts", "Long"), value.substr(0, 255));
-}
-
 TEST(IniFileNameTest, NameWithoutFolderIsInTheWindowsDirectory) {
     Win32Host host;
     const std::string name = "kvtest" + std::to_string(::GetCurrentProcessId()) + ".ini";
@@ -104,12 +98,9 @@ protected:
     }
     // Whether the key exists, asked without the host.
     bool Exists(const std::string& below) const {
-        HKEY key;
-        if (::RegOpenKeyExA(HKEY_CURRENT_USER, Below(below).c_str(), 0, KEY_READ, &key) !=
-            ERROR_SUCCESS)
-            return false;
-        ::RegCloseKey(key);
-        return true;
+        RegistryKeyHandle key;
+        return ::RegOpenKeyExA(HKEY_CURRENT_USER, Below(below).c_str(), 0, KEY_READ,
+                               key.Receive()) == ERROR_SUCCESS;
     }
 
     Win32Host host;
@@ -212,15 +203,14 @@ TEST_P(RegistryValueTest, WrittenValuesReadBackWithTheirType) {
     EXPECT_EQ(read->Data, c.value.Data);
 
     // What the registry holds, read without the host.
-    HKEY direct;
-    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, scratch.c_str(), 0, KEY_READ, &direct),
+    RegistryKeyHandle direct;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, scratch.c_str(), 0, KEY_READ, direct.Receive()),
               ERROR_SUCCESS);
     char data[256];
     DWORD type = 0, size = sizeof data;
-    EXPECT_EQ(::RegQueryValueExA(direct, c.name, nullptr, &type, reinterpret_cast<BYTE*>(data),
-                                 &size),
+    EXPECT_EQ(::RegQueryValueExA(direct.Get(), c.name, nullptr, &type,
+                                 reinterpret_cast<BYTE*>(data), &size),
               ERROR_SUCCESS);
-    ::RegCloseKey(direct);
     EXPECT_EQ(type, c.value.Type);
     EXPECT_EQ(std::string(data, size), c.value.Data);
 }

@@ -38,8 +38,8 @@ UINT PutPrivateFormat() {
     const UINT format = ::RegisterClipboardFormatA("Kestovane test format");
     if (!::OpenClipboard(nullptr)) return 0;
     ::EmptyClipboard();
-    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, 4);
-    if (!::SetClipboardData(format, memory)) ::GlobalFree(memory);
+    GlobalMemoryHandle memory(::GlobalAlloc(GMEM_MOVEABLE, 4));
+    if (::SetClipboardData(format, memory.Get())) memory.Release();   // the clipboard's now
     ::CloseClipboard();
     return format;
 }
@@ -212,9 +212,8 @@ TEST(SystemInfoTest, ReportsTheSystemsValues) {
     EXPECT_EQ(info.ScreenWidth, ::GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(info.ScreenHeight, ::GetSystemMetrics(SM_CYSCREEN));
     EXPECT_GT(info.ScreenWidth, 0);
-    HDC screen = ::GetDC(nullptr);
-    EXPECT_EQ(info.PixelsPerInch, ::GetDeviceCaps(screen, LOGPIXELSY));
-    ::ReleaseDC(nullptr, screen);
+    WindowDC screen(nullptr);
+    EXPECT_EQ(info.PixelsPerInch, ::GetDeviceCaps(screen.Get(), LOGPIXELSY));
     EXPECT_GT(info.PixelsPerInch, 0);
     EXPECT_GT(info.TotalMemory, 1024u * 1024u);
     EXPECT_GT(info.AvailableMemory, 0u);

@@ -235,9 +235,9 @@ TEST_F(ProcessTest, ClosedOrNoProcessCannotBeWaitedFor) {
 }
 
 TEST(ShutdownPrivilegeTest, EnablesTheShutdownPrivilege) {
-    HANDLE token = nullptr;
+    KernelHandle token;
     ASSERT_TRUE(::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY,
-                                   &token));
+                                   token.Receive()));
     LUID shutdown{};
     ASSERT_TRUE(::LookupPrivilegeValueA(nullptr, SE_SHUTDOWN_NAME, &shutdown));
     auto enabled = [&] {
@@ -245,19 +245,18 @@ TEST(ShutdownPrivilegeTest, EnablesTheShutdownPrivilege) {
         check.PrivilegeCount = 1;
         check.Privilege[0].Luid = shutdown;
         BOOL result = FALSE;
-        ::PrivilegeCheck(token, &check, &result);
+        ::PrivilegeCheck(token.Get(), &check, &result);
         return result != FALSE;
     };
     TOKEN_PRIVILEGES off{};
     off.PrivilegeCount = 1;
     off.Privileges[0].Luid = shutdown;
     off.Privileges[0].Attributes = 0;
-    ASSERT_TRUE(::AdjustTokenPrivileges(token, FALSE, &off, 0, nullptr, nullptr));
+    ASSERT_TRUE(::AdjustTokenPrivileges(token.Get(), FALSE, &off, 0, nullptr, nullptr));
     ASSERT_FALSE(enabled()) << "the privilege could not be switched off for the test";
 
     EXPECT_TRUE(EnableShutdownPrivilege());
     EXPECT_TRUE(enabled());
-    ::CloseHandle(token);
 }
 
 // --- files ---

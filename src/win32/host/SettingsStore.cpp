@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
-#include "win32/host/WinApi.h"
+#include "win32/host/Handles.h"
 
 namespace kv {
 
@@ -21,42 +20,23 @@ enum FontStyleBits : std::int32_t {
     StyleStrikeOut = 8
 };
 
-// An open key of a section, closed when it goes out of scope.
-class SectionKey {
-public:
-    // The existing key, for reading; empty when it cannot be opened.
-    static SectionKey Open(const std::string& section) {
-        SectionKey result;
-        if (::RegOpenKeyExA(HKEY_CURRENT_USER, KeyPath(section).c_str(), 0, KEY_QUERY_VALUE,
-                            &result.key_) != ERROR_SUCCESS)
-            result.key_ = nullptr;
-        return result;
-    }
-    // The key, created when missing, for writing; empty on failure.
-    static SectionKey Create(const std::string& section) {
-        SectionKey result;
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, KeyPath(section).c_str(), 0, nullptr, 0,
-                              KEY_SET_VALUE, nullptr, &result.key_, nullptr) != ERROR_SUCCESS)
-            result.key_ = nullptr;
-        return result;
-    }
+std::string SectionPath(const std::string& section) { return SettingsRootKey + section; }
 
-    SectionKey(SectionKey&& other) noexcept : key_(std::exchange(other.key_, nullptr)) {}
-    SectionKey(const SectionKey&) = delete;
-    SectionKey& operator=(const SectionKey&) = delete;
-    ~SectionKey() {
-        if (key_) ::RegCloseKey(key_);
-    }
+// The section's existing key, for reading; empty when it cannot be opened.
+RegistryKeyHandle OpenSection(const std::string& section) {
+    RegistryKeyHandle key;
+    ::RegOpenKeyExA(HKEY_CURRENT_USER, SectionPath(section).c_str(), 0, KEY_QUERY_VALUE,
+                    key.Receive());
+    return key;
+}
 
-    explicit operator bool() const { return key_ != nullptr; }
-    HKEY get() const { return key_; }
-
-private:
-    SectionKey() = default;
-    static std::string KeyPath(const std::string& section) { return SettingsRootKey + section; }
-
-    HKEY key_ = nullptr;
-};
+// The section's key, created when missing, for writing; empty on failure.
+RegistryKeyHandle CreateSection(const std::string& section) {
+    RegistryKeyHandle key;
+    ::RegCreateKeyExA(HKEY_CURRENT_USER, SectionPath(section).c_str(), 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, key.Receive(), nullptr);
+    return key;
+}
 
 struct StoredValue {
     DWORD Type = REG_NONE;
@@ -65,17 +45,17 @@ struct StoredValue {
 
 // The value's type and all of its data, however long.
 std::optional<StoredValue> ReadValue(const std::string& section, const std::string& name) {
-    SectionKey key = SectionKey::Open(section);
+    RegistryKeyHandle key = OpenSection(section);
     if (!key) return std::nullopt;
     StoredValue value;
     DWORD size = 0;
-    if (::RegQueryValueExA(key.get(), name.c_str(), nullptr, &value.Type, nullptr, &size) !=
+    if (::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &value.Type, nullptr, &size) !=
         ERROR_SUCCESS)
         return std::nullopt;
     for (;;) {
         value.Data.assign(std::max<DWORD>(size, 1), '\0');
         size = static_cast<DWORD>(value.Data.size());
-        LONG status = ::RegQueryValueExA(key.get(), name.c_str(), nullptr, &value.Type,
+        LONG status = ::RegQueryValueExA(key.Get(), name.c_str(), nullptr, &value.Type,
                                          reinterpret_cast<BYTE*>(value.Data.data()), &size);
         if (status == ERROR_MORE_DATA) continue;  // the value grew in between
         if (status != ERROR_SUCCESS) return std::nullopt;
@@ -93,9 +73,9 @@ std::optional<std::int32_t> AsNumber(const StoredValue& value) {
 
 void WriteValue(const std::string& section, const std::string& name, DWORD type,
                 const void* data, DWORD size) {
-    SectionKey key = SectionKey::Create(section);
+    RegistryKeyHandle key = CreateSection(section);
     if (key)
-        ::RegSetValueExA(key.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+        ::RegSetValueExA(key.Get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engine/Errors.h"
+#include "win32/host/Handles.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv {
@@ -31,31 +32,25 @@ public:
 
 std::optional<std::string> Win32Host::ClipboardText() {
     OpenClipboardScope clipboard;
-    HANDLE data = ::GetClipboardData(CF_TEXT);
-    if (!data) return std::nullopt;
-    const char* text = static_cast<const char*>(::GlobalLock(data));
-    if (!text) return std::nullopt;
-    std::string result(text, ::strnlen(text, ::GlobalSize(data)));
-    ::GlobalUnlock(data);
-    return result;
+    // The clipboard keeps the memory; we only look at it.
+    LockedGlobal<const char> text(::GetClipboardData(CF_TEXT));
+    if (!text.Data()) return std::nullopt;
+    return std::string(text.Data(), ::strnlen(text.Data(), text.Size()));
 }
 
 void Win32Host::SetClipboardText(const std::string& text) {
     OpenClipboardScope clipboard;
-    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    char* target = memory ? static_cast<char*>(::GlobalLock(memory)) : nullptr;
-    if (!target) {
-        if (memory) ::GlobalFree(memory);
-        throw KvError("Not enough memory for the clipboard text");
+    GlobalMemoryHandle memory(::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
+    {
+        LockedGlobal<char> target(memory.Get());
+        if (!target.Data()) throw KvError("Not enough memory for the clipboard text");
+        std::memcpy(target.Data(), text.c_str(), text.size() + 1);
     }
-    std::memcpy(target, text.c_str(), text.size() + 1);
-    ::GlobalUnlock(memory);
     ::EmptyClipboard();
-    // The clipboard owns the memory once it takes it.
-    if (!::SetClipboardData(CF_TEXT, memory)) {
-        ::GlobalFree(memory);
+    if (!::SetClipboardData(CF_TEXT, memory.Get()))
         throw KvError("Cannot put the text on the clipboard");
-    }
+    // The clipboard owns the memory once it has taken it.
+    memory.Release();
 }
 
 void Win32Host::ClearClipboard() {

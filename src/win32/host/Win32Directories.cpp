@@ -1,5 +1,7 @@
 // Win32Host: copying, moving and removing files, file times, directories and
 // their enumeration, drives and the environment.
+#include "win32/host/FileBytes.h"
+#include "win32/host/Handles.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
 
@@ -16,22 +18,10 @@ std::uint32_t LocalStamp(const FILETIME& utc) {
     return static_cast<std::uint32_t>(date) << 16 | time;
 }
 
-// Closes a file handle when it goes out of scope.
-struct FileHandle {
-    HANDLE Handle;
-    explicit FileHandle(HANDLE handle) : Handle(handle) {}
-    ~FileHandle() {
-        if (Handle != INVALID_HANDLE_VALUE) ::CloseHandle(Handle);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool IsOpen() const { return Handle != INVALID_HANDLE_VALUE; }
-};
-
-HANDLE OpenForWriting(const std::string& name) {
-    if (!SystemTakes(name)) return INVALID_HANDLE_VALUE;
-    return ::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+FileHandle OpenForWriting(const std::string& name) {
+    if (!SystemTakes(name)) return {};
+    return FileHandle(::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace
@@ -52,21 +42,21 @@ bool Win32Host::RemoveFile(const std::string& name) {
 }
 
 std::optional<std::uint32_t> Win32Host::WritableFileStamp(const std::string& name) {
-    FileHandle file(OpenForWriting(name));
+    FileHandle file = OpenForWriting(name);
     FILETIME written;
-    if (!file.IsOpen() || !::GetFileTime(file.Handle, nullptr, nullptr, &written))
+    if (!file || !::GetFileTime(file.Get(), nullptr, nullptr, &written))
         return std::nullopt;
     return LocalStamp(written);
 }
 
 bool Win32Host::SetFileStamp(const std::string& name, std::uint32_t stamp) {
-    FileHandle file(OpenForWriting(name));
+    FileHandle file = OpenForWriting(name);
     FILETIME local, utc;
-    return file.IsOpen() &&
+    return file &&
            ::DosDateTimeToFileTime(static_cast<WORD>(stamp >> 16), static_cast<WORD>(stamp),
                                    &local) &&
            ::LocalFileTimeToFileTime(&local, &utc) &&
-           ::SetFileTime(file.Handle, nullptr, nullptr, &utc);
+           ::SetFileTime(file.Get(), nullptr, nullptr, &utc);
 }
 
 bool Win32Host::MakeDirectory(const std::string& path) {
@@ -85,19 +75,18 @@ void Win32Host::FindFiles(const std::string& pattern,
                           const std::function<bool(const DirEntry&)>& visit) {
     if (!SystemTakes(pattern)) return;
     WIN32_FIND_DATAA data;
-    HANDLE search = ::FindFirstFileA(pattern.c_str(), &data);
-    if (search == INVALID_HANDLE_VALUE) return;
+    // Owned, so that the search closes when the visitor throws (it runs script code).
+    FindHandle search(::FindFirstFileA(pattern.c_str(), &data));
+    if (!search) return;
     do {
         // The system leaves the alternate name empty when the name is 8.3 already.
         DirEntry entry{data.cFileName, data.cAlternateFileName, data.dwFileAttributes,
                        data.nFileSizeLow, LocalStamp(data.ftLastWriteTime)};
         if (!visit(entry)) break;
-    } while (::FindNextFileA(search, &data));
-    ::FindClose(search);
+    } while (::FindNextFileA(search.Get(), &data));
 }
 
 std::optional<std::string> Win32Host::DriveDirectory(char drive) {
-    if (drive == '@') return CurrentDirectory();
     std::string root = std::string(1, drive) + ":\\";
     if (::GetDriveTypeA(root.c_str()) == DRIVE_NO_ROOT_DIR) return std::nullopt;
     // "X:" names the drive's own current directory, without making it current.
@@ -129,19 +118,7 @@ std::optional<std::string> Win32Host::EnvironmentVariable(const std::string& nam
 }
 
 std::optional<std::string> Win32Host::ReadFileBytes(const std::string& name) {
-    if (!SystemTakes(name)) return std::nullopt;
-    FileHandle file(::CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size;
-    if (!file.IsOpen() || !::GetFileSizeEx(file.Handle, &size) || size.HighPart != 0 ||
-        size.LowPart > 0x7FFFFFFF)
-        return std::nullopt;
-    std::string bytes(size.LowPart, '\0');
-    DWORD read = 0;
-    if (size.LowPart > 0 && (!::ReadFile(file.Handle, bytes.data(), size.LowPart, &read, nullptr) ||
-                             read != size.LowPart))
-        return std::nullopt;
-    return bytes;
+    return ReadWholeFile(name).Bytes;
 }
 
 bool Win32Host::WriteFileBytes(const std::string& name, const std::string& bytes) {
@@ -149,8 +126,8 @@ bool Win32Host::WriteFileBytes(const std::string& name, const std::string& bytes
     FileHandle file(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    return file.IsOpen() &&
-           ::WriteFile(file.Handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+    return file &&
+           ::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
                        nullptr) &&
            written == bytes.size();
 }

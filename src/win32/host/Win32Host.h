@@ -5,12 +5,13 @@
 #include <functional>
 
 #include "host/Host.h"
-#include "win32/dialogs/DlgFormView.h"
 #include "win32/host/WinApi.h"
 
 namespace kv {
 
-class Win32Host final : public Host {
+// Without windows of its own: the script dialog and the boxes come with
+// Win32DialogHost (src/win32/dialogs), which the programs use.
+class Win32Host : public Host {
 public:
     // The millisecond clock the per-line pump consults.
     using TickSource = std::uint32_t (*)();
@@ -28,38 +29,78 @@ public:
     Win32Host(const Win32Host&) = delete;
     Win32Host& operator=(const Win32Host&) = delete;
 
+    // The contracts are Host's. Where a path or name is longer than the system
+    // takes (SystemTakes), a call fails as it would for a missing one.
+
+    // --- boxes and input ---
+    BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
+                             BoxStyle style) override;
+    std::string ApplicationTitle() override;
+    // Both throw KvError here.
+    std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
+                                            const std::string& defaultText) override;
+    std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
+
+    // --- message pump and time ---
     void ProcessMessages() override;
     void PumpMessages() override;
     std::uint32_t TickCount() override;
     void Sleep(int milliseconds) override;
 
-    BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
-                         BoxStyle style) override;
-    std::string ApplicationTitle() override;
-    // Through InputBoxCall and OpenFileDialogCall (src/win32/ui), which tests may replace.
-    std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
-                                            const std::string& defaultText) override;
-    // Owned by the script dialog window, or by the active window when none is registered.
-    std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
-
+    // --- shell and processes ---
     ShellStartResult ShellStart(const ShellRequest& request) override;
-    // A negative time waits without limit.
     WaitOutcome WaitForProcess(ProcessHandle process, int milliseconds) override;
-    // Nothing while the process still runs or when the code cannot be read.
     std::optional<std::int32_t> ProcessExitCode(ProcessHandle process) override;
     void CloseProcess(ProcessHandle process) override;
     void TerminateProcess(ProcessHandle process, std::uint32_t exitCode) override;
     void ShutdownSystem(std::uint32_t flags) override;
 
-    void MessageBeep(std::uint32_t soundType) override;
-    void PlaySoundFile(const std::string& file, bool synchronous) override;
-
+    // --- files and directories ---
     bool FileExists(const std::string& name) override;
-    // The name unchanged when the system cannot make it a full path.
     std::string FullPathName(const std::string& name) override;
     std::optional<std::string> ShortPathName(const std::string& path) override;
     std::string CurrentDirectory() override;
+    bool CopyFileTo(const std::string& source, const std::string& destination,
+                    bool failIfExists) override;
+    bool MoveFileTo(const std::string& source, const std::string& destination) override;
+    bool RemoveFile(const std::string& name) override;
+    std::optional<std::uint32_t> WritableFileStamp(const std::string& name) override;
+    bool SetFileStamp(const std::string& name, std::uint32_t stamp) override;
+    bool MakeDirectory(const std::string& path) override;
+    bool ChangeDirectory(const std::string& path) override;
+    bool RemoveEmptyDirectory(const std::string& path) override;
+    void FindFiles(const std::string& pattern,
+                   const std::function<bool(const DirEntry&)>& visit) override;
+    std::optional<std::string> DriveDirectory(char drive) override;
+    std::string WindowsDirectory() override;
+    std::optional<std::string> EnvironmentVariable(const std::string& name) override;
+    std::optional<std::string> ReadFileBytes(const std::string& name) override;
+    bool WriteFileBytes(const std::string& name, const std::string& bytes) override;
 
+    // --- INI files ---
+    std::string ReadIniString(const std::string& file, const std::string& section,
+                              const std::string& key, const std::string& defaultValue) override;
+    void WriteIniString(const std::string& file, const std::string& section,
+                        const std::string& key, const std::string& value) override;
+
+    // --- registry ---
+    RegistryKey OpenRegistryKey(RegistryRootKey root, const std::string& path,
+                                bool fullAccess) override;
+    RegistryKey CreateRegistryKey(RegistryRootKey root, const std::string& path) override;
+    void CloseRegistryKey(RegistryKey key) override;
+    bool DeleteRegistryKey(RegistryRootKey root, const std::string& path) override;
+    std::optional<std::uint32_t> RegistryValueType(RegistryKey key,
+                                                   const std::string& name) override;
+    std::optional<RegistryValue> ReadRegistryValue(RegistryKey key, const std::string& name,
+                                                   std::size_t bufferSize) override;
+    bool WriteRegistryValue(RegistryKey key, const std::string& name,
+                            const RegistryValue& value) override;
+    std::optional<std::string> RegistrySubKeyName(RegistryKey key, std::uint32_t index,
+                                                  std::size_t bufferSize) override;
+    std::optional<std::string> RegistryValueName(RegistryKey key, std::uint32_t index,
+                                                 std::size_t bufferSize) override;
+
+    // --- settings store: forwards to SettingsStore ---
     std::string ReadSettingText(const std::string& section, const std::string& name,
                                 const std::string& defaultValue) override;
     void WriteSettingText(const std::string& section, const std::string& name,
@@ -69,74 +110,16 @@ public:
     void WriteSettingNumber(const std::string& section, const std::string& name,
                             std::int32_t value) override;
 
-    DialogView& ScriptDialogView() override;
-    // Undoes DIALOG CURSOR WAIT.
-    void ResetCursor() override;
-
-    // Defined with the regional settings (Win32Locale.cpp).
-    const LocaleSettings& Locale() override;
-    LocalDateTime Now() override;
-
-    // --- files and directories ---
-    // A path or name longer than the system takes (SystemTakes) fails as a
-    // missing one would, here and in the INI, registry and window lookups.
-    bool CopyFileTo(const std::string& source, const std::string& destination,
-                    bool failIfExists) override;
-    bool MoveFileTo(const std::string& source, const std::string& destination) override;
-    bool RemoveFile(const std::string& name) override;
-    // The last-write time of a file that can be opened for writing, as a local
-    // packed stamp; nothing when it cannot be opened or read.
-    std::optional<std::uint32_t> WritableFileStamp(const std::string& name) override;
-    bool SetFileStamp(const std::string& name, std::uint32_t stamp) override;
-    bool MakeDirectory(const std::string& path) override;
-    bool ChangeDirectory(const std::string& path) override;
-    bool RemoveEmptyDirectory(const std::string& path) override;
-    // Entries matching a pattern with * and ?, in the system's order,
-    // until the visitor returns false.
-    void FindFiles(const std::string& pattern,
-                   const std::function<bool(const DirEntry&)>& visit) override;
-    // The current directory of a drive letter; nothing when there is no such drive.
-    std::optional<std::string> DriveDirectory(char drive) override;
-    std::string WindowsDirectory() override;
-    std::optional<std::string> EnvironmentVariable(const std::string& name) override;
-
-    // --- INI files ---
-    // At most 255 characters; the default when the file, section or key is missing.
-    std::string ReadIniString(const std::string& file, const std::string& section,
-                                  const std::string& key,
-                                  const std::string& defaultValue) override;
-    void WriteIniString(const std::string& file, const std::string& section,
-                            const std::string& key, const std::string& value) override;
-
-    // --- registry ---
-    RegistryKey OpenRegistryKey(RegistryRootKey root, const std::string& path,
-                                bool fullAccess) override;
-    // Opens the key, creating it and missing keys above it.
-    RegistryKey CreateRegistryKey(RegistryRootKey root, const std::string& path) override;
-    void CloseRegistryKey(RegistryKey key) override;
-    bool DeleteRegistryKey(RegistryRootKey root, const std::string& path) override;
-    std::optional<std::uint32_t> RegistryValueType(RegistryKey key,
-                                                   const std::string& name) override;
-    // Nothing when the value is missing or larger than the buffer.
-    std::optional<RegistryValue> ReadRegistryValue(RegistryKey key,
-                                                   const std::string& name,
-                                                   std::size_t bufferSize) override;
-    bool WriteRegistryValue(RegistryKey key, const std::string& name,
-                            const RegistryValue& value) override;
-    // The name of the sub-key or value at an index; nothing past the last one
-    // or when the name does not fit the buffer.
-    std::optional<std::string> RegistrySubKeyName(RegistryKey key, std::uint32_t index,
-                                                  std::size_t bufferSize) override;
-    std::optional<std::string> RegistryValueName(RegistryKey key, std::uint32_t index,
-                                                 std::size_t bufferSize) override;
-
     // --- clipboard ---
-    // Each throws KvError when another program keeps the clipboard open.
-    // Nothing when the clipboard holds no text.
     std::optional<std::string> ClipboardText() override;
-    // Empties the clipboard and leaves the text as its only content.
     void SetClipboardText(const std::string& text) override;
     void ClearClipboard() override;
+
+    // --- windows of other programs ---
+    WindowHandle FindTopLevelWindow(const std::string& title,
+                                    const std::string& className) override;
+    std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
+    int WindowShowState(WindowHandle window) override;
 
     // --- DDE client conversations (DDEML, initialised on first use) ---
     DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
@@ -147,36 +130,33 @@ public:
     std::optional<std::string> DdeRequest(DdeConversation conversation, const std::string& item,
                                           int timeoutMs) override;
 
-    // --- windows of other programs ---
-    // The first top-level window with that exact title (case ignored), or of
-    // that class when the class name is not empty.
-    WindowHandle FindTopLevelWindow(const std::string& title,
-                                    const std::string& className) override;
-    std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
-    int WindowShowState(WindowHandle window) override;
+    // --- script dialog view ---
+    // Throws KvError here.
+    DialogView& ScriptDialogView() override;
+    void ResetCursor() override;
 
-    // --- system information, volumes and multimedia ---
+    // --- sound and MCI ---
+    void MessageBeep(std::uint32_t soundType) override;
+    void PlaySoundFile(const std::string& file, bool synchronous) override;
+    MciReply SendMciCommand(const std::string& command) override;
+
+    // --- system ---
     SystemInfo QuerySystemInfo() override;
     std::optional<VolumeSpace> QueryVolumeSpace(const std::string& root) override;
     std::optional<std::string> VolumeLabel(const std::string& root) override;
     DriveType QueryDriveType(const std::string& root) override;
-    // A reply of at most 254 characters, or the error text.
-    MciReply SendMciCommand(const std::string& command) override;
-    // Case-insensitive comparison by the user's locale: <0, 0 or >0.
+    const LocaleSettings& Locale() override;
+    LocalDateTime Now() override;
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
-    // A whole file's bytes, nothing when it cannot be read.
-    std::optional<std::string> ReadFileBytes(const std::string& name) override;
-    // Creates or overwrites the file with exactly these bytes.
-    bool WriteFileBytes(const std::string& name, const std::string& bytes) override;
 
-    // The dialog manager's keys (Tab, Enter, Esc) for the script dialog; true
-    // when it took the message. The pumps call it; a message loop of the
-    // environment's own must call it too.
-    bool TranslateScriptDialogMessage(MSG& message);
     void SetMessageFilter(MessageFilter filter);
     // True once a pump has met WM_QUIT. The pump posts it again and stops
     // draining, so the application's own message loop still ends.
     bool QuitReceived() const { return quitReceived_; }
+
+protected:
+    // Sees every message the pumps take, before the filter; true when it was handled.
+    virtual bool TranslateWindowMessage(MSG&) { return false; }
 
 private:
     // Dispatches every queued message; now is the pump clock's time.
@@ -187,9 +167,8 @@ private:
     bool queueChecked_ = false;
     bool quitReceived_ = false;
     MessageFilter filter_;
-    Win32DialogView dialogView_;
-    bool comInitialized_ = false;
     DWORD ddeInstance_ = 0;   // 0 until the first conversation
+    bool comInitialized_ = false;
 };
 
 }  // namespace kv

@@ -6,8 +6,6 @@ namespace kv {
 
 namespace {
 
-constexpr DWORD ProfileBufferSize = 256;
-
 HKEY RootHandle(RegistryRootKey root) {
     switch (root) {
         case RegistryRootKey::ClassesRoot: return HKEY_CLASSES_ROOT;
@@ -36,11 +34,20 @@ std::optional<std::string> EnumeratedName(std::size_t bufferSize, Enumerate enum
 
 std::string Win32Host::ReadIniString(const std::string& file, const std::string& section,
                                      const std::string& key, const std::string& defaultValue) {
-    if (!SystemTakes(file, section, key, defaultValue)) return defaultValue.substr(0, 255);
-    char buffer[ProfileBufferSize];
-    DWORD length = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
-                                              buffer, ProfileBufferSize, file.c_str());
-    return std::string(buffer, length);
+    if (!SystemTakes(file, section, key, defaultValue)) return defaultValue;
+    std::string buffer(256, '\0');
+    for (;;) {
+        DWORD size = static_cast<DWORD>(buffer.size());
+        DWORD length = ::GetPrivateProfileStringA(section.c_str(), key.c_str(),
+                                                  defaultValue.c_str(), buffer.data(), size,
+                                                  file.c_str());
+        // A text that fills the buffer to the last character may have been cut.
+        if (length + 1 < size) {
+            buffer.resize(length);
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 void Win32Host::WriteIniString(const std::string& file, const std::string& section,

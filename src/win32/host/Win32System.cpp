@@ -1,5 +1,6 @@
 // Win32Host: other programs' windows, system information, volumes, the
 // multimedia command interpreter and the locale's text comparison.
+#include "win32/host/Handles.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
 
@@ -39,10 +40,8 @@ SystemInfo Win32Host::QuerySystemInfo() {
     info.Version = ::GetVersion();
     info.ScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
     info.ScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
-    if (HDC screen = ::GetDC(nullptr)) {
-        info.PixelsPerInch = ::GetDeviceCaps(screen, LOGPIXELSY);
-        ::ReleaseDC(nullptr, screen);
-    }
+    if (WindowDC screen(nullptr); screen)
+        info.PixelsPerInch = ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
     MEMORYSTATUSEX memory{};
     memory.dwLength = sizeof memory;
     if (::GlobalMemoryStatusEx(&memory)) {

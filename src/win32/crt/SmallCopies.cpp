@@ -1,10 +1,13 @@
-// memcpy and memmove for the Windows binaries.
+// memcpy and memmove for every Windows program of ours, in place of the ones
+// msvcrt.dll exports.
 //
 // std::string copies a few bytes at every turn (names, parameters, values).
 // The msvcrt.dll that Wine provides spends much longer on such a short copy
 // than the copy itself takes, which made a counting loop about a third slower
-// under Wine. Objects of the program come before the DLL's import library on
-// the link line, so these definitions take the place of the DLL's.
+// under Wine. These definitions are linked into each program as an object of
+// its own (the kvsmallcopies object library), ahead of the DLL's import
+// library, so that every call in the program reaches them: ours, the C++
+// library's and GoogleTest's alike. Calls inside the DLLs keep their own.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,0 +1,46 @@
+#include "engine/RunOutcome.h"
+
+#include <exception>
+
+#include "engine/EngineState.h"
+#include "engine/Errors.h"
+
+namespace kv {
+
+namespace {
+
+template <typename Run>
+RunOutcome Guarded(const std::vector<std::string>& lines, Run run) {
+    RunOutcome outcome;   // no lines to run: a clean end at line 0
+    try {
+        if (std::optional<FinishReport> report = run())
+            static_cast<FinishReport&>(outcome) = *report;
+    } catch (const std::exception& error) {
+        outcome.Ended = true;
+        outcome.Line = Engine().CurrentLine + 1;
+        outcome.Code = Err::Unexpected;
+        outcome.FromException = true;
+        outcome.Message = error.what();
+    }
+    if (!outcome.FromException && outcome.Code > 0) outcome.Message = ErrorMessage(outcome.Code);
+    const std::int32_t executing = outcome.ExecutingLine();
+    if (executing >= 0 && static_cast<std::size_t>(executing) < lines.size())
+        outcome.LineText = lines[static_cast<std::size_t>(executing)];
+    return outcome;
+}
+
+}  // namespace
+
+RunOutcome RunGuarded(const std::vector<std::string>& lines) {
+    return Guarded(lines, [&] { return RunScript(lines); });
+}
+
+RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
+                                const std::string& commandLine) {
+    return Guarded(lines, [&] {
+        PrepareRun(commandLine);
+        return RunScript(lines);
+    });
+}
+
+}  // namespace kv
