@@ -79,6 +79,17 @@ TEST(InputBoxTest, TypingStopsAt255Characters) {
     EXPECT_EQ(answer, std::optional<std::string>(std::string(255, 'x')));
 }
 
+// The limit is on typing: a longer default comes back whole when accepted.
+TEST(InputBoxTest, LongTextsAreTakenWhole) {
+    const std::string longDefault(100000, 'd');
+    std::optional<std::string> answer;
+    {
+        ModalDriver driver("Huge", [](HWND box) { test::PressButton(box, IDOK); });
+        answer = RunInputBox({nullptr, "Huge", std::string(100000, 'p'), longDefault});
+    }
+    EXPECT_EQ(answer, std::optional<std::string>(longDefault));
+}
+
 TEST(InputBoxTest, CancelAndCloseGiveNothing) {
     for (bool close : {false, true}) {
         std::optional<std::string> answer = "unset";
