@@ -214,19 +214,6 @@ TEST_F(DialogWindowTest, ComboLeftAfterTypingANewText) {
     EXPECT_STREQ(first, "new");
 }
 
-// A drop as the shell posts it: a DROPFILES block with the names after it.
-HGLOBAL MakeDrop(const std::vector<std::string>& files) {
-    std::string names;
-    for (const std::string& file : files) names += file + '\0';
-    names += '\0';
-    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
-    ::GlobalUnlock(memory);
-    return memory;
-}
-
 TEST_F(DialogWindowTest, DroppedFilesReachTheScript) {
     ASSERT_EQ(Run({"DIALOG CREATE,Drop,,,300,200,DRAGDROP"}), 0);
     EXPECT_TRUE(::GetWindowLongA(Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
@@ -305,13 +292,14 @@ TEST_F(DialogWindowTest, ActionsReachTheRealControl) {
 }
 
 TEST_F(DialogWindowTest, StylesMakeRealFontsAndColours) {
-    ASSERT_EQ(Run({"OPTION STYLE,Big,Arial,14,B,WHITE,RED", "OPTION STYLE,Page,Courier New,10,I,YELLOW",
+    ASSERT_EQ(Run({"OPTION STYLE,Big,Arial,14,BC,WHITE,RED", "OPTION STYLE,Page,Courier New,10,I,YELLOW",
                    "DIALOG CREATE,Styles,,,300,200,TEXT(T1;;;;;Big;Big),EDIT(E1;40),STYLE(Page)"}),
               0);
     LOGFONTA big = FontOf(Control("T1"));
     EXPECT_STREQ(big.lfFaceName, "Arial");
     EXPECT_EQ(big.lfWeight, FW_BOLD);
     EXPECT_EQ(big.lfHeight, -::MulDiv(14, 96, 72));
+    EXPECT_TRUE(::GetWindowLongA(Control("T1"), GWL_STYLE) & SS_CENTER) << "Big is centred";
     LOGFONTA page = FontOf(Control("E1"));
     EXPECT_STREQ(page.lfFaceName, "Courier New") << "unstyled controls follow a later window style";
     EXPECT_TRUE(page.lfItalic);
@@ -382,6 +370,35 @@ DWORD GuiObjects() {
     // Wine answers 0; on Windows these are the real counts.
     return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS) +
            ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS);
+}
+
+// Writes a small enhanced and a small Windows metafile.
+void WriteMetafiles(const std::string& emf, const std::string& wmf) {
+    RECT frame{0, 0, 1000, 1000};   // 0.01 mm
+    HDC enhanced = ::CreateEnhMetaFileA(nullptr, emf.c_str(), &frame, nullptr);
+    ::Rectangle(enhanced, 0, 0, 30, 20);
+    ::DeleteEnhMetaFile(::CloseEnhMetaFile(enhanced));
+    HDC old = ::CreateMetaFileA(wmf.c_str());
+    ::Rectangle(old, 0, 0, 30, 20);
+    ::DeleteMetaFile(::CloseMetaFile(old));
+}
+
+TEST_F(DialogWindowTest, PicturesOfEveryFormatLoad) {
+    TempFolder folder;
+    std::string emf = folder.Path() + "\\shape.emf", wmf = folder.Path() + "\\shape.wmf";
+    WriteMetafiles(emf, wmf);
+    std::string icon = folder.AddFile("app.ico", FileContent(KV_IMAGES_DIR "\\kestovane.ico"));
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    ASSERT_EQ(Run({"DIALOG CREATE,Formats,,,400,200,BITMAP(Icon;;;;;" + icon + "),BITMAP(Exe;;50;;;" + self +
+                   "),BITMAP(Emf;;100;60;40;" + emf + ";STRETCH),BITMAP(Wmf;;170;60;40;" + wmf + ")"}),
+              0);
+    for (const char* name : {"Icon", "Exe", "Emf", "Wmf"})
+        EXPECT_TRUE(::IsWindowVisible(Control(name))) << name << " did not load";
+    RECT iconBounds = ClientRect(Control("Icon"));
+    EXPECT_EQ(iconBounds.right - iconBounds.left, 32);
+    RECT emfBounds = ClientRect(Control("Emf"));
+    EXPECT_EQ(emfBounds, (RECT{100, 10, 160, 50})) << "a given size is kept";
 }
 
 TEST_F(DialogWindowTest, ClosingReleasesFontsBrushesAndWindows) {

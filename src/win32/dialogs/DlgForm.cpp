@@ -10,6 +10,11 @@
 
 namespace kv {
 
+int ScreenPixelsPerInch() {
+    WindowDC screen(nullptr);
+    return ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
+}
+
 namespace {
 
 // Design values of the window: client area and place at 96 pixels per inch.
@@ -34,9 +39,7 @@ HFONT MakeFont(const char* face, int height, bool bold, bool italic) {
 
 // A style's font at the screen's resolution.
 HFONT StyleFont(const StyleRecord& style) {
-    HDC screen = ::GetDC(nullptr);
-    int height = -::MulDiv(style.FontSize, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ::ReleaseDC(nullptr, screen);
+    int height = -::MulDiv(style.FontSize, ScreenPixelsPerInch(), 72);
     return MakeFont(style.FontName.c_str(), height, style.Bold, style.Italic);
 }
 
@@ -274,13 +277,14 @@ void TDlgForm::ApplyFont(DlgControl& control) {
 void TDlgForm::FitLabel(DlgControl& control) {
     if (control.Kind != ControlKind::Label) return;
     std::string text = Text(control);
-    HDC dc = ::GetDC(control.Handle);
-    HGDIOBJ old = ::SelectObject(dc, control.Font ? control.Font.Get() : font_.Get());
     RECT measured{0, 0, 0, 0};
-    ::DrawTextA(dc, text.empty() ? " " : text.c_str(), text.empty() ? 1 : static_cast<int>(text.size()),
-                &measured, DT_CALCRECT | DT_SINGLELINE);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control.Handle, dc);
+    {
+        WindowDC dc(control.Handle);
+        SelectedObject font(dc.Get(), control.Font ? control.Font.Get() : font_.Get());
+        ::DrawTextA(dc.Get(), text.empty() ? " " : text.c_str(),
+                    text.empty() ? 1 : static_cast<int>(text.size()), &measured,
+                    DT_CALCRECT | DT_SINGLELINE);
+    }
     ::SetWindowPos(control.Handle, nullptr, 0, 0, text.empty() ? 0 : measured.right, measured.bottom,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

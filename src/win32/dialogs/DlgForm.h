@@ -12,7 +12,7 @@
 #include "host/DialogView.h"
 #include "win32/dialogs/PictureBox.h"
 #include "win32/dialogs/TaskIcon.h"
-#include "win32/ui/GdiHandles.h"
+#include "win32/host/Handles.h"
 #include "win32/ui/Window.h"
 
 namespace kv {
@@ -26,11 +26,11 @@ struct DlgControl {
     std::vector<HWND> RadioButtons;        // a radio group's items
     std::unique_ptr<PictureBox> Picture;
     std::unique_ptr<TTaskIcon> TrayIcon;
-    ui::OwnedIcon TrayImage;
-    ui::OwnedFont Font;                    // its style's font; null: the window's
+    IconHandle TrayImage;
+    FontHandle Font;                    // its style's font; null: the window's
     bool HasBackground = false, HasForeground = false;
     COLORREF Background = 0, Foreground = 0;
-    ui::OwnedBrush BackgroundBrush;
+    BrushHandle BackgroundBrush;
     bool AutoSize = false;
     bool Visible = true, Enabled = true;   // as set, also for a tray icon
     // A text set but not yet given to the control (see TDlgForm::SetText).
@@ -38,6 +38,7 @@ struct DlgControl {
 };
 
 std::string WindowText(HWND window);
+int ScreenPixelsPerInch();
 
 class TDlgForm final : public ui::Window {
 public:
@@ -97,13 +98,13 @@ private:
 
     std::map<std::int32_t, DlgControl> controls_;
     std::map<HWND, std::int32_t> positions_;
-    std::map<std::int32_t, ui::OwnedMenu> menus_;
+    std::map<std::int32_t, MenuHandle> menus_;
     std::int32_t activeMenu_ = 0;
     std::int32_t defaultButton_ = 0;
-    ui::OwnedFont font_;
+    FontHandle font_;
     COLORREF fontColor_ = 0;
     COLORREF color_ = 0;
-    ui::OwnedBrush brush_;
+    BrushHandle brush_;
     WindowBorder border_ = WindowBorder::Single;
     HWND lastFocus_ = nullptr;
     bool textsPending_ = false;

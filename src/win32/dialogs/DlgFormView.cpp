@@ -81,12 +81,7 @@ void Win32DialogView::RequestClose() {
 
 std::int32_t Win32DialogView::CaptionHeight() { return ::GetSystemMetrics(SM_CYCAPTION); }
 
-std::int32_t Win32DialogView::PixelsPerInch() {
-    HDC screen = ::GetDC(nullptr);
-    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return dpi;
-}
+std::int32_t Win32DialogView::PixelsPerInch() { return ScreenPixelsPerInch(); }
 
 void Win32DialogView::SetCaption(const std::string& text) {
     ::SetWindowTextA(Window().Handle(), text.c_str());
