@@ -21,7 +21,7 @@
 #include "win32/ide/RunControl.h"
 #include "win32/ide/RunEnvironment.h"
 #include "win32/ide/ScriptWin.h"
-#include "win32/ui/GdiHandles.h"
+#include "win32/host/Handles.h"
 #include "win32/ui/Window.h"
 
 namespace kv {
@@ -99,7 +99,7 @@ private:
 
     std::function<void()> onDestroyed_;
     MainWindowLimits limits_;
-    ui::OwnedMenu menu_;
+    MenuHandle menu_;
     HMENU fileMenu_ = nullptr;
     HACCEL accelerators_ = nullptr;
     HWND toolbar_ = nullptr;

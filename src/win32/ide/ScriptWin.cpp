@@ -129,7 +129,7 @@ FontChoice TScriptWin::TextFont() const {
 }
 
 void TScriptWin::SetTextFont(const FontChoice& choice) {
-    ui::OwnedFont font(::CreateFontIndirectA(&choice.Font));
+    FontHandle font(::CreateFontIndirectA(&choice.Font));
     if (!font) return;
     textFont_ = std::move(font);
     textColor_ = choice.Color;
