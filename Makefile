@@ -43,13 +43,16 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
 	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
-	cmake --build --preset win32 -j $(JOBS) --target KVRUN kvbench_debug kvbench_editor_win
-	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/kvbench_debug.exe
+	cmake --build --preset win32 -j $(JOBS) --target KVRUN dialog_bench debug_bench kvbench_editor_win
+	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/dialog_bench.exe \
+	    build/win32/bin/debug_bench.exe
 	@echo "Editor text rules on a 2 MB, 60000-line script"
 	build/bench/bench/kvbench_editor
 	$(WINE_SESSION) tools/wine-run build/win32/bin/kvbench_editor_win.exe
 
 DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
+ASK_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/ask.kvs)
+INPUT_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/input.kvs)
 # Paused at its BREAK line with the debug window shown and the error dialog open.
 DEBUG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/debug.kvs)
 DEBUG_WINDOW_KEY := HKCU\Software\Zemtrix\Kestovane\2.0\DebugWin
@@ -59,6 +62,10 @@ screenshots: build
 	    { echo "make screenshots: needs the Debian packages imagemagick and xdotool" >&2; exit 1; }
 	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo
+	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/ask.png 3 ../$(KVRUN) '$(ASK_EXAMPLE)'
+	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/input.png 3 ../$(KVRUN) '$(INPUT_EXAMPLE)'
 	@# The environment as a first start shows it, with hello.kvs open.
 	-$(WINE_SESSION) wine reg delete 'HKCU\Software\Zemtrix\Kestovane\2.0' /f >/dev/null 2>&1
 	cd examples && ../$(WINE_SESSION) ../tools/screenshot \

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The benchmarks behind `make bench`; run inside a Wine session (tools/wine-session).
-#   bench/run.sh KVBENCH KVRUN_EXE KVBENCH_DEBUG_EXE
+#   bench/run.sh KVBENCH KVRUN_EXE [DIALOG_BENCH_EXE [DEBUG_BENCH_EXE]]
 # 1. A straight-line script of 300,000 assignments: lines per second of the
 #    native core and of KVRUN.EXE under Wine (Wine's start-up, measured with a
 #    one-line script, subtracted), and their ratio.
 # 2. A loop counting to 1,000,000 with @SUCC and @EQUAL: native, KVRUN.EXE under
 #    Wine and the same loop in tclsh at global scope.
-# 3. The same straight-line script debugged in the environment (the run
-#    control with real windows), against KVRUN.EXE's run time; and how long
-#    Single Step takes to answer on it.
+# 3. With DIALOG_BENCH_EXE: the script dialog under Wine (DIALOG CREATE with 50
+#    controls until its window shows; a DIALOG SET and @DLGTEXT round trip).
+# 4. With DEBUG_BENCH_EXE: the straight-line script debugged in the
+#    environment's real main window and editor, against KVRUN.EXE's run time;
+#    and how long Single Step takes to answer on it.
 # Every figure is the best of a few runs. A benchmark that cannot run fails the
 # whole script: a missing figure is no result.
 set -euo pipefail
@@ -18,7 +20,6 @@ command -v tclsh >/dev/null || fail "tclsh is needed for the loop (tools/install
 
 kvbench=$(realpath "$1")
 kvrun=$(realpath "$2")
-kvbenchDebug=$(realpath "$3")
 root=$(cd "$(dirname "$0")/.." && pwd)
 work="$root/build/bench/scripts"
 repeats=3
@@ -103,24 +104,6 @@ printf '  KVRUN.EXE under Wine   %12s lines/s  (%.4f s after %.4f s start-up, %.
     "$wineRate" "$wineRun" "$startup" "$(calc "%.4f" "$wineRun * 1e6 / $straightLines")"
 printf '  Wine / native          %11.1f %%\n' "$(calc "%.1f" "100 * $wineRate / $nativeRate")"
 
-# --- the environment's debugger on the same script ---
-echo "Debugging the straight-line script in the environment"
-debugOut=
-for ((i = 0; i < repeats; i++)); do
-    out=$(KV_NO_UI=1 wine "$kvbenchDebug" "$(windowsPath "$work/straight.kvs")")
-    [[ $out == *" code=0"* ]] || fail "the debug run did not end cleanly: $out"
-    seconds=$(sed -E 's/^debug_seconds=([^ ]+).*/\1/' <<<"$out")
-    if [[ -z $debugOut ]] || awk -v a="$seconds" -v b="$debugBest" 'BEGIN { exit !(a < b) }'; then
-        debugBest=$seconds
-        debugOut=$out
-    fi
-done
-field() { sed -E "s/.*$1=([^ ]+).*/\1/" <<<"$debugOut"; }
-printf '  debug run              %10.4f s  (%.1f %% of KVRUN.EXE'"'"'s run; goal: at most 110 %%)\n' \
-    "$debugBest" "$(calc "%.1f" "100 * $debugBest / ($wineRun > 0 ? $wineRun : 1e-9)")"
-printf '  Single Step            %10.1f ms typical, %.1f ms slowest, %.1f ms from Ready (goal: under 50 ms)\n' \
-    "$(field step_ms_median)" "$(field step_ms_max)" "$(field step_ms_first)"
-
 # --- counting loop ---
 echo "Counting loop to 1000000 (%A = @SUCC(%A) ... UNTIL @EQUAL(%A,1000000))"
 loopNative=$(nativeSeconds "$work/loop.kvs" $loopLines) ||
@@ -136,3 +119,31 @@ printf '  Tcl / native           %10.2f   (above 1: the native core is faster)\n
     "$(calc "%.2f" "$tcl / $loopNative")"
 printf '  Tcl / Wine             %10.2f   (above 1: KVRUN.EXE under Wine is faster)\n' \
     "$(calc "%.2f" "$tcl / ($loopWine > 0 ? $loopWine : 1e-9)")"
+
+# --- script dialog ---
+if [[ -n ${3:-} ]]; then
+    echo "Script dialog under Wine"
+    wine "$(realpath "$3")" || fail "the script dialog benchmark did not run"
+fi
+
+# --- the environment's debugger on the straight-line script ---
+if [[ -n ${4:-} ]]; then
+    echo "Debugging the straight-line script in the environment"
+    debugOut=
+    for ((i = 0; i < repeats; i++)); do
+        out=$(KV_NO_UI=1 wine "$(realpath "$4")" "$(windowsPath "$work/straight.kvs")")
+        [[ $out == *" code=0"* ]] || fail "the debug run did not end cleanly: $out"
+        seconds=$(sed -E 's/^debug_seconds=([^ ]+).*/\1/' <<<"$out")
+        if [[ -z $debugOut ]] || awk -v a="$seconds" -v b="$debugBest" 'BEGIN { exit !(a < b) }'; then
+            debugBest=$seconds
+            debugOut=$out
+        fi
+    done
+    field() { sed -E "s/.*$1=([^ ]+).*/\1/" <<<"$debugOut"; }
+    printf '  debug run              %10.4f s  (%.1f %% of KVRUN.EXE'"'"'s run; goal: at most 110 %%)\n' \
+        "$debugBest" "$(calc "%.1f" "100 * $debugBest / ($wineRun > 0 ? $wineRun : 1e-9)")"
+    printf '  whole Debug command    %10.4f s  (with the end line marked in the editor)\n' \
+        "$(field command_seconds)"
+    printf '  Single Step            %10.1f ms typical, %.1f ms slowest, %.1f ms from Ready (goal: under 50 ms)\n' \
+        "$(field step_ms_median)" "$(field step_ms_max)" "$(field step_ms_first)"
+fi

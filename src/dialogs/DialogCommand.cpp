@@ -51,7 +51,7 @@ void CursorCommand(StatementContext& ctx) {
 void DialogCommand(StatementContext& ctx) {
     EngineState& engine = Engine();
     std::int32_t position =
-        FindSubKeyword(RequiredParameter(ctx), std::string(DialogWords::SubCommands.Packed()));
+        FindSubKeyword(RequiredParameter(ctx), DialogWords::SubCommands.Packed());
     if (position < FirstPositionWithoutDialog && !Dialog().DialogShowing) {
         engine.ErrorCode = Err::NoDialogShowing;
         return;

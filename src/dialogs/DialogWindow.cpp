@@ -48,9 +48,8 @@ void DiscardDialogWindow() {
 }
 
 // Step 4: the given numbers replace the design values; a negative top centres.
-bool PlaceWindow(const StatementContext& ctx) {
-    const std::int32_t top = ctx.Numbers[1], left = ctx.Numbers[2], width = ctx.Numbers[3],
-                       height = ctx.Numbers[4];
+bool PlaceWindow(const FourNumbers& numbers) {
+    const std::int32_t top = numbers[1], left = numbers[2], width = numbers[3], height = numbers[4];
     WindowFrame frame = View().Frame();
     if (top >= 0) frame.Top = top;
     if (left >= 0) frame.Left = left;
@@ -103,12 +102,13 @@ void CreateScriptDialog(StatementContext& ctx) {
         return;
     }
     std::string title = RequiredParameter(ctx);
-    ReadFourNumbers(ctx);
+    FourNumbers numbers{};
+    ReadFourNumbers(ctx, numbers);
     if (engine.ErrorCode != 0) return;
 
     OpenDialogWindow();
     View().SetCaption(title);
-    bool centred = PlaceWindow(ctx);
+    bool centred = PlaceWindow(numbers);
     BuildControls(ctx);
     if (engine.ErrorCode != 0) {
         DiscardDialogWindow();

@@ -9,7 +9,7 @@ namespace kv {
 namespace {
 
 // '%X = value': the name is the whole word, so a blank must follow it.
-void Assignment(StatementContext& ctx) {
+void Assignment(StatementContext& ctx, const std::string& target) {
     bool found = false;
     int c;
     do {
@@ -22,7 +22,7 @@ void Assignment(StatementContext& ctx) {
         return;
     }
     std::string value = NextParameter(ctx);
-    AssignVariable(ctx.CommandWord, value);
+    AssignVariable(target, value);
 }
 
 // Finds the line's command word and runs the command.
@@ -31,20 +31,19 @@ void ExecuteLine(StatementContext& ctx) {
     ctx.Cursor = 1;
     while (CharAt(ctx, ctx.Cursor) == ' ' && ctx.Cursor < ctx.LineLength) ++ctx.Cursor;
     if (ctx.Cursor == ctx.LineLength) return;
-    ctx.WordStart = ctx.Cursor;
+    const std::int32_t wordStart = ctx.Cursor;
     ++ctx.Cursor;
     while (ctx.Cursor <= ctx.LineLength && CharAt(ctx, ctx.Cursor) != ' ') ++ctx.Cursor;
-    ctx.CommandWord.assign(ctx.LineText, static_cast<std::size_t>(ctx.WordStart - 1),
-                           static_cast<std::size_t>(ctx.Cursor - ctx.WordStart));
-    UpperAsciiInPlace(ctx.CommandWord);
+    const std::string word = UpperAscii(ctx.LineText.substr(
+        static_cast<std::size_t>(wordStart - 1), static_cast<std::size_t>(ctx.Cursor - wordStart)));
 
-    char first = ctx.CommandWord[0];
+    char first = word[0];
     if (first == '\r') return;
     if (first == '%') {
-        Assignment(ctx);
+        Assignment(ctx, word);
         return;
     }
-    CommandHandler handler = Extensions().FindCommand(ctx.CommandWord);
+    CommandHandler handler = Extensions().FindCommand(word);
     if (handler)
         handler(ctx);
     else
@@ -71,7 +70,7 @@ void ExecuteScript() {
         ++engine.CurrentLine;
         engine.ScriptEnded = engine.ScriptEnded ||
                              static_cast<std::size_t>(engine.CurrentLine) >= lineCount ||
-                             engine.ErrorCode >= 1;
+                             ErrorSet();
         if (engine.ScriptEnded || engine.StepMode || ctx.BreakHit || engine.StopRequested) break;
     }
     if (engine.StopRequested) engine.ErrorCode = Err::Stopped;

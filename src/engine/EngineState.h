@@ -19,6 +19,14 @@ constexpr int VariableCount = 35;
 constexpr int MaxNesting = 7;
 constexpr int ListCount = 4;
 
+// The slot of the variable a name character stands for: 1 to 9 for '1' to
+// '9', 10 to 35 for 'A' to 'Z'; 0 for any other character.
+constexpr int VariableSlot(char name) {
+    if (name >= '1' && name <= '9') return name - '0';
+    if (name >= 'A' && name <= 'Z') return name - 'A' + 10;
+    return 0;
+}
+
 struct GosubEntry {
     std::int32_t ReturnLine = 0;
     std::int32_t SavedRepeatDepth = 0;
@@ -48,7 +56,6 @@ struct EngineState {
     char FieldSeparator = '|';
     std::int32_t RegistryBufferSize = 256;
     std::int32_t SleepTime = 50;
-    std::string ScratchBuffer;
     std::unique_ptr<StyleList> Styles;
     FinishCallback FinishHandler;
     ProcessHandle RunningProcess = 0;
@@ -58,31 +65,13 @@ struct EngineState {
     bool DdeLinkOpen = false;
 };
 
-// Directory entry as the directory functions and LIST fill it.
-struct SearchRecord {
-    std::uint32_t Time = 0;   // packed date-time stamp
-    std::uint32_t Size = 0;
-    std::uint32_t Attributes = 0;
-    std::string Name;
-    std::string ShortName;   // empty when Name is already an 8.3 name
-};
-
+// The dispatcher's working record of the line being executed, handed to every
+// command and function handler.
 struct StatementContext {
-    std::string LineText;
-    std::int32_t Cursor = 0;
+    std::string LineText;   // the line as evaluation has rewritten it so far
+    std::int32_t Cursor = 0;   // 1-based position in LineText
     std::int32_t LineLength = 0;
-    std::int32_t WordStart = 0;
-    std::string CommandWord;
-    std::string KeywordText;
-    std::string ScratchText;
-    std::int32_t ScratchNumber = 0;
-    std::array<std::int32_t, 5> Numbers{};   // 1..4
-    bool BreakHit = false;
-    SearchRecord Search;
-    std::uint16_t AttributeMask = 0;
-    bool WantName = false;
-    bool WantSize = false;
-    bool WantTime = false;
+    bool BreakHit = false;   // a BREAK line ran: the run pauses after it
 };
 
 // The process-wide engine state.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/EngineState.h"
+
 namespace kv {
 
 const std::string& ErrorMessage(std::int32_t code) {
@@ -38,6 +40,12 @@ const std::string& ErrorMessage(std::int32_t code) {
     if (code < FirstErrorCode || code > LastErrorCode)
         throw RangeError("Error code out of range (" + std::to_string(code) + ")");
     return messages[static_cast<std::size_t>(code)];
+}
+
+bool ErrorSet() { return Engine().ErrorCode != 0; }
+
+void SetErrorUnlessSet(std::int32_t code) {
+    if (!ErrorSet()) Engine().ErrorCode = code;
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 namespace kv {
 
 namespace Err {
+constexpr std::int32_t None = 0;
 constexpr std::int32_t InvalidCommand = 1;
 constexpr std::int32_t MissingParameter = 2;
 constexpr std::int32_t StyleDefined = 3;
@@ -39,6 +40,12 @@ constexpr std::int32_t LastErrorCode = 31;
 
 // The message of an error code; throws RangeError outside 1..31.
 const std::string& ErrorMessage(std::int32_t code);
+
+// True once the running line has set an error code; a command then leaves
+// the system as it is.
+bool ErrorSet();
+// Sets the error code unless one is set already, so a line's first error stands.
+void SetErrorUnlessSet(std::int32_t code);
 
 // A failure of the environment itself (not a script error).
 class KvError : public std::runtime_error {

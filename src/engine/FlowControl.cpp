@@ -24,60 +24,55 @@ bool IsLabelLine(const std::string& line, const std::string& upperLabel) {
     return true;
 }
 
+// Scans on from line `from` for the END that closes the block opened there
+// and, when stopAtElse, for an ELSE of the same block. The line found, or the
+// line count when the script ends first.
+std::int32_t FindBlockPartner(std::int32_t from, bool stopAtElse) {
+    const EngineState& engine = Engine();
+    std::int32_t i = from;
+    std::int32_t depth = 1;
+    do {
+        ++i;
+        if (i >= LineCount()) break;
+        const std::optional<BlockWord> word =
+            ClassifyBlockLine(engine.ScriptLines[static_cast<std::size_t>(i)]);
+        if (!word) continue;
+        switch (*word) {
+            case BlockWord::If: ++depth; break;
+            case BlockWord::Else: if (stopAtElse && depth == 1) depth = 0; break;
+            case BlockWord::End: --depth; break;
+        }
+    } while (depth >= 1 && i < LineCount());
+    return i;
+}
+
 }  // namespace
 
-BlockLine ClassifyBlockLine(const std::string& line) {
+std::optional<BlockWord> ClassifyBlockLine(const std::string& line) {
     std::size_t length = line.size();
     std::size_t start = 0;
     while (start < length && line[start] == ' ' && start + 1 < length) ++start;
-    if (length == 0 || start + 1 == length) return BlockLine::Other;
+    if (length == 0 || start + 1 == length) return std::nullopt;
     char first = line[start];
-    if (first != 'E' && first != 'e' && first != 'I' && first != 'i') return BlockLine::Other;
+    if (first != 'E' && first != 'e' && first != 'I' && first != 'i') return std::nullopt;
     std::size_t end = line.find(' ', start);
-    std::string word = UpperAscii(line.substr(start, end == std::string::npos ? end : end - start));
-    switch (std::string("IFELSEND").find(word)) {
-        case 0: return BlockLine::If;
-        case 2: return BlockLine::Else;
-        case 5: return BlockLine::End;
-        default: return BlockLine::Other;
-    }
+    return EngineWords::Block.Select(
+        std::string_view(line).substr(start, end == std::string::npos ? end : end - start));
 }
 
 void IfCommand(StatementContext& ctx) {
     EngineState& engine = Engine();
     std::int32_t i = engine.CurrentLine;
     if (!ConditionHolds(ctx)) {
-        std::int32_t depth = 1;
-        do {
-            ++i;
-            if (i < LineCount()) {
-                switch (ClassifyBlockLine(engine.ScriptLines[static_cast<std::size_t>(i)])) {
-                    case BlockLine::If: ++depth; break;
-                    case BlockLine::Else: if (depth == 1) depth = 0; break;
-                    case BlockLine::End: --depth; break;
-                    case BlockLine::Other: break;
-                }
-            }
-        } while (depth >= 1 && i < LineCount());
+        i = FindBlockPartner(engine.CurrentLine, true);
         if (i >= LineCount()) engine.ErrorCode = Err::MissingEndOrElse;
     }
-    if (engine.ErrorCode == 0) engine.CurrentLine = i;
+    if (!ErrorSet()) engine.CurrentLine = i;
 }
 
 void ElseCommand(StatementContext&) {
     EngineState& engine = Engine();
-    std::int32_t j = engine.CurrentLine;
-    std::int32_t depth = 1;
-    do {
-        ++j;
-        if (j < LineCount()) {
-            switch (ClassifyBlockLine(engine.ScriptLines[static_cast<std::size_t>(j)])) {
-                case BlockLine::If: ++depth; break;
-                case BlockLine::End: --depth; break;
-                default: break;
-            }
-        }
-    } while (depth >= 1 && j < LineCount());
+    const std::int32_t j = FindBlockPartner(engine.CurrentLine, false);
     if (j < LineCount())
         engine.CurrentLine = j;
     else
@@ -107,10 +102,10 @@ void UntilCommand(StatementContext& ctx) {
 void JumpToLabel(StatementContext& ctx) {
     EngineState& engine = Engine();
     std::int32_t saved = engine.CurrentLine;
-    ctx.KeywordText = UpperAscii(RequiredParameter(ctx));
-    if (engine.ErrorCode > 0) return;
+    const std::string label = UpperAscii(RequiredParameter(ctx));
+    if (ErrorSet()) return;
     for (std::int32_t i = 0; i < LineCount(); ++i) {
-        if (IsLabelLine(engine.ScriptLines[static_cast<std::size_t>(i)], ctx.KeywordText)) {
+        if (IsLabelLine(engine.ScriptLines[static_cast<std::size_t>(i)], label)) {
             engine.CurrentLine = i;
             return;
         }
@@ -127,7 +122,7 @@ void GosubCommand(StatementContext& ctx) {
     else
         engine.GosubStack[static_cast<std::size_t>(engine.GosubDepth)] = {engine.CurrentLine,
                                                                           engine.RepeatDepth};
-    if (engine.ErrorCode == 0) JumpToLabel(ctx);
+    if (!ErrorSet()) JumpToLabel(ctx);
 }
 
 void ExitCommand(StatementContext&) {

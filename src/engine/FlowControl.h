@@ -1,16 +1,19 @@
 // IF/ELSE/END, REPEAT/UNTIL, GOTO, GOSUB and EXIT.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/EngineState.h"
+#include "engine/EngineWords.h"
 
 namespace kv {
 
-enum class BlockLine { Other = 0, If = 1, Else = 3, End = 6 };
+using EngineWords::BlockWord;
 
-// How a line counts while IF and ELSE scan for their partners.
-BlockLine ClassifyBlockLine(const std::string& line);
+// How a line counts while IF and ELSE scan for their partners: the block
+// word it starts with, or nothing.
+std::optional<BlockWord> ClassifyBlockLine(const std::string& line);
 
 void IfCommand(StatementContext& ctx);
 void ElseCommand(StatementContext& ctx);

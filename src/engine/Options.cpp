@@ -1,5 +1,6 @@
 #include "engine/Options.h"
 
+#include "engine/EngineWords.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "engine/Styles.h"
@@ -9,10 +10,7 @@ namespace kv {
 
 namespace {
 
-const std::string OptionNames = "FILENAMESTYLEFIELDSEPREGBUFSLEEPTIME";
-
-enum OptionPosition { FileNameOption = 1, StyleOption = 9, FieldSepOption = 14,
-                      RegBufOption = 22, SleepTimeOption = 28 };
+using EngineWords::OptionWord;
 
 void DefineStyleFromLine(StatementContext& ctx, const std::string& name) {
     EngineState& engine = Engine();
@@ -20,29 +18,36 @@ void DefineStyleFromLine(StatementContext& ctx, const std::string& name) {
         engine.ErrorCode = Err::StyleDefined;
         return;
     }
-    std::string font = ParameterOrDefault(ctx, "MS Sans Serif");
-    std::int32_t size = TextToNumber(ParameterOrDefault(ctx, "8"));
-    std::string attributes = NextParameter(ctx);
-    std::string background = ParameterOrDefault(ctx, "BACKGRND");
-    std::string foreground = ParameterOrDefault(ctx, "FOREGRND");
-    if (!DefineStyle(name, background, foreground, attributes, size, font))
-        engine.ErrorCode = Err::InvalidParameter;
+    StyleDefinition style;
+    style.Name = name;
+    style.FontName = ParameterOrDefault(ctx, "MS Sans Serif");
+    style.FontSize = TextToNumber(ParameterOrDefault(ctx, "8"));
+    style.Attributes = NextParameter(ctx);
+    style.Background = ParameterOrDefault(ctx, "BACKGRND");
+    style.Foreground = ParameterOrDefault(ctx, "FOREGRND");
+    if (!DefineStyle(style)) engine.ErrorCode = Err::InvalidParameter;
 }
 
 }  // namespace
 
 void OptionCommand(StatementContext& ctx) {
     EngineState& engine = Engine();
-    std::int32_t position = FindSubKeyword(RequiredParameter(ctx), OptionNames);
+    const std::optional<OptionWord> option =
+        FindSubKeyword(RequiredParameter(ctx), EngineWords::Option);
     std::string value = RequiredParameter(ctx);
-    if (engine.ErrorCode != 0) return;
-    switch (position) {
-        case FileNameOption: engine.ShortFileNames = UpperAscii(value) == "SHORT"; break;
-        case StyleOption: DefineStyleFromLine(ctx, value); break;
-        case FieldSepOption: engine.FieldSeparator = value[0]; break;
-        case RegBufOption: engine.RegistryBufferSize = TextToNumber(value); break;
-        case SleepTimeOption: engine.SleepTime = TextToNumber(value); break;
-        default: engine.ErrorCode = Err::InvalidListOperation; break;
+    if (ErrorSet()) return;
+    if (!option) {
+        engine.ErrorCode = Err::InvalidListOperation;
+        return;
+    }
+    switch (*option) {
+        case OptionWord::FileName:
+            engine.ShortFileNames = EqualsIgnoringAsciiCase(value, "SHORT");
+            break;
+        case OptionWord::Style: DefineStyleFromLine(ctx, value); break;
+        case OptionWord::FieldSep: engine.FieldSeparator = value[0]; break;
+        case OptionWord::RegBuf: engine.RegistryBufferSize = TextToNumber(value); break;
+        case OptionWord::SleepTime: engine.SleepTime = TextToNumber(value); break;
     }
 }
 

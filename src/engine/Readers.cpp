@@ -11,14 +11,6 @@ namespace kv {
 
 namespace {
 
-// Variable slot named by the character after "%", or 0 when it names none.
-int VariableSlot(int c) {
-    if (c >= '1' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-    return 0;
-}
-
 std::int32_t CheckedLength(const std::string& text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw RangeError("Line too long");
@@ -52,9 +44,10 @@ bool EvaluateAtCursor(StatementContext& ctx, int c) {
 
 std::string NextParameter(StatementContext& ctx) {
     int c = ' ';
+    std::int32_t start = 0;
     if (ctx.Cursor <= ctx.LineLength) {
         while (CharAt(ctx, ctx.Cursor) == ' ' && ctx.Cursor < ctx.LineLength) ++ctx.Cursor;
-        ctx.WordStart = ctx.Cursor;
+        start = ctx.Cursor;
         c = CharAt(ctx, ctx.Cursor);
     }
     std::string result;
@@ -67,9 +60,9 @@ std::string NextParameter(StatementContext& ctx) {
         } while (c != ',' && ctx.Cursor <= ctx.LineLength);
 
         std::int32_t last = std::min(ctx.Cursor - 1, ctx.LineLength);
-        if (ctx.WordStart >= 1 && last >= ctx.WordStart)
-            result.assign(ctx.LineText, static_cast<std::size_t>(ctx.WordStart - 1),
-                          static_cast<std::size_t>(last - ctx.WordStart + 1));
+        if (start >= 1 && last >= start)
+            result.assign(ctx.LineText, static_cast<std::size_t>(start - 1),
+                          static_cast<std::size_t>(last - start + 1));
         if (quoted) result.erase(std::remove(result.begin(), result.end(), '"'), result.end());
     }
     if (c == ',') ++ctx.Cursor;
@@ -88,7 +81,9 @@ std::string RequiredParameter(StatementContext& ctx) {
 }
 
 void SubstituteVariable(StatementContext& ctx) {
-    int slot = VariableSlot(CharAt(ctx, ctx.Cursor + 1));
+    // A reference names its variable in either case; past the line's end, none.
+    const int name = CharAt(ctx, ctx.Cursor + 1);
+    const int slot = name == NoChar ? 0 : VariableSlot(UpperAsciiChar(static_cast<char>(name)));
     if (slot == 0) return;
     const std::string& value = Engine().Variables[static_cast<std::size_t>(slot)];
     ctx.LineText.replace(static_cast<std::size_t>(ctx.Cursor - 1), 2, value);
@@ -99,10 +94,10 @@ void SubstituteVariable(StatementContext& ctx) {
 void AssignVariable(const std::string& target, const std::string& value) {
     EngineState& engine = Engine();
     if (!target.empty() && target[0] == '%') {
-        int n = target.size() > 1 ? static_cast<unsigned char>(target[1]) - 48 : -1;
-        if (n > 9) n = n >= 17 ? n - 7 : -1;
-        if (n >= 1 && n <= VariableCount)
-            engine.Variables[static_cast<std::size_t>(n)] = value;
+        // The target is taken as written: a lower-case name is no variable.
+        const int slot = target.size() > 1 ? VariableSlot(target[1]) : 0;
+        if (slot != 0)
+            engine.Variables[static_cast<std::size_t>(slot)] = value;
         else
             engine.ErrorCode = Err::InvalidVariable;
     } else if (Extensions().DialogShowing()) {
@@ -137,19 +132,18 @@ void SplitIntoVariables(const std::string& text, const std::string& targets, cha
     }
 }
 
-std::int32_t FindSubKeyword(const std::string& word, const std::string& packed) {
+std::int32_t FindSubKeyword(const std::string& word, std::string_view packed) {
     if (word.empty()) {
         Engine().ErrorCode = Err::MissingParameter;
         return -1;
     }
-    std::size_t pos = packed.find(UpperAscii(word));
-    return pos == std::string::npos ? 0 : static_cast<std::int32_t>(pos + 1);
+    return static_cast<std::int32_t>(PackedPosition(packed, word));
 }
 
-void ReadFourNumbers(StatementContext& ctx) {
-    for (int k = 1; k <= 4 && Engine().ErrorCode < 1; ++k) {
+void ReadFourNumbers(StatementContext& ctx, FourNumbers& numbers) {
+    for (std::size_t k = 1; k <= 4 && !ErrorSet(); ++k) {
         std::int32_t value = TextToNumber(NextParameter(ctx));
-        ctx.Numbers[static_cast<std::size_t>(k)] = value == NotANumber ? -1 : value;
+        numbers[k] = value == NotANumber ? -1 : value;
     }
 }
 

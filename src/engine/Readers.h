@@ -1,10 +1,14 @@
 // Reading and evaluating a line's parameters, and assigning variables.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/EngineState.h"
+#include "support/Keywords.h"
 #include "support/Text.h"
 
 namespace kv {
@@ -23,8 +27,20 @@ void AssignVariable(const std::string& target, const std::string& value);
 void SplitIntoVariables(const std::string& text, const std::string& targets, char separator);
 // 1-based position of the upper-cased word in the packed string, 0 when absent,
 // -1 (and error 2) for the empty word.
-std::int32_t FindSubKeyword(const std::string& word, const std::string& packed);
-void ReadFourNumbers(StatementContext& ctx);
+std::int32_t FindSubKeyword(const std::string& word, std::string_view packed);
+// The sub-command the word selects from the table, by FindSubKeyword's rule.
+template <typename Id, std::size_t N>
+std::optional<Id> FindSubKeyword(const std::string& word, const KeywordTable<Id, N>& table) {
+    const std::int32_t position = FindSubKeyword(word, table.Packed());
+    if (position < 0) return std::nullopt;
+    return table.AtPosition(static_cast<std::size_t>(position));
+}
+
+// The four numbers of a position and size, at 1..4 (0 is unused).
+using FourNumbers = std::array<std::int32_t, 5>;
+// Reads up to four numbers into numbers; an error stops the reading and
+// leaves the rest as they were.
+void ReadFourNumbers(StatementContext& ctx, FourNumbers& numbers);
 
 // Makes text the working line; the cursor is left to the caller.
 void LoadLine(StatementContext& ctx, const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/EngineWords.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "engine/Utilities.h"
@@ -10,8 +11,11 @@ namespace kv {
 
 namespace {
 
+using EngineWords::ExitWinWord;
+
 constexpr std::size_t MaxRunArguments = 1024;
-constexpr std::size_t ScratchBufferLength = 255;
+// The sound player takes a file name of at most this many characters.
+constexpr std::size_t MaxSoundFileName = 255;
 constexpr std::int32_t DefaultSleepTime = 50;
 constexpr std::int32_t MaxSleepTime = 60000;
 
@@ -20,7 +24,14 @@ constexpr std::uint32_t ShutDown = 1;
 constexpr std::uint32_t Reboot = 2;
 constexpr std::uint32_t PowerOff = 9;
 
-bool IsWaitWord(const std::string& text) { return UpperAscii(text) == "WAIT"; }
+bool IsWaitWord(const std::string& text) { return EqualsIgnoringAsciiCase(text, "WAIT"); }
+
+// RUN and SHELL: the outcome goes to @RETCODE and OkFlag.
+void StartProgram(const ShellRequest& request, bool wait) {
+    const std::int32_t result = ShellRun(request, wait);
+    Engine().LastExitCode = result;
+    Engine().OkFlag = result != -1;
+}
 
 // SleepTime as OPTION left it, kept to a sane pause.
 std::int32_t PollInterval() {
@@ -55,7 +66,7 @@ void WarnCommand(StatementContext& ctx) {
 
 void TitleCommand(StatementContext& ctx) {
     std::string text = RequiredParameter(ctx);
-    if (Engine().ErrorCode == 0) Engine().MessageTitle = text;
+    if (!ErrorSet()) Engine().MessageTitle = text;
 }
 
 void ShiftCommand(StatementContext&) {
@@ -65,19 +76,18 @@ void ShiftCommand(StatementContext&) {
 }
 
 void ParseCommand(StatementContext& ctx) {
-    ctx.ScratchText = RequiredParameter(ctx);
-    if (Engine().ErrorCode != 0) return;
+    const std::string targets = RequiredParameter(ctx);
+    if (ErrorSet()) return;
     std::string text = NextParameter(ctx);
-    SplitIntoVariables(text, ctx.ScratchText, Engine().FieldSeparator);
+    SplitIntoVariables(text, targets, Engine().FieldSeparator);
 }
 
 void PlayCommand(StatementContext& ctx) {
-    EngineState& engine = Engine();
     std::string name = RequiredParameter(ctx);
-    if (engine.ErrorCode != 0) return;
-    engine.ScratchBuffer = ResolveFileName(name).substr(0, ScratchBufferLength);
+    if (ErrorSet()) return;
+    const std::string file = ResolveFileName(name).substr(0, MaxSoundFileName);
     bool synchronous = IsWaitWord(NextParameter(ctx));
-    TheHost().PlaySoundFile(engine.ScratchBuffer, synchronous);
+    TheHost().PlaySoundFile(file, synchronous);
 }
 
 ProgramAndArguments SplitCommandLine(const std::string& command) {
@@ -103,27 +113,30 @@ ProgramAndArguments SplitCommandLine(const std::string& command) {
 }
 
 void RunCommand(StatementContext& ctx, int showMode) {
-    EngineState& engine = Engine();
     std::string command = RequiredParameter(ctx);
-    if (engine.ErrorCode != 0) return;
+    if (ErrorSet()) return;
     ProgramAndArguments split = SplitCommandLine(command);
     bool wait = IsWaitWord(NextParameter(ctx));
-    std::int32_t result = ShellRun("open", split.Program, split.Arguments, wait, showMode, "");
-    engine.LastExitCode = result;
-    engine.OkFlag = result != -1;
+    StartProgram({.Verb = "open",
+                  .File = split.Program,
+                  .Parameters = split.Arguments,
+                  .ShowMode = showMode},
+                 wait);
 }
 
 void ShellCommand(StatementContext& ctx) {
-    EngineState& engine = Engine();
     std::string verb = NextParameter(ctx);
     std::string file = RequiredParameter(ctx);
     std::string parameters = NextParameter(ctx);
     std::string directory = NextParameter(ctx);
-    if (engine.ErrorCode != 0) return;
+    if (ErrorSet()) return;
     bool wait = IsWaitWord(NextParameter(ctx));
-    std::int32_t result = ShellRun(verb, file, parameters, wait, ShowMode::Normal, directory);
-    engine.LastExitCode = result;
-    engine.OkFlag = result != -1;
+    StartProgram({.Verb = verb,
+                  .File = file,
+                  .Parameters = parameters,
+                  .Directory = directory,
+                  .ShowMode = ShowMode::Normal},
+                 wait);
 }
 
 void WaitCommand(StatementContext& ctx) {
@@ -137,7 +150,7 @@ void WaitCommand(StatementContext& ctx) {
         std::string parameter = NextParameter(ctx);
         if (!first && parameter.empty()) break;
         first = false;
-        if (UpperAscii(parameter) == "EVENT") {
+        if (EqualsIgnoringAsciiCase(parameter, "EVENT")) {
             forEvents = true;
         } else {
             std::int32_t seconds = 0;
@@ -156,17 +169,22 @@ void WaitCommand(StatementContext& ctx) {
         engine.EventText = "TIMER";
 }
 
+// No word, or one found nowhere, shuts down; a word found between the
+// keywords is refused.
 void ExitWinCommand(StatementContext& ctx) {
-    std::string option = UpperAscii(NextParameter(ctx));
-    std::size_t found = option.empty() ? std::string::npos
-                                       : std::string("SHUTDOWNPOWEROFFREBOOT").find(option);
-    std::uint32_t flags = 0;
-    switch (found) {
-        case std::string::npos:
-        case 0: flags = ShutDown; break;
-        case 8: flags = PowerOff; break;
-        case 16: flags = Reboot; break;
-        default: Engine().ErrorCode = Err::InvalidParameter; return;
+    const std::size_t position = EngineWords::ExitWin.Position(NextParameter(ctx));
+    std::uint32_t flags = ShutDown;
+    if (position != 0) {
+        const std::optional<ExitWinWord> word = EngineWords::ExitWin.AtPosition(position);
+        if (!word) {
+            Engine().ErrorCode = Err::InvalidParameter;
+            return;
+        }
+        switch (*word) {
+            case ExitWinWord::ShutDown: flags = ShutDown; break;
+            case ExitWinWord::PowerOff: flags = PowerOff; break;
+            case ExitWinWord::Reboot: flags = Reboot; break;
+        }
     }
     TheHost().ShutdownSystem(flags);
 }

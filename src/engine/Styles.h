@@ -36,10 +36,18 @@ struct ColorLookup {
 };
 ColorLookup ColorByName(const std::string& text);
 
+// A style's parts as OPTION STYLE lists them.
+struct StyleDefinition {
+    std::string Name;
+    std::string FontName;
+    std::int32_t FontSize = 0;
+    std::string Attributes;   // letters B, I, L, R, C
+    std::string Background;   // colour names
+    std::string Foreground;
+};
+
 // Adds a style; false when the name exists or a part was invalid (the style is
 // still added in the latter case).
-bool DefineStyle(const std::string& name, const std::string& background,
-                 const std::string& foreground, const std::string& attributes,
-                 std::int32_t size, const std::string& font);
+bool DefineStyle(const StyleDefinition& definition);
 
 }  // namespace kv

@@ -42,12 +42,10 @@ std::string ResolveFileName(const std::string& name) {
     return engine.DefaultDirCache + "\\" + name;
 }
 
-std::int32_t ShellRun(const std::string& verb, const std::string& file,
-                      const std::string& parameters, bool wait, int showMode,
-                      const std::string& directory, bool shellReportsErrors) {
+std::int32_t ShellRun(const ShellRequest& request, bool wait) {
     Host& host = TheHost();
     EngineState& engine = Engine();
-    ShellStartResult start = host.ShellStart({verb, file, parameters, directory, showMode, shellReportsErrors});
+    ShellStartResult start = host.ShellStart(request);
     std::int32_t result = -1;
     if (start.Started && !wait) {
         result = 0;
@@ -69,29 +67,28 @@ std::string ShortFileName(const std::string& path) {
     return text.size() < ShortNameBufferSize ? text : path;
 }
 
-std::uint16_t ParseAttributeLetters(StatementContext& ctx, const std::string& letters) {
-    ctx.AttributeMask = 0;
-    ctx.WantName = ctx.WantSize = ctx.WantTime = false;
+DirListing ParseAttributeLetters(const std::string& letters) {
+    DirListing listing;
     for (char c : UpperAscii(letters)) {
         switch (c) {
-            case 'A': ctx.AttributeMask |= 32; break;
-            case 'D': ctx.AttributeMask |= 16; break;
-            case 'H': ctx.AttributeMask |= 2; break;
-            case 'R': ctx.AttributeMask |= 1; break;
-            case 'S': ctx.AttributeMask |= 4; break;
-            case 'V': ctx.AttributeMask |= 8; break;
-            case 'F': ctx.WantName = true; break;
-            case 'Z': ctx.WantSize = true; break;
-            case 'T': ctx.WantTime = true; break;
+            case 'A': listing.AttributeMask |= FileAttribute::Archive; break;
+            case 'D': listing.AttributeMask |= FileAttribute::Directory; break;
+            case 'H': listing.AttributeMask |= FileAttribute::Hidden; break;
+            case 'R': listing.AttributeMask |= FileAttribute::ReadOnly; break;
+            case 'S': listing.AttributeMask |= FileAttribute::System; break;
+            case 'V': listing.AttributeMask |= FileAttribute::Volume; break;
+            case 'F': listing.WantName = true; break;
+            case 'Z': listing.WantSize = true; break;
+            case 'T': listing.WantTime = true; break;
             default: break;
         }
     }
-    if (!ctx.WantSize && !ctx.WantTime) ctx.WantName = true;
-    return ctx.AttributeMask;
+    if (!listing.WantSize && !listing.WantTime) listing.WantName = true;
+    return listing;
 }
 
-std::string FormatDirEntry(const StatementContext& ctx) {
-    if (ctx.AttributeMask != 0 && (ctx.Search.Attributes & ctx.AttributeMask) == 0) return {};
+std::string FormatDirEntry(const DirListing& listing, const DirEntry& entry) {
+    if (listing.AttributeMask != 0 && (entry.Attributes & listing.AttributeMask) == 0) return {};
     const EngineState& engine = Engine();
     std::string text;
     auto appendField = [&](const std::string& field) {
@@ -100,11 +97,10 @@ std::string FormatDirEntry(const StatementContext& ctx) {
     };
     // The entry's own 8.3 name: the bare name would resolve against the
     // current directory rather than the searched one.
-    if (ctx.WantName)
-        text = engine.ShortFileNames && !ctx.Search.ShortName.empty() ? ctx.Search.ShortName
-                                                                       : ctx.Search.Name;
-    if (ctx.WantSize) appendField(NumberToText(static_cast<std::int32_t>(ctx.Search.Size)));
-    if (ctx.WantTime) appendField(NumberToText(static_cast<std::int32_t>(ctx.Search.Time)));
+    if (listing.WantName)
+        text = engine.ShortFileNames && !entry.ShortName.empty() ? entry.ShortName : entry.Name;
+    if (listing.WantSize) appendField(NumberToText(static_cast<std::int32_t>(entry.Size)));
+    if (listing.WantTime) appendField(NumberToText(static_cast<std::int32_t>(entry.Time)));
     return text;
 }
 

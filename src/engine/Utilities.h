@@ -16,13 +16,23 @@ bool AskYesNo(const std::string& message);
 // Processes messages until the given time has passed.
 void Delay(std::int32_t milliseconds);
 std::string ResolveFileName(const std::string& name);
-// Exit code, 0 when not waited for, -1 on failure. The environment's own
-// starts let the shell explain a failure in its box; a script's never do.
-std::int32_t ShellRun(const std::string& verb, const std::string& file,
-                      const std::string& parameters, bool wait, int showMode,
-                      const std::string& directory, bool shellReportsErrors = false);
+// Starts the request through the shell and, when asked, waits for the program
+// to end: its exit code, 0 when not waited for, -1 on failure.
+std::int32_t ShellRun(const ShellRequest& request, bool wait);
 std::string ShortFileName(const std::string& path);
-std::uint16_t ParseAttributeLetters(StatementContext& ctx, const std::string& letters);
-std::string FormatDirEntry(const StatementContext& ctx);
+
+// Which directory entries a listing keeps and which of their fields it writes.
+struct DirListing {
+    std::uint16_t AttributeMask = 0;   // FileAttribute bits; 0 keeps every entry
+    bool WantName = false;
+    bool WantSize = false;
+    bool WantTime = false;
+};
+// Reads attribute letters A D H R S V and field letters F Z T; only the name
+// when neither Z nor T is given.
+DirListing ParseAttributeLetters(const std::string& letters);
+// The entry's fields as script text, joined by FieldSeparator; empty when the
+// listing's mask keeps none of the entry's attributes.
+std::string FormatDirEntry(const DirListing& listing, const DirEntry& entry);
 
 }  // namespace kv

@@ -25,7 +25,7 @@ void DateTimeFunction(StatementContext& ctx, std::string& result) {
         Engine().ErrorCode = Err::InvalidArgument;
     }
     // Also when an earlier call of the line failed.
-    if (Engine().ErrorCode >= 1) return;
+    if (ErrorSet()) return;
 
     if (pattern.empty())
         result = NumberToText(PackStamp(value));

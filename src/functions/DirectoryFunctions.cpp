@@ -9,9 +9,9 @@ namespace kv {
 // The first matching entry only; the search is not continued.
 void FileFunction(StatementContext& ctx, std::string& result) {
     const std::string pattern = NextArgument(ctx);
-    ParseAttributeLetters(ctx, NextArgument(ctx));
-    SearchDirectory(ctx, pattern, [&] {
-        result = FormatDirEntry(ctx);
+    const DirListing listing = ParseAttributeLetters(NextArgument(ctx));
+    SearchDirectory(pattern, listing.AttributeMask, [&](const DirEntry& entry) {
+        result = FormatDirEntry(listing, entry);
         return false;
     });
 }
@@ -19,8 +19,7 @@ void FileFunction(StatementContext& ctx, std::string& result) {
 // "@" is the current drive, A the first; a drive that does not exist gives the
 // current directory.
 void CurDirFunction(StatementContext& ctx, std::string& result) {
-    char drive = ArgumentOrDefault(ctx, "@")[0];
-    if (drive >= 'a' && drive <= 'z') drive = static_cast<char>(drive - 'a' + 'A');
+    const char drive = UpperAsciiChar(ArgumentOrDefault(ctx, "@")[0]);
     Host& host = TheHost();
     result = drive == '@' ? host.CurrentDirectory()
                           : host.DriveDirectory(drive).value_or(host.CurrentDirectory());

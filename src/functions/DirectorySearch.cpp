@@ -1,5 +1,7 @@
 #include "functions/DirectorySearch.h"
 
+#include "host/Host.h"
+
 namespace kv {
 
 namespace {
@@ -7,13 +9,11 @@ constexpr std::uint32_t SpecialAttributes = FileAttribute::Hidden | FileAttribut
                                             FileAttribute::Volume | FileAttribute::Directory;
 }
 
-void SearchDirectory(StatementContext& ctx, const std::string& pattern,
-                     const std::function<bool()>& visit) {
-    const std::uint32_t excluded = SpecialAttributes & ~std::uint32_t{ctx.AttributeMask};
+void SearchDirectory(const std::string& pattern, std::uint16_t attributeMask,
+                     const std::function<bool(const DirEntry&)>& visit) {
+    const std::uint32_t excluded = SpecialAttributes & ~std::uint32_t{attributeMask};
     TheHost().FindFiles(pattern, [&](const DirEntry& entry) {
-        if (entry.Attributes & excluded) return true;
-        ctx.Search = {entry.Time, entry.Size, entry.Attributes, entry.Name, entry.ShortName};
-        return visit();
+        return (entry.Attributes & excluded) != 0 || visit(entry);
     });
 }
 

@@ -18,13 +18,11 @@ void EvaluateFunction(StatementContext& ctx) {
         return;
     }
 
-    // Upper-cased in place: no allocation for the usual short names.
-    ctx.KeywordText.assign(ctx.LineText, static_cast<std::size_t>(start),
-                           static_cast<std::size_t>(ctx.Cursor - start - 1));
-    UpperAsciiInPlace(ctx.KeywordText);
+    const std::string name = UpperAscii(ctx.LineText.substr(
+        static_cast<std::size_t>(start), static_cast<std::size_t>(ctx.Cursor - start - 1)));
 
     std::string result;
-    if (const FunctionHandler handler = FindFunction(ctx.KeywordText))
+    if (const FunctionHandler handler = FindFunction(name))
         handler(ctx, result);
     else
         Engine().ErrorCode = Err::InvalidFunction;

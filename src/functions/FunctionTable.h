@@ -1,32 +1,23 @@
-// The @function names: eight packed strings, one per range of first
-// characters. A name is known by the position where it first occurs in the
-// string of its range, so prefixes and fragments select a function too.
+// The @function names and their handlers. A name is known by the position
+// where it first occurs in the packed string of its range (FunctionWords.h),
+// so prefixes and fragments select a function too.
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string_view>
+#include <vector>
 
 #include "functions/FunctionHandlers.h"
 
 namespace kv {
 
-struct FunctionEntry {
-    std::string_view Name;
-    std::int32_t Position;
-    FunctionHandler Handler;   // nullptr: a known name whose function is not available
-};
-
-struct FunctionRange {
-    std::string_view Packed;
-    std::span<const FunctionEntry> Entries;
-};
-
-// All eight ranges, in order of their first characters.
-std::span<const FunctionRange> FunctionRanges();
-// The range of a name whose upper-cased first character is this.
-const FunctionRange& RangeOf(unsigned char first);
 // The handler an upper-cased name selects; nullptr when it selects none.
 FunctionHandler FindFunction(std::string_view name);
+
+struct FunctionName {
+    std::string_view Name;
+    FunctionHandler Handler;
+};
+// Every name of the eight ranges, in the order of their packed strings.
+std::vector<FunctionName> FunctionNames();
 
 }  // namespace kv

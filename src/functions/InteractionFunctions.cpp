@@ -69,9 +69,9 @@ void InputFunction(StatementContext& ctx, std::string& result) {
 
 void FileDlgFunction(StatementContext& ctx, std::string& result) {
     if (!RequireDialog()) return;
-    ctx.KeywordText = ArgumentOrDefault(ctx, "All files (*.*)|*.*");
+    const std::string filters = ArgumentOrDefault(ctx, "All files (*.*)|*.*");
     OpenFileRequest& fileDlg = FileDlg();
-    fileDlg.Filters = FileDlgFilters(ctx.KeywordText);
+    fileDlg.Filters = FileDlgFilters(filters);
     fileDlg.Title = ArgumentOrDefault(ctx, "Choose file");
     result = TheHost().ShowOpenFileDialog(fileDlg).value_or(std::string());
 }

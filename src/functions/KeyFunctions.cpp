@@ -6,6 +6,7 @@
 #include "engine/Utilities.h"
 #include "functions/Arguments.h"
 #include "functions/FunctionHandlers.h"
+#include "functions/FunctionWords.h"
 
 namespace kv {
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int FirstFunctionKey = 228;   // F1
 constexpr int FirstEditingKey = 240;    // HOME
-// Five characters a key, in the order of their codes from HOME on.
-constexpr std::string_view EditingKeys = "HOME END  UP   DOWN LEFT RIGHTPGUP PGDN INS  DEL  ";
 
 void Enclose(StatementContext& ctx, std::string& result, unsigned char press,
              unsigned char release) {
@@ -33,9 +32,10 @@ void KeyFunction(StatementContext& ctx, std::string& result) {
         code = TextToNumber(name.substr(1, 2)) + FirstFunctionKey - 1;
         if (code >= FirstEditingKey) code = 0;
     } else {
-        const std::size_t found = name.empty() ? std::string_view::npos : EditingKeys.find(name);
-        const int position = found == std::string_view::npos ? 0 : static_cast<int>(found + 1);
-        code = position / 5 + FirstEditingKey;
+        // A name counts for the key whose field it is found in, by the
+        // fields' rule; one found nowhere is HOME.
+        using FunctionWords::EditingKeys;
+        code = FirstEditingKey + static_cast<int>(EditingKeys.FieldAt(EditingKeys.Position(name)));
     }
     if (code < 1) {
         Engine().ErrorCode = Err::InvalidArgument;

@@ -6,6 +6,7 @@
 #include "engine/Readers.h"
 #include "engine/Utilities.h"
 #include "functions/DirectorySearch.h"
+#include "functions/FunctionWords.h"
 #include "functions/ListFile.h"
 #include "functions/ListTarget.h"
 #include "hostcmds/RegistryAccess.h"
@@ -15,15 +16,7 @@ namespace kv {
 
 namespace {
 
-const std::string SubCommands =
-    "CREATECLOSEEKASSIGNLOADFILELISTDROPFILESAVEFILEPUTADDELETECLEAREGKEYSREGVALSINSERTCOPYPASTE";
-
-namespace At {
-constexpr std::int32_t Create = 1, Close = 7, Seek = 10, Assign = 14, LoadFile = 20,
-                       FileList = 24, DropFile = 32, SaveFile = 40, Put = 48, Add = 51,
-                       Delete = 53, Clear = 59, RegKeys = 63, RegVals = 70, Insert = 77,
-                       Copy = 83, Paste = 87;
-}
+using FunctionWords::ListWord;
 
 // Characters of a dropped file's path that are kept.
 constexpr std::size_t MaxDroppedPathLength = 511;
@@ -52,12 +45,12 @@ void Assign(StatementContext& ctx, ListTarget& target) {
 }
 
 void FileList(StatementContext& ctx, ListTarget& target) {
-    ctx.ScratchText = RequiredParameter(ctx);
-    if (Engine().ErrorCode >= 1) return;
-    ParseAttributeLetters(ctx, NextParameter(ctx));
-    SearchDirectory(ctx, ctx.ScratchText, [&] {
-        const std::string entry = FormatDirEntry(ctx);
-        if (!entry.empty()) target.AddItem(entry);
+    const std::string pattern = RequiredParameter(ctx);
+    if (ErrorSet()) return;
+    const DirListing listing = ParseAttributeLetters(NextParameter(ctx));
+    SearchDirectory(pattern, listing.AttributeMask, [&](const DirEntry& entry) {
+        const std::string text = FormatDirEntry(listing, entry);
+        if (!text.empty()) target.AddItem(text);
         return true;
     });
     target.SetTargetPosition(0);
@@ -81,9 +74,9 @@ void DropFile(ListTarget& target) {
 // Adds the names of the key's sub-keys or values to the items already there.
 void RegistryNames(StatementContext& ctx, ListTarget& target, bool subKeys) {
     const std::string rootName = RequiredParameter(ctx);
-    ctx.KeywordText = RequiredParameter(ctx);
-    if (Engine().ErrorCode != 0) return;
-    const std::optional<RegistryPlace> place = ResolveRegistryPlace(rootName, ctx.KeywordText);
+    const std::string key = RequiredParameter(ctx);
+    if (ErrorSet()) return;
+    const std::optional<RegistryPlace> place = ResolveRegistryPlace(rootName, key);
     if (!place) return;
     Host& host = TheHost();
     RegistryKeyScope open(host.OpenRegistryKey(place->Root, place->Path, true));
@@ -116,43 +109,49 @@ void Paste(ListTarget& target) {
 }  // namespace
 
 void ListCommand(StatementContext& ctx) {
-    EngineState& engine = Engine();
+    using FunctionWords::List;
     std::unique_ptr<ListTarget> target = ResolveListRef(RequiredParameter(ctx));
     if (!target) return;
-    const std::int32_t position = FindSubKeyword(RequiredParameter(ctx), SubCommands);
-    if (!target->HasList() && position > At::Create) {
+    const std::string word = RequiredParameter(ctx);
+    const std::optional<ListWord> sub = FindSubKeyword(word, List);
+    // An empty slot takes CREATE only; any other word found, even between
+    // keywords, is refused there.
+    if (!target->HasList() && List.Position(word) > List.PositionOf(ListWord::Create)) {
         SetListError();
         return;
     }
-    switch (position) {
-        case At::Create: target->CreateList(UpperAscii(NextParameter(ctx)) == "SORTED"); break;
-        case At::Close: target->CloseList(); break;
-        case At::Seek: Seek(ctx, *target); break;
-        case At::Assign: Assign(ctx, *target); break;
-        case At::LoadFile: {
+    if (!sub) {
+        SetErrorUnlessSet(Err::InvalidListOperation);
+        return;
+    }
+    switch (*sub) {
+        case ListWord::Create:
+            target->CreateList(EqualsIgnoringAsciiCase(NextParameter(ctx), "SORTED"));
+            break;
+        case ListWord::Close: target->CloseList(); break;
+        case ListWord::Seek: Seek(ctx, *target); break;
+        case ListWord::Assign: Assign(ctx, *target); break;
+        case ListWord::LoadFile: {
             const std::string file = RequiredParameter(ctx);
             if (!file.empty()) target->LoadTarget(ResolveFileName(file));
             break;
         }
-        case At::FileList: FileList(ctx, *target); break;
-        case At::DropFile: DropFile(*target); break;
-        case At::SaveFile: {
+        case ListWord::FileList: FileList(ctx, *target); break;
+        case ListWord::DropFile: DropFile(*target); break;
+        case ListWord::SaveFile: {
             const std::string file = RequiredParameter(ctx);
             if (!file.empty()) target->SaveTarget(file);
             break;
         }
-        case At::Put: target->PutAtPosition(NextParameter(ctx)); break;
-        case At::Add: target->AddItem(NextParameter(ctx)); break;
-        case At::Delete: target->DeleteCurrent(); break;
-        case At::Clear: target->ClearTarget(); break;
-        case At::RegKeys: RegistryNames(ctx, *target, true); break;
-        case At::RegVals: RegistryNames(ctx, *target, false); break;
-        case At::Insert: target->InsertAtPosition(NextParameter(ctx)); break;
-        case At::Copy: Copy(*target); break;
-        case At::Paste: Paste(*target); break;
-        default:
-            if (engine.ErrorCode == 0) SetListError();
-            break;
+        case ListWord::Put: target->PutAtPosition(NextParameter(ctx)); break;
+        case ListWord::Add: target->AddItem(NextParameter(ctx)); break;
+        case ListWord::Delete: target->DeleteCurrent(); break;
+        case ListWord::Clear: target->ClearTarget(); break;
+        case ListWord::RegKeys: RegistryNames(ctx, *target, true); break;
+        case ListWord::RegVals: RegistryNames(ctx, *target, false); break;
+        case ListWord::Insert: target->InsertAtPosition(NextParameter(ctx)); break;
+        case ListWord::Copy: Copy(*target); break;
+        case ListWord::Paste: Paste(*target); break;
     }
 }
 

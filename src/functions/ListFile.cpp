@@ -1,6 +1,7 @@
 #include "functions/ListFile.h"
 
-#include "engine/Utilities.h"
+#include "engine/ScriptText.h"
+#include "support/Text.h"
 
 namespace kv {
 
@@ -13,21 +14,9 @@ std::string FormatListFile(const std::vector<std::string>& items) {
     return TextUpToNul(bytes);
 }
 
+// The same lines as a script file's.
 std::vector<std::string> ParseListFile(const std::string& bytes) {
-    const std::string text = TextUpToNul(bytes);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-    }
-    return lines;
+    return SplitScriptLines(TextUpToNul(bytes));
 }
 
 std::string FormatClipboardList(const std::vector<std::string>& items) {

@@ -4,19 +4,14 @@
 #include "engine/Utilities.h"
 #include "functions/Arguments.h"
 #include "functions/FunctionHandlers.h"
+#include "functions/FunctionWords.h"
 #include "support/Product.h"
 
 namespace kv {
 
 namespace {
 
-const std::string SystemKeywords =
-    "DOSVERWINVERSCREENWIDTHSCREENHEIGHTWIN32PIXPERINTOTMEMFREEMEMLOADKVVER";
-
-namespace At {
-constexpr std::size_t DosVer = 1, WinVer = 7, ScreenWidth = 13, ScreenHeight = 24, Win32 = 36,
-                      PixPerIn = 41, TotMem = 49, FreeMem = 55, MemLoad = 59, KvVer = 66;
-}
+using FunctionWords::SysInfoWord;
 
 // Two bytes of a 16-bit word as "first.second", in decimal.
 std::string ByteVersion(unsigned first, unsigned second) {
@@ -60,29 +55,34 @@ std::string VolumeField(char letter, const std::string& root) {
 }  // namespace
 
 void SysInfoFunction(StatementContext& ctx, std::string& result) {
-    const std::string keyword = UpperAscii(NextArgument(ctx));
-    // The empty keyword stands at no position.
-    const std::size_t found = keyword.empty() ? std::string::npos : SystemKeywords.find(keyword);
-    const std::size_t position = found == std::string::npos ? 0 : found + 1;
-    if (position == At::Win32) {
+    const std::optional<SysInfoWord> word = FunctionWords::SysInfo.Select(NextArgument(ctx));
+    if (word == SysInfoWord::Win32) {
         result = "1";
         return;
     }
-    if (position == At::KvVer) {
+    if (word == SysInfoWord::KvVer) {
         result = ProductVersion;
         return;
     }
+    // Queried even for an unknown keyword, before the error is set.
     const SystemInfo info = TheHost().QuerySystemInfo();
-    switch (position) {
-        case At::DosVer: result = ByteVersion(info.Version >> 24, info.Version >> 16); break;
-        case At::WinVer: result = ByteVersion(info.Version, info.Version >> 8); break;
-        case At::ScreenWidth: result = NumberToText(info.ScreenWidth); break;
-        case At::ScreenHeight: result = NumberToText(info.ScreenHeight); break;
-        case At::PixPerIn: result = NumberToText(info.PixelsPerInch); break;
-        case At::TotMem: result = Kilobytes(info.TotalMemory); break;
-        case At::FreeMem: result = Kilobytes(info.AvailableMemory); break;
-        case At::MemLoad: result = std::to_string(info.MemoryLoad); break;
-        default: Engine().ErrorCode = Err::InvalidArgument; break;
+    if (!word) {
+        Engine().ErrorCode = Err::InvalidArgument;
+        return;
+    }
+    switch (*word) {
+        case SysInfoWord::DosVer:
+            result = ByteVersion(info.Version >> 24, info.Version >> 16);
+            break;
+        case SysInfoWord::WinVer: result = ByteVersion(info.Version, info.Version >> 8); break;
+        case SysInfoWord::ScreenWidth: result = NumberToText(info.ScreenWidth); break;
+        case SysInfoWord::ScreenHeight: result = NumberToText(info.ScreenHeight); break;
+        case SysInfoWord::PixPerIn: result = NumberToText(info.PixelsPerInch); break;
+        case SysInfoWord::TotMem: result = Kilobytes(info.TotalMemory); break;
+        case SysInfoWord::FreeMem: result = Kilobytes(info.AvailableMemory); break;
+        case SysInfoWord::MemLoad: result = std::to_string(info.MemoryLoad); break;
+        case SysInfoWord::Win32:
+        case SysInfoWord::KvVer: break;
     }
 }
 

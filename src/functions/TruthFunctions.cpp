@@ -5,6 +5,7 @@
 #include "functions/Arguments.h"
 #include "functions/FunctionHandlers.h"
 #include "functions/NumberFormat.h"
+#include "support/Text.h"
 
 namespace kv {
 
@@ -12,20 +13,15 @@ namespace {
 
 const std::string True = "1";
 
-unsigned char UpperCode(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return code >= 'a' && code <= 'z' ? static_cast<unsigned char>(code - 'a' + 'A') : code;
-}
+// Characters compare by their codes, a to z upper-cased.
+unsigned char UpperCode(char c) { return static_cast<unsigned char>(UpperAsciiChar(c)); }
 
 }  // namespace
 
 void EqualFunction(StatementContext& ctx, std::string& result) {
     const std::string first = NextArgument(ctx);
     const std::string second = NextArgument(ctx);
-    if (first.size() != second.size()) return;
-    for (std::size_t i = 0; i < first.size(); ++i)
-        if (UpperCode(first[i]) != UpperCode(second[i])) return;
-    result = True;
+    if (EqualsIgnoringAsciiCase(first, second)) result = True;
 }
 
 void GreaterFunction(StatementContext& ctx, std::string& result) {

@@ -37,7 +37,7 @@ void WinPosFunction(StatementContext& ctx, std::string& result) {
             else
                 engine.ErrorCode = Err::InvalidArgument;
             if (k + 1 < letters.size()) result += engine.FieldSeparator;
-            if (engine.ErrorCode >= 1) break;
+            if (ErrorSet()) break;
         }
     }
     engine.OkFlag = value > NotANumber;

@@ -207,6 +207,36 @@ public:
                                             const std::string& className) = 0;
     virtual std::optional<WindowRect> WindowRectangle(WindowHandle window) = 0;
     virtual int WindowShowState(WindowHandle window) = 0;
+    virtual void ShowWindowAs(WindowHandle window, WindowShow show) = 0;
+    virtual void BringToForeground(WindowHandle window) = 0;
+    // Above all windows that are not topmost, and kept there; neither moved,
+    // sized nor redrawn.
+    virtual void KeepOnTop(WindowHandle window) = 0;
+    // Moves and sizes the window (screen coordinates) and lets it repaint.
+    virtual void MoveWindowTo(WindowHandle window, const WindowPlace& place) = 0;
+    // Sends the message and waits until the window has handled it; a hung
+    // window blocks the caller. The answer is dropped.
+    virtual void SendWindowMessage(WindowHandle window, std::uint32_t message,
+                                   std::uint32_t first, std::int32_t second) = 0;
+    // The same, to every top-level window.
+    virtual void BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
+                                        std::int32_t second) = 0;
+    // Typing into another program: the thread that owns a window (0 for none),
+    // the caller's own thread, and sharing the caller's input state (focus,
+    // keyboard state) with another thread's, or ending that.
+    virtual std::uint32_t WindowThread(WindowHandle window) = 0;
+    virtual std::uint32_t CurrentThread() = 0;
+    virtual bool AttachInput(std::uint32_t thread, bool attach) = 0;
+    // The window with the keyboard focus in the caller's (shared) input state.
+    virtual WindowHandle FocusWindow() = 0;
+    // The virtual key the keyboard layout gives a character, shift state dropped.
+    virtual std::uint8_t CharacterKey(unsigned char character) = 0;
+    virtual std::uint32_t KeyScanCode(std::uint8_t virtualKey) = 0;
+    // Marks the key pressed or released in the caller's (shared) keyboard state.
+    virtual void SetKeyPressed(std::uint8_t virtualKey, bool pressed) = 0;
+    // Queues the message for the window and returns at once.
+    virtual void PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                   std::uint32_t wParam, std::uint32_t lParam) = 0;
 
     // --- script dialog view ---
     // The script's dialog window and its controls.

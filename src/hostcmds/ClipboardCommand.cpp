@@ -1,14 +1,14 @@
 // CLIPBOARD: clearing the clipboard, or leaving a text on it.
 #include "engine/Readers.h"
-#include "hostcmds/CommandChecks.h"
+#include "hostcmds/HostCommandWords.h"
 #include "hostcmds/HostCommands.h"
+#include "hostcmds/SubCommand.h"
 
 namespace kv {
 
 namespace {
 
-const std::string ClipboardSubCommands = "CLEARAPPENDSET";
-enum ClipboardSubCommand { Clear = 1, Append = 6, Set = 12 };
+using HostCommandWords::ClipboardWord;
 
 // 'CLIPBOARD APPEND[,<text>]': the clipboard's text, a line break and the
 // text; just the text when the clipboard holds no text or an empty one.
@@ -31,14 +31,15 @@ void ClipboardSet(StatementContext& ctx) {
 }  // namespace
 
 void ClipboardCommand(StatementContext& ctx) {
-    const std::string word = RequiredParameter(ctx);
-    switch (FindSubKeyword(word, ClipboardSubCommands)) {
-        case Clear:
+    const std::optional<ClipboardWord> sub =
+        SubCommand(RequiredParameter(ctx), HostCommandWords::Clipboard);
+    if (!sub) return;
+    switch (*sub) {
+        case ClipboardWord::Clear:
             if (!ErrorSet()) TheHost().ClearClipboard();
             break;
-        case Append: ClipboardAppend(ctx); break;
-        case Set: ClipboardSet(ctx); break;
-        default: SetInvalidParameter(); break;
+        case ClipboardWord::Append: ClipboardAppend(ctx); break;
+        case ClipboardWord::Set: ClipboardSet(ctx); break;
     }
 }
 

@@ -1,7 +1,7 @@
 // DDE LINK, POKE, EXECUTE and TERMINATE over the script dialog's conversation.
 #include "engine/Extensions.h"
 #include "engine/Readers.h"
-#include "hostcmds/CommandChecks.h"
+#include "engine/Errors.h"
 #include "hostcmds/DdeLink.h"
 #include "hostcmds/HostCommands.h"
 #include "support/Keywords.h"
@@ -59,7 +59,7 @@ bool DdeCommand(StatementContext& ctx) {
     if (ErrorSet()) return false;
     const std::optional<DdeWord> selected = DdeWords.AtPosition(position);
     if (!selected) {
-        SetInvalidParameter();
+        SetErrorUnlessSet(Err::InvalidParameter);
         return false;
     }
     switch (*selected) {

@@ -6,24 +6,22 @@
 #include <vector>
 
 #include "engine/Readers.h"
-#include "support/DateTime.h"
-#include "hostcmds/CommandChecks.h"
+#include "hostcmds/HostCommandWords.h"
 #include "hostcmds/HostCommands.h"
+#include "hostcmds/SubCommand.h"
+#include "support/DateTime.h"
 
 namespace kv {
 
 namespace {
 
-const std::string FileSubCommands = "COPYRENAMEDELETESETDATE";
-enum FileSubCommand { Copy = 1, Rename = 5, Delete = 11, SetDate = 17 };
-
-const std::string DirectorySubCommands = "CREATECHANGEDELETE";
-enum DirectorySubCommand { Create = 1, Change = 7, Remove = 13 };
+using HostCommandWords::DirectoryWord;
+using HostCommandWords::FileWord;
 
 // 'FILE COPY,<file>,<destination>[,WARNOVERWRITE]'
 void FileCopy(StatementContext& ctx, const std::string& file) {
     const std::string destination = RequiredParameter(ctx);
-    const bool warnOverwrite = UpperAscii(NextParameter(ctx)) == "WARNOVERWRITE";
+    const bool warnOverwrite = EqualsIgnoringAsciiCase(NextParameter(ctx), "WARNOVERWRITE");
     if (ErrorSet()) return;
     Engine().OkFlag = TheHost().CopyFileTo(file, destination, warnOverwrite);
 }
@@ -93,12 +91,13 @@ void FileCommand(StatementContext& ctx) {
     const std::string word = RequiredParameter(ctx);
     const std::string file = RequiredParameter(ctx);
     if (ErrorSet()) return;
-    switch (FindSubKeyword(word, FileSubCommands)) {
-        case Copy: FileCopy(ctx, file); break;
-        case Rename: FileRename(ctx, file); break;
-        case Delete: Engine().OkFlag = TheHost().RemoveFile(file); break;
-        case SetDate: FileSetDate(ctx, file); break;
-        default: SetInvalidParameter(); break;
+    const std::optional<FileWord> sub = SubCommand(word, HostCommandWords::File);
+    if (!sub) return;
+    switch (*sub) {
+        case FileWord::Copy: FileCopy(ctx, file); break;
+        case FileWord::Rename: FileRename(ctx, file); break;
+        case FileWord::Delete: Engine().OkFlag = TheHost().RemoveFile(file); break;
+        case FileWord::SetDate: FileSetDate(ctx, file); break;
     }
 }
 
@@ -108,11 +107,13 @@ void DirectoryCommand(StatementContext& ctx) {
     bool done = true;   // also when nothing was tried because of an error
     if (!ErrorSet()) {
         Host& host = TheHost();
-        switch (FindSubKeyword(word, DirectorySubCommands)) {
-            case Create: done = CreateDirectoryPath(path); break;
-            case Change: done = host.ChangeDirectory(path); break;
-            case Remove: done = host.RemoveEmptyDirectory(path); break;
-            default: SetInvalidParameter(); break;
+        const std::optional<DirectoryWord> sub = SubCommand(word, HostCommandWords::Directory);
+        if (sub) {
+            switch (*sub) {
+                case DirectoryWord::Create: done = CreateDirectoryPath(path); break;
+                case DirectoryWord::Change: done = host.ChangeDirectory(path); break;
+                case DirectoryWord::Delete: done = host.RemoveEmptyDirectory(path); break;
+            }
         }
     }
     Engine().OkFlag = done;

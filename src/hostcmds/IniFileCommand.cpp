@@ -1,14 +1,14 @@
 // INIFILE: choosing the run's INI file and writing keys into it.
 #include "engine/Readers.h"
-#include "hostcmds/CommandChecks.h"
+#include "hostcmds/HostCommandWords.h"
 #include "hostcmds/HostCommands.h"
+#include "hostcmds/SubCommand.h"
 
 namespace kv {
 
 namespace {
 
-const std::string IniSubCommands = "OPENWRITE";
-enum IniSubCommand { Open = 1, Write = 5 };
+using HostCommandWords::IniFileWord;
 
 const std::string DefaultSection = "Scripts";
 
@@ -33,11 +33,12 @@ void IniWrite(StatementContext& ctx) {
 }  // namespace
 
 void IniFileCommand(StatementContext& ctx) {
-    const std::string word = RequiredParameter(ctx);
-    switch (FindSubKeyword(word, IniSubCommands)) {
-        case Open: IniOpen(ctx); break;
-        case Write: IniWrite(ctx); break;
-        default: SetInvalidParameter(); break;
+    const std::optional<IniFileWord> sub =
+        SubCommand(RequiredParameter(ctx), HostCommandWords::IniFile);
+    if (!sub) return;
+    switch (*sub) {
+        case IniFileWord::Open: IniOpen(ctx); break;
+        case IniFileWord::Write: IniWrite(ctx); break;
     }
 }
 

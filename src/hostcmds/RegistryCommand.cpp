@@ -2,19 +2,20 @@
 // scripts' own area (DEFAULT).
 #include <optional>
 
+#include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "engine/Utilities.h"
-#include "hostcmds/CommandChecks.h"
+#include "hostcmds/HostCommandWords.h"
 #include "hostcmds/HostCommands.h"
 #include "hostcmds/RegistryAccess.h"
+#include "hostcmds/SubCommand.h"
 #include "support/RegistryRoot.h"
 
 namespace kv {
 
 namespace {
 
-const std::string RegistrySubCommands = "WRITEDELETE";
-enum RegistrySubCommand { Write = 1, Delete = 6 };
+using HostCommandWords::RegistryWord;
 
 // A 32-bit number value as the registry stores it, little-endian.
 std::string NumberBytes(std::int32_t number) {
@@ -79,16 +80,15 @@ void RegistryCommand(StatementContext& ctx) {
     const std::string rootName = RequiredParameter(ctx);
     const std::string key = RequiredParameter(ctx);
     if (ErrorSet()) return;
-    const std::int32_t position = FindSubKeyword(word, RegistrySubCommands);
+    const std::optional<RegistryWord> sub = SubCommand(word, HostCommandWords::Registry);
     const std::optional<RegistryPlace> place = ResolveRegistryPlace(rootName, key);
-    if (!place) {
-        SetInvalidParameter();
-        return;
-    }
-    switch (position) {
-        case Write: RegistryWrite(ctx, *place); break;
-        case Delete: Engine().OkFlag = TheHost().DeleteRegistryKey(place->Root, place->Path); break;
-        default: SetInvalidParameter(); break;
+    if (!place) SetErrorUnlessSet(Err::InvalidParameter);
+    if (!sub || !place) return;
+    switch (*sub) {
+        case RegistryWord::Write: RegistryWrite(ctx, *place); break;
+        case RegistryWord::Delete:
+            Engine().OkFlag = TheHost().DeleteRegistryKey(place->Root, place->Path);
+            break;
     }
 }
 

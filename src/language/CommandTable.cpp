@@ -1,6 +1,9 @@
 #include "language/CommandTable.h"
 
+#include <array>
+
 #include "dialogs/DialogCommands.h"
+#include "dialogs/WindowCommand.h"
 #include "engine/FlowControl.h"
 #include "engine/Options.h"
 #include "engine/SimpleCommands.h"
@@ -22,37 +25,28 @@ void RunMaximized(StatementContext& ctx) { RunCommand(ctx, ShowMode::Maximized);
 void RunMinimized(StatementContext& ctx) { RunCommand(ctx, ShowMode::Minimized); }
 
 // The handlers in the order of each range's keywords.
-constexpr CommandHandler BelowDHandlers[] = {Beep, ClipboardCommand, Break};
-constexpr CommandHandler DToEHandlers[] = {DialogCommand,   ElseCommand, Nothing,
-                                           Dde,             ExitCommand, DirectoryCommand,
-                                           ExitWinCommand};
-constexpr CommandHandler FToMHandlers[] = {GosubCommand,   JumpToLabel, IfCommand, InfoCommand,
-                                           IniFileCommand, FileCommand, ListCommand};
-constexpr CommandHandler NToRHandlers[] = {RegistryCommand, Nothing,     RepeatCommand,
-                                           Run,             RunHidden,   RunMaximized,
-                                           RunMinimized,    PlayCommand, OptionCommand,
-                                           ParseCommand};
-constexpr CommandHandler AboveRHandlers[] = {ShiftCommand, TitleCommand, UntilCommand,
-                                             WaitCommand,  WindowCommand, WarnCommand,
-                                             ShellCommand};
-
-template <typename Table, std::size_t N>
-CommandHandler Lookup(const Table& table, const CommandHandler (&handlers)[N],
-                      const std::string& word) {
-    auto selected = table.Select(word);
-    return selected ? handlers[static_cast<std::size_t>(*selected)] : nullptr;
-}
+constexpr std::array<CommandHandler, 3> BelowDHandlers{Beep, ClipboardCommand, Break};
+constexpr std::array<CommandHandler, 7> DToEHandlers{
+    DialogCommand, ElseCommand, Nothing, Dde, ExitCommand, DirectoryCommand, ExitWinCommand};
+constexpr std::array<CommandHandler, 7> FToMHandlers{
+    GosubCommand, JumpToLabel, IfCommand, InfoCommand, IniFileCommand, FileCommand, ListCommand};
+constexpr std::array<CommandHandler, 10> NToRHandlers{
+    RegistryCommand, Nothing,      RepeatCommand, Run,           RunHidden,
+    RunMaximized,    RunMinimized, PlayCommand,   OptionCommand, ParseCommand};
+constexpr std::array<CommandHandler, 7> AboveRHandlers{ShiftCommand, TitleCommand,  UntilCommand,
+                                                       WaitCommand,  WindowCommand, WarnCommand,
+                                                       ShellCommand};
 
 }  // namespace
 
 CommandHandler FindCommand(const std::string& word) {
     using namespace CommandWords;
     const unsigned char first = static_cast<unsigned char>(word[0]);
-    if (first < 'D') return Lookup(BelowD, BelowDHandlers, word);
-    if (first <= 'E') return Lookup(DToE, DToEHandlers, word);
-    if (first <= 'M') return Lookup(FToM, FToMHandlers, word);
-    if (first <= 'R') return Lookup(NToR, NToRHandlers, word);
-    return Lookup(AboveR, AboveRHandlers, word);
+    if (first < 'D') return BelowD.SelectFrom(BelowDHandlers, word);
+    if (first <= 'E') return DToE.SelectFrom(DToEHandlers, word);
+    if (first <= 'M') return FToM.SelectFrom(FToMHandlers, word);
+    if (first <= 'R') return NToR.SelectFrom(NToRHandlers, word);
+    return AboveR.SelectFrom(AboveRHandlers, word);
 }
 
 }  // namespace kv

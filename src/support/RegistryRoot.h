@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/SystemTypes.h"
+#include "support/Keywords.h"
 #include "support/Product.h"
 
 namespace kv {
@@ -12,7 +13,11 @@ namespace kv {
 // The area that the root name DEFAULT stands for.
 inline const std::string UserScriptsKey = SettingsRootKey + "UserScripts\\";
 
-// The root named by position in "ROOTCURUSERSLOCAL", or nothing.
+// The root names, in the order of RegistryRootKey.
+inline constexpr KeywordTable<RegistryRootKey, 4> RegistryRootNames{
+    "ROOTCURUSERSLOCAL", {"ROOT", "CUR", "USERS", "LOCAL"}};
+
+// The root a name selects by position in RegistryRootNames, or nothing.
 std::optional<RegistryRootKey> RegistryRoot(const std::string& name);
 
 // A key under one of the registry roots.

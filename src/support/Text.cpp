@@ -13,12 +13,6 @@ std::string UpperAscii(std::string text) {
     return text;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return UpperAsciiChar(x) == UpperAsciiChar(y); });
-}
-
 std::string TrimControls(const std::string& text) {
     auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     auto first = std::find_if_not(text.begin(), text.end(), isControl);

@@ -13,7 +13,12 @@ constexpr char UpperAsciiChar(char c) {
 void UpperAsciiInPlace(std::string& text);
 std::string UpperAscii(std::string text);
 // True when the texts are equal with a to z compared regardless of case.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (UpperAsciiChar(a[k]) != UpperAsciiChar(b[k])) return false;
+    return true;
+}
 // Removes leading and trailing characters of code 32 or below.
 std::string TrimControls(const std::string& text);
 // The text before its first NUL character.

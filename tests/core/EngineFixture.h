@@ -31,13 +31,8 @@ protected:
         SetHost(host);
         InstallLanguage();
         Dialog() = DialogState{};
-        EngineState& engine = Engine();
-        engine.ErrorCode = 0;
-        engine.StepMode = false;
-        engine.StopRequested = false;
-        engine.LastExitCode = 0;
-        engine.DefaultDirCache.clear();
-        engine.FinishHandler = [this](bool ended, std::int32_t line, std::int32_t code) {
+        Engine() = EngineState{};
+        Engine().FinishHandler = [this](bool ended, std::int32_t line, std::int32_t code) {
             finishes.push_back({ended, line, code});
         };
         PrepareRun("");
@@ -49,6 +44,15 @@ protected:
     FinishCall Run(const std::vector<std::string>& lines) {
         Engine().CurrentLine = 0;
         return Continue(lines);
+    }
+
+    // OkFlag before a line runs, so that a test sees what the line made of it.
+    enum class OkBefore { True, False };
+
+    // Runs one line from the given OkFlag and returns its error code.
+    std::int32_t RunLine(const std::string& line, OkBefore ok) {
+        Engine().OkFlag = ok == OkBefore::True;
+        return Run({line}).Code;
     }
 
     // Runs the lines and pauses after them, so the run's objects still exist.
@@ -65,9 +69,7 @@ protected:
     }
 
     std::string& Var(char name) {
-        std::size_t slot = name <= '9' ? static_cast<std::size_t>(name - '0')
-                                       : static_cast<std::size_t>(name - 'A' + 10);
-        return Engine().Variables[slot];
+        return Engine().Variables[static_cast<std::size_t>(VariableSlot(name))];
     }
 };
 

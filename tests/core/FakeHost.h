@@ -112,6 +112,17 @@ public:
         std::string Title, ClassName;
         WindowRect Rect;
         int State = ShowState::Normal;
+        bool Visible = true;
+        int RestoredState = ShowState::Normal;   // what restoring a minimized window gives
+        bool Topmost = false;
+        std::uint32_t Thread = 2;   // the program's; the host's own is ownThread
+        bool Closed = false;        // gone; its handle names no window any more
+    };
+    struct SentMessage {
+        WindowHandle Window;   // BroadcastTarget for all top-level windows
+        std::uint32_t Message, First;
+        std::int32_t Second;
+        bool operator==(const SentMessage&) const = default;
     };
     // Keyed by the upper-cased full path; order of creation kept for FindFiles.
     std::vector<FakeFile> files;
@@ -132,7 +143,17 @@ public:
     std::vector<RegistryRootKey> protectedRoots;   // keys there can be neither created nor deleted
     bool registryWritesFail = false;
     std::optional<std::string> clipboard;
-    std::vector<FakeWindow> windows;
+    std::vector<FakeWindow> windows;   // handle k + 1 is windows[k]
+    static constexpr WindowHandle BroadcastTarget = ~WindowHandle{0};
+    static constexpr std::uint32_t ownThread = 1;
+    WindowHandle foreground = 0;
+    WindowHandle focus = 0;               // FocusWindow's answer
+    bool attachRefused = false;
+    bool closeRemovesWindow = true;       // a sent close message ends the window
+    std::vector<SentMessage> sentMessages;
+    // Attachments, key-state changes and posted messages, in order:
+    // "attach 2", "detach 2", "key 17 down", "post 1 0102 00000061 001e0001".
+    std::vector<std::string> inputLog;
     SystemInfo systemInfo;
     std::map<std::string, VolumeSpace> volumeSpaces;   // by root "C:\"
     std::map<std::string, std::string> volumeLabels;
@@ -189,6 +210,25 @@ public:
                                     const std::string& className) override;
     std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
     int WindowShowState(WindowHandle window) override;
+    void ShowWindowAs(WindowHandle window, WindowShow show) override;
+    void BringToForeground(WindowHandle window) override { foreground = window; }
+    void KeepOnTop(WindowHandle window) override;
+    void MoveWindowTo(WindowHandle window, const WindowPlace& place) override;
+    void SendWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t first,
+                           std::int32_t second) override;
+    void BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
+                                std::int32_t second) override;
+    std::uint32_t WindowThread(WindowHandle window) override;
+    std::uint32_t CurrentThread() override { return ownThread; }
+    bool AttachInput(std::uint32_t thread, bool attach) override;
+    WindowHandle FocusWindow() override { return focus; }
+    // Letters map to their capitals, everything else to itself.
+    std::uint8_t CharacterKey(unsigned char character) override;
+    // 0x10 + the key's low seven bits, so a test can tell it from the key.
+    std::uint32_t KeyScanCode(std::uint8_t virtualKey) override;
+    void SetKeyPressed(std::uint8_t virtualKey, bool pressed) override;
+    void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                           std::uint32_t lParam) override;
     SystemInfo QuerySystemInfo() override { return systemInfo; }
     std::optional<VolumeSpace> QueryVolumeSpace(const std::string& root) override;
     std::optional<std::string> VolumeLabel(const std::string& root) override;
@@ -236,6 +276,7 @@ public:
 
 private:
     bool IsProtected(RegistryRootKey root) const;
+    FakeWindow* Window(WindowHandle window);
 
     int processElapsedMs_ = 0;
 };

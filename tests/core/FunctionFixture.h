@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "engine/Errors.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ protected:
     // The first parameter of the text, evaluated from a clean error code and
     // a true OkFlag.
     Evaluation Eval(const std::string& text) {
-        Engine().ErrorCode = 0;
+        Engine().ErrorCode = Err::None;
         Engine().OkFlag = true;
         StatementContext ctx = ContextAt(text);
         std::string value = NextParameter(ctx);

@@ -25,7 +25,7 @@ TEST_F(ClipboardCommandTest, SetAppendAndClear) {
     };
     for (const Case& c : cases) {
         host.clipboard = c.Before;
-        EXPECT_EQ(Run({c.Line}).Code, 0) << c.Line;
+        EXPECT_EQ(Run({c.Line}).Code, Err::None) << c.Line;
         EXPECT_EQ(host.clipboard, c.After) << c.Line;
     }
 }
@@ -35,12 +35,12 @@ TEST_F(ClipboardCommandTest, ErrorsLeaveTheClipboard) {
         const char* Line;
         std::int32_t Code;
     } cases[] = {
-        {"CLIPBOARD", 2},
-        {"CLIPBOARD ,x", 2},
-        {"CLIPBOARD COPY,x", 14},
-        {"CLIPBOARD A,x", 14},   // A first stands inside CLEAR
-        {"CLIPBOARD SET,@NOPE(x)", 7},
-        {"CLIPBOARD APPEND,@NOPE(x)", 7},
+        {"CLIPBOARD", Err::MissingParameter},
+        {"CLIPBOARD ,x", Err::MissingParameter},
+        {"CLIPBOARD COPY,x", Err::InvalidParameter},
+        {"CLIPBOARD A,x", Err::InvalidParameter},   // A first stands inside CLEAR
+        {"CLIPBOARD SET,@NOPE(x)", Err::InvalidFunction},
+        {"CLIPBOARD APPEND,@NOPE(x)", Err::InvalidFunction},
     };
     for (const Case& c : cases) {
         host.clipboard = "keep";

@@ -13,26 +13,32 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.Line; }
 
 class DispatcherLineTest : public EngineTest, public ::testing::WithParamInterface<LineCase> {};
 
-// Each line is run as the only line of a script; commands of later subsystems
+// Each line is run as the only line of a script; commands of other subsystems
 // and INFO are avoided where they would need more than the dispatcher.
 TEST_P(DispatcherLineTest, RecognisesCommandWords) {
     FinishCall finish = Run({GetParam().Line});
     EXPECT_EQ(finish.Code, GetParam().Code) << "line: " << GetParam().Line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, DispatcherLineTest, ::testing::Values(
-    LineCase{"BEEP", 0}, LineCase{"beep", 0}, LineCase{"B", 0},
-    LineCase{"REM anything", 0}, LineCase{"REM", 0}, LineCase{"rem x", 0},
-    LineCase{"REMARK", 1}, LineCase{"END", 0}, LineCase{"ENDD", 0},
-    LineCase{"X", 0}, LineCase{"     ", 0}, LineCase{"   X", 0}, LineCase{"", 0},
-    LineCase{":START", 0}, LineCase{" :START", 1}, LineCase{"\tBEEP", 1},
-    LineCase{"IFX", 1}, LineCase{"RUNX notepad", 1}, LineCase{"ABC", 1},
-    LineCase{"1BEEP", 1}, LineCase{"TITLE x", 0}, LineCase{"TIT x", 0},
-    LineCase{"SHIFT", 0}, LineCase{"EXI", 0}, LineCase{"EXITW", 0},
-    LineCase{"SHUTDOWN", 1}, LineCase{"\xE4\xFF", 1},
-    // Commands of later subsystems are recognised and routed: REGISTRY and
-    // FILE miss their further parameters, DIALOG has no dialog to work on.
-    LineCase{"R x", 2}, LineCase{"DI x", 22}, LineCase{"FILE x", 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DispatcherLineTest,
+    ::testing::Values(
+        LineCase{"BEEP", Err::None}, LineCase{"beep", Err::None}, LineCase{"B", Err::None},
+        LineCase{"REM anything", Err::None}, LineCase{"REM", Err::None},
+        LineCase{"rem x", Err::None}, LineCase{"REMARK", Err::InvalidCommand},
+        LineCase{"END", Err::None}, LineCase{"ENDD", Err::None}, LineCase{"X", Err::None},
+        LineCase{"     ", Err::None}, LineCase{"   X", Err::None}, LineCase{"", Err::None},
+        LineCase{":START", Err::None}, LineCase{" :START", Err::InvalidCommand},
+        LineCase{"\tBEEP", Err::InvalidCommand}, LineCase{"IFX", Err::InvalidCommand},
+        LineCase{"RUNX notepad", Err::InvalidCommand}, LineCase{"ABC", Err::InvalidCommand},
+        LineCase{"1BEEP", Err::InvalidCommand}, LineCase{"TITLE x", Err::None},
+        LineCase{"TIT x", Err::None}, LineCase{"SHIFT", Err::None}, LineCase{"EXI", Err::None},
+        LineCase{"EXITW", Err::None}, LineCase{"SHUTDOWN", Err::InvalidCommand},
+        LineCase{"\xE4\xFF", Err::InvalidCommand},
+        // Commands of other subsystems are recognised and routed: REGISTRY and
+        // FILE miss their further parameters, DIALOG has no dialog to work on.
+        LineCase{"R x", Err::MissingParameter}, LineCase{"DI x", Err::NoDialogShowing},
+        LineCase{"FILE x", Err::MissingParameter}));
 
 TEST_F(EngineTest, BeepUsesSoundTypeOne) {
     Run({"BEEP", "  beep  "});
@@ -71,17 +77,23 @@ TEST_P(AssignmentTest, AssignsOrFails) {
     EXPECT_EQ(Var('A'), GetParam().Value) << GetParam().Line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, AssignmentTest, ::testing::Values(
-    AssignCase{"%A = 5", 0, "5"}, AssignCase{"%A =5", 0, "5"}, AssignCase{"%a = 5", 0, "5"},
-    AssignCase{"%A == 5", 0, "5"}, AssignCase{"%A =", 0, ""}, AssignCase{"%A = x, y", 0, "x"},
-    AssignCase{"%A = \"x, y\"", 0, "x, y"}, AssignCase{"%ABC = 7", 0, "7"},
-    AssignCase{"%A=5", 6, "old"}, AssignCase{"%A 5", 6, "old"}, AssignCase{"%0 = 1", 5, "old"},
-    AssignCase{"% = 1", 5, "old"}, AssignCase{"%[ = 1", 5, "old"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AssignmentTest,
+    ::testing::Values(AssignCase{"%A = 5", Err::None, "5"}, AssignCase{"%A =5", Err::None, "5"},
+                      AssignCase{"%a = 5", Err::None, "5"}, AssignCase{"%A == 5", Err::None, "5"},
+                      AssignCase{"%A =", Err::None, ""}, AssignCase{"%A = x, y", Err::None, "x"},
+                      AssignCase{"%A = \"x, y\"", Err::None, "x, y"},
+                      AssignCase{"%ABC = 7", Err::None, "7"},
+                      AssignCase{"%A=5", Err::EqualsExpected, "old"},
+                      AssignCase{"%A 5", Err::EqualsExpected, "old"},
+                      AssignCase{"%0 = 1", Err::InvalidVariable, "old"},
+                      AssignCase{"% = 1", Err::InvalidVariable, "old"},
+                      AssignCase{"%[ = 1", Err::InvalidVariable, "old"}));
 
 TEST_F(EngineTest, FailingLineEndsRunPastIt) {
     FinishCall finish = Run({"BEEP", "NOPE", "BEEP"});
     EXPECT_TRUE(finish.Ended);
-    EXPECT_EQ(finish.Code, 1);
+    EXPECT_EQ(finish.Code, Err::InvalidCommand);
     EXPECT_EQ(finish.Line, 2);
     EXPECT_EQ(Engine().CurrentLine, 2);
     EXPECT_EQ(host.beeps.size(), 1u);
@@ -95,7 +107,7 @@ TEST_F(EngineTest, MessagesAreProcessedBeforeEveryLine) {
 TEST_F(EngineTest, CleanEndReportsLineCount) {
     FinishCall finish = Run({"%A = 1", "%B = 2", "%C = 3"});
     EXPECT_TRUE(finish.Ended);
-    EXPECT_EQ(finish.Code, 0);
+    EXPECT_EQ(finish.Code, Err::None);
     EXPECT_EQ(finish.Line, 3);
 }
 

@@ -18,36 +18,36 @@ TEST_F(FunctionTest, CallsAreRewrittenInTheLine) {
         const char* Value;
         std::int32_t Code;
     } cases[] = {
-        {"@LEN(abc)", "3", 0},
-        {"@len(abc)", "3", 0},
-        {"@LEN( abc )", "4", 0},              // leading blank skipped, trailing kept
-        {"@LEN(\"abc,d\")", "5", 0},
-        {"@LEN(\"a\"%Q)", "3", 0},            // every quote goes, also the variable's
-        {"@LEN(\"(x)\")", "3", 0},
-        {"x@LEN(a,b)y", "x1b)y", 0},          // unread arguments stay as text
-        {"@LEN((a))", "2)", 0},               // parentheses do not nest
-        {"@SUM(2,@PROD(3,4))", "14", 0},
-        {"@LEN(%A)", "3", 0},                 // a value's comma is not a separator
-        {"@LEN(%Z)", "0", 0},
-        {"a@NOT(x)b", "ab", 0},               // empty result: nothing is left
-        {"@LEN(abc", "3", 0},                 // the call runs to the end of the line
-        {"@UPPER(%R)", "@X(1)", 0},           // a result is not rescanned
-        {"@CHR(64)X(1)", "@X(1)", 0},
-        {"\"me@host(x)\"", "me@host(x)", 0},  // quoted "@" is plain text
-        {"@LE(abc)", "3", 0},                 // a prefix at the function's position
-        {"@C(65)", "A", 0},
-        {"@ASCHR(A)", "65", 0},
-        {"@NUL(x)", "", 0},
+        {"@LEN(abc)", "3", Err::None},
+        {"@len(abc)", "3", Err::None},
+        {"@LEN( abc )", "4", Err::None},   // leading blank skipped, trailing kept
+        {"@LEN(\"abc,d\")", "5", Err::None},
+        {"@LEN(\"a\"%Q)", "3", Err::None},   // every quote goes, also the variable's
+        {"@LEN(\"(x)\")", "3", Err::None},
+        {"x@LEN(a,b)y", "x1b)y", Err::None},   // unread arguments stay as text
+        {"@LEN((a))", "2)", Err::None},        // parentheses do not nest
+        {"@SUM(2,@PROD(3,4))", "14", Err::None},
+        {"@LEN(%A)", "3", Err::None},   // a value's comma is not a separator
+        {"@LEN(%Z)", "0", Err::None},
+        {"a@NOT(x)b", "ab", Err::None},       // empty result: nothing is left
+        {"@LEN(abc", "3", Err::None},         // the call runs to the end of the line
+        {"@UPPER(%R)", "@X(1)", Err::None},   // a result is not rescanned
+        {"@CHR(64)X(1)", "@X(1)", Err::None},
+        {"\"me@host(x)\"", "me@host(x)", Err::None},   // quoted "@" is plain text
+        {"@LE(abc)", "3", Err::None},                  // a prefix at the function's position
+        {"@C(65)", "A", Err::None},
+        {"@ASCHR(A)", "65", Err::None},
+        {"@NUL(x)", "", Err::None},
         {"@SC(A)", "A)", Err::InvalidFunction},
         {"@X(1)", "1)", Err::InvalidFunction},
         {"@LEN (x)", "x)", Err::InvalidFunction},   // the name is not trimmed
         {"@_A(1)", "1)", Err::InvalidFunction},
-        {"@((1)", "1)", Err::InvalidFunction},      // "(" right after "@" is name
+        {"@((1)", "1)", Err::InvalidFunction},   // "(" right after "@" is name
         {"@X(1)@LEN(ab)", "1)2", Err::InvalidFunction},
         {"@LEN", "@LEN", Err::FunctionSyntax},
-        {"@LEN(", "@LEN(", Err::FunctionSyntax},    // "(" as the last character
+        {"@LEN(", "@LEN(", Err::FunctionSyntax},   // "(" as the last character
         {"me@host.com", "me@host.com", Err::FunctionSyntax},
-        {"@LEN(@X)", "3", Err::FunctionSyntax},     // inner has no "(": plain text
+        {"@LEN(@X)", "3", Err::FunctionSyntax},   // inner has no "(": plain text
     };
     for (const Case& c : cases) {
         const Evaluation e = Eval(c.Text);
@@ -93,36 +93,16 @@ TEST_F(FunctionTest, ArgumentReaders) {
     }
 }
 
-TEST(FunctionTable, EveryNameStandsAtItsPositionInItsRange) {
+// Each name's position in its packed string is checked with the other tables.
+TEST(FunctionTable, EveryNameFindsItsHandler) {
     std::set<std::string_view> names;
-    for (const FunctionRange& range : FunctionRanges()) {
-        for (const FunctionEntry& entry : range.Entries) {
-            EXPECT_EQ(range.Packed.find(entry.Name) + 1, static_cast<std::size_t>(entry.Position))
-                << entry.Name;
-            EXPECT_EQ(&RangeOf(static_cast<unsigned char>(entry.Name[0])), &range) << entry.Name;
-            EXPECT_EQ(FindFunction(entry.Name), entry.Handler) << entry.Name;
-            names.insert(entry.Name);
-        }
+    for (const FunctionName& entry : FunctionNames()) {
+        EXPECT_NE(entry.Handler, nullptr) << entry.Name;
+        EXPECT_EQ(FindFunction(entry.Name), entry.Handler) << entry.Name;
+        names.insert(entry.Name);
     }
-    for (const char* name :
-         {"ASC", "CHR", "CR", "TAB", "LEN", "POS", "SUBSTR", "UPPER", "EQUAL", "GREATER",
-          "NOT", "NULL", "ZERO", "OK", "SUM", "DIFF", "PROD", "DIV", "SUCC", "PRED", "FADD",
-          "FSUB", "FMUL", "FDIV", "FLN", "FEXP", "FORMAT", "DATETIME", "KEY", "ALT", "CTRL",
-          "SHIFT"})
-        EXPECT_NE(FindFunction(name), nullptr) << name;
     EXPECT_EQ(names.size(), 61u);
     EXPECT_EQ(FindFunction("NOT"), FindFunction("NULL"));
-}
-
-TEST_F(FunctionTest, KnownNamesWithoutAFunctionAreInvalid) {
-    for (const FunctionRange& range : FunctionRanges())
-        for (const FunctionEntry& entry : range.Entries)
-            if (!entry.Handler) {
-                const std::string text = "@" + std::string(entry.Name) + "(x)y";
-                const Evaluation e = Eval(text);
-                EXPECT_EQ(e.Code, Err::InvalidFunction) << text;
-                EXPECT_EQ(e.Value, "x)y") << text;
-            }
 }
 
 }  // namespace

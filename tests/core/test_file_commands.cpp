@@ -34,11 +34,6 @@ protected:
         return file ? file->Content : "<missing>";
     }
 
-    // Runs one line from a true OkFlag and returns its error code.
-    std::int32_t RunLine(const std::string& line) {
-        Engine().OkFlag = true;
-        return Run({line}).Code;
-    }
 };
 
 TEST_F(FileCommandTest, CopyOverwritesUnlessWarnOverwrite) {
@@ -57,7 +52,7 @@ TEST_F(FileCommandTest, CopyOverwritesUnlessWarnOverwrite) {
         host.files.clear();
         host.AddFile("a.txt", "new");
         host.AddFile("b.txt", "old");
-        EXPECT_EQ(RunLine(c.Line), 0) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::True), Err::None) << c.Line;
         EXPECT_EQ(ContentOf("b.txt"), c.Destination) << c.Line;
         EXPECT_EQ(Engine().OkFlag, c.Ok) << c.Line;
         EXPECT_EQ(ContentOf("a.txt"), "new") << c.Line;
@@ -82,7 +77,7 @@ TEST_F(FileCommandTest, RefusedOperationsOnlyClearOkFlag) {
         {"FILE COPY,a.txt,C:\\x\\a.txt", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RunLine(c.Line), 0) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::True), Err::None) << c.Line;
         EXPECT_EQ(Engine().OkFlag, c.Ok) << c.Line;
     }
     EXPECT_EQ(ContentOf("a.txt"), "a");
@@ -95,12 +90,12 @@ TEST_F(FileCommandTest, RefusedOperationsOnlyClearOkFlag) {
 TEST_F(FileCommandTest, RenameMovesAndDeleteRemoves) {
     host.AddFile("a.txt", "a");
     host.AddFile("gone.txt");
-    EXPECT_EQ(RunLine("FILE REN,a.txt,C:\\x\\moved.txt"), 0);
+    EXPECT_EQ(RunLine("FILE REN,a.txt,C:\\x\\moved.txt", OkBefore::True), Err::None);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_EQ(host.FindFile("a.txt"), nullptr);
     EXPECT_EQ(ContentOf("C:\\x\\moved.txt"), "a");
 
-    EXPECT_EQ(RunLine("FILE DEL,gone.txt"), 0);
+    EXPECT_EQ(RunLine("FILE DEL,gone.txt", OkBefore::True), Err::None);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_EQ(host.FindFile("gone.txt"), nullptr);
 }
@@ -110,25 +105,24 @@ TEST_F(FileCommandTest, ParameterErrorsTouchNoFile) {
         const char* Line;
         std::int32_t Code;
     } cases[] = {
-        {"FILE", 2},
-        {"FILE ,a.txt", 2},
-        {"FILE DELETE", 2},
-        {"FILE COPY,a.txt", 2},
-        {"FILE COPY,a.txt,,WARNOVERWRITE", 2},
-        {"FILE RENAME,a.txt", 2},
-        {"FILE MOVE", 2},            // the missing file comes first
-        {"FILE MOVE,a.txt,b.txt", 14},
-        {"FILE E,a.txt", 14},        // E first stands inside RENAME
-        {"FILE OPY,a.txt,b.txt", 14},
+        {"FILE", Err::MissingParameter},
+        {"FILE ,a.txt", Err::MissingParameter},
+        {"FILE DELETE", Err::MissingParameter},
+        {"FILE COPY,a.txt", Err::MissingParameter},
+        {"FILE COPY,a.txt,,WARNOVERWRITE", Err::MissingParameter},
+        {"FILE RENAME,a.txt", Err::MissingParameter},
+        {"FILE MOVE", Err::MissingParameter},   // the missing file comes first
+        {"FILE MOVE,a.txt,b.txt", Err::InvalidParameter},
+        {"FILE E,a.txt", Err::InvalidParameter},   // E first stands inside RENAME
+        {"FILE OPY,a.txt,b.txt", Err::InvalidParameter},
         // A failed call in any parameter stops the operation.
-        {"FILE COPY,a.txt,b.txt,@NOPE(WARNOVERWRITE)", 7},
-        {"FILE DELETE,@X()b.txt", 7},
+        {"FILE COPY,a.txt,b.txt,@NOPE(WARNOVERWRITE)", Err::InvalidFunction},
+        {"FILE DELETE,@X()b.txt", Err::InvalidFunction},
     };
     host.AddFile("a.txt", "a");
     host.AddFile("b.txt", "b");
     for (const Case& c : cases) {
-        Engine().OkFlag = false;
-        EXPECT_EQ(Run({c.Line}).Code, c.Code) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::False), c.Code) << c.Line;
         EXPECT_FALSE(Engine().OkFlag) << c.Line;
         EXPECT_EQ(ContentOf("a.txt"), "a") << c.Line;
         EXPECT_EQ(ContentOf("b.txt"), "b") << c.Line;
@@ -172,7 +166,9 @@ TEST_F(SetDateTest, TimeAndDateEachReplaceTheirPart) {
     };
     for (const Case& c : cases) {
         host.FindFile("a.txt")->Stamp = StampOf(2020, 5, 17, 10, 20, 30);
-        EXPECT_EQ(RunLine(std::string("FILE SETDATE,a.txt") + c.Parameters), 0) << c.Parameters;
+        EXPECT_EQ(RunLine(std::string("FILE SETDATE,a.txt") + c.Parameters, OkBefore::True),
+                  Err::None)
+            << c.Parameters;
         EXPECT_EQ(Stamp(), c.Stamp) << c.Parameters;
         EXPECT_EQ(Engine().OkFlag, c.Ok) << c.Parameters;
     }
@@ -195,7 +191,9 @@ TEST_F(SetDateTest, FollowsTheLocale) {
     };
     for (const Case& c : cases) {
         host.FindFile("a.txt")->Stamp = StampOf(2020, 5, 17, 10, 20, 30);
-        EXPECT_EQ(RunLine(std::string("FILE SETDATE,a.txt") + c.Parameters), 0) << c.Parameters;
+        EXPECT_EQ(RunLine(std::string("FILE SETDATE,a.txt") + c.Parameters, OkBefore::True),
+                  Err::None)
+            << c.Parameters;
         EXPECT_EQ(Stamp(), c.Stamp) << c.Parameters;
         EXPECT_TRUE(Engine().OkFlag) << c.Parameters;
     }
@@ -214,7 +212,7 @@ TEST_F(SetDateTest, FilesThatCannotBeReDated) {
         {"FILE SETDATE,undated.txt,,1/1/2021", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RunLine(c.Line), 0) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::True), Err::None) << c.Line;
         EXPECT_EQ(Engine().OkFlag, c.Ok) << c.Line;
     }
     EXPECT_EQ(Written(host.FindFile("locked.txt")->Stamp), "2020-01-01 00:00:00");
@@ -222,19 +220,21 @@ TEST_F(SetDateTest, FilesThatCannotBeReDated) {
 }
 
 TEST_F(SetDateTest, FailedCallInTheTimeKeepsTheDate) {
-    EXPECT_EQ(RunLine("FILE SETDATE,a.txt,@NOPE(1),1/1/2021"), 7);
+    EXPECT_EQ(RunLine("FILE SETDATE,a.txt,@NOPE(1),1/1/2021", OkBefore::True),
+              Err::InvalidFunction);
     EXPECT_EQ(Stamp(), "2020-05-17 10:20:30");
 }
 
 class DirectoryCommandTest : public FileCommandTest {};
 
 TEST_F(DirectoryCommandTest, CreateMakesMissingParentsOutermostFirst) {
-    EXPECT_EQ(RunLine("DIRECTORY CREATE,C:\\x\\y\\z"), 0);
+    EXPECT_EQ(RunLine("DIRECTORY CREATE,C:\\x\\y\\z", OkBefore::True), Err::None);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_EQ(host.directories,
               (std::vector<std::string>{"C:\\WORK", "C:\\x", "C:\\x\\y", "C:\\x\\y\\z"}));
 
-    EXPECT_EQ(RunLine("DIR CREATE,new\\deeper"), 0);   // relative to the current directory
+    // Relative to the current directory.
+    EXPECT_EQ(RunLine("DIR CREATE,new\\deeper", OkBefore::True), Err::None);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_TRUE(host.DirectoryExists("C:\\WORK\\new\\deeper"));
 }
@@ -243,7 +243,7 @@ TEST_F(DirectoryCommandTest, CreateFailsForExistingOrBlockedPaths) {
     host.AddFile("C:\\WORK\\file");
     for (const char* line : {"DIRECTORY CREATE,C:\\x", "DIRECTORY CREATE,C:\\WORK\\file\\sub",
                              "DIRECTORY CREATE,C:"}) {
-        EXPECT_EQ(RunLine(line), 0) << line;
+        EXPECT_EQ(RunLine(line, OkBefore::True), Err::None) << line;
         EXPECT_FALSE(Engine().OkFlag) << line;
     }
     EXPECT_EQ(host.directories.size(), 2u);
@@ -251,24 +251,24 @@ TEST_F(DirectoryCommandTest, CreateFailsForExistingOrBlockedPaths) {
 
 TEST_F(DirectoryCommandTest, ChangeSetsTheDirectoryOfLaterCommands) {
     host.AddFile("C:\\x\\f.txt");
-    EXPECT_EQ(RunLine("DIRECTORY CHANGE,C:\\nowhere"), 0);
+    EXPECT_EQ(RunLine("DIRECTORY CHANGE,C:\\nowhere", OkBefore::True), Err::None);
     EXPECT_FALSE(Engine().OkFlag);
     EXPECT_EQ(host.currentDirectory, "C:\\WORK");
 
-    EXPECT_EQ(RunLine("DIRECTORY CH,C:\\x"), 0);
+    EXPECT_EQ(RunLine("DIRECTORY CH,C:\\x", OkBefore::True), Err::None);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_EQ(host.currentDirectory, "C:\\x");
-    EXPECT_EQ(RunLine("FILE DELETE,f.txt"), 0);
+    EXPECT_EQ(RunLine("FILE DELETE,f.txt", OkBefore::True), Err::None);
     EXPECT_EQ(host.FindFile("C:\\x\\f.txt"), nullptr);
 }
 
 TEST_F(DirectoryCommandTest, DeleteOnlyEmptyDirectories) {
     host.directories.push_back("C:\\x\\sub");
     host.AddFile("C:\\x\\sub\\f.txt");
-    EXPECT_EQ(RunLine("DIRECTORY DELETE,C:\\x\\sub"), 0);
+    EXPECT_EQ(RunLine("DIRECTORY DELETE,C:\\x\\sub", OkBefore::True), Err::None);
     EXPECT_FALSE(Engine().OkFlag);
-    EXPECT_EQ(RunLine("FILE DELETE,C:\\x\\sub\\f.txt"), 0);
-    EXPECT_EQ(RunLine("DIRECTORY DEL,C:\\x\\sub"), 0);
+    EXPECT_EQ(RunLine("FILE DELETE,C:\\x\\sub\\f.txt", OkBefore::True), Err::None);
+    EXPECT_EQ(RunLine("DIRECTORY DEL,C:\\x\\sub", OkBefore::True), Err::None);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_FALSE(host.DirectoryExists("C:\\x\\sub"));
 }
@@ -278,16 +278,15 @@ TEST_F(DirectoryCommandTest, ErrorsLeaveOkFlagTrue) {
         const char* Line;
         std::int32_t Code;
     } cases[] = {
-        {"DIRECTORY", 2},
-        {"DIRECTORY CREATE", 2},
-        {"DIRECTORY ,C:\\y", 2},
-        {"DIRECTORY MAKE,C:\\y", 14},
-        {"DIRECTORY E,C:\\y", 14},   // E first stands inside CREATE
-        {"DIRECTORY CREATE,@NOPE(C:\\y)", 7},
+        {"DIRECTORY", Err::MissingParameter},
+        {"DIRECTORY CREATE", Err::MissingParameter},
+        {"DIRECTORY ,C:\\y", Err::MissingParameter},
+        {"DIRECTORY MAKE,C:\\y", Err::InvalidParameter},
+        {"DIRECTORY E,C:\\y", Err::InvalidParameter},   // E first stands inside CREATE
+        {"DIRECTORY CREATE,@NOPE(C:\\y)", Err::InvalidFunction},
     };
     for (const Case& c : cases) {
-        Engine().OkFlag = false;
-        EXPECT_EQ(Run({c.Line}).Code, c.Code) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::False), c.Code) << c.Line;
         EXPECT_TRUE(Engine().OkFlag) << c.Line;
     }
     EXPECT_EQ(host.directories.size(), 2u);

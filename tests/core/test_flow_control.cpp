@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "engine/Errors.h"
 #include "engine/FlowControl.h"
 
 namespace kv {
@@ -9,14 +10,14 @@ using Lines = std::vector<std::string>;
 TEST(ClassifyBlockLine, ByPositionInPackedWord) {
     struct Case {
         const char* Line;
-        BlockLine Kind;
+        std::optional<BlockWord> Kind;   // nothing: the line is no block line
     } cases[] = {
-        {"IF x", BlockLine::If},      {"  if x", BlockLine::If},   {"IFE", BlockLine::If},
-        {"I x", BlockLine::If},       {"ELSE", BlockLine::Else},   {"E x", BlockLine::Else},
-        {"ELSEND", BlockLine::Else},  {"EN", BlockLine::End},      {"end", BlockLine::End},
-        {"ENDX", BlockLine::Other},   {"I", BlockLine::Other},     {"   E", BlockLine::Other},
-        {"", BlockLine::Other},       {"    ", BlockLine::Other},  {"REPEAT", BlockLine::Other},
-        {"FE", BlockLine::Other},     {":END", BlockLine::Other},
+        {"IF x", BlockWord::If},      {"  if x", BlockWord::If},   {"IFE", BlockWord::If},
+        {"I x", BlockWord::If},       {"ELSE", BlockWord::Else},   {"E x", BlockWord::Else},
+        {"ELSEND", BlockWord::Else},  {"EN", BlockWord::End},      {"end", BlockWord::End},
+        {"ENDX", std::nullopt},       {"I", std::nullopt},         {"   E", std::nullopt},
+        {"", std::nullopt},           {"    ", std::nullopt},      {"REPEAT", std::nullopt},
+        {"FE", std::nullopt},         {":END", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ClassifyBlockLine(c.Line), c.Kind) << c.Line;
 }
@@ -41,41 +42,45 @@ TEST_P(FlowTest, Runs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FlowTest, ::testing::Values(
-    FlowCase{"IfTrue", {"IF 1", "%T = %Ta", "ELSE", "%T = %Tb", "END", "%T = %Tc"}, "ac", 0, 6},
-    FlowCase{"IfFalseElse", {"IF", "%T = %Ta", "ELSE", "%T = %Tb", "END", "%T = %Tc"}, "bc", 0, 6},
-    FlowCase{"IfFalseNoElse", {"IF \"  \"", "%T = %Ta", "END", "%T = %Tc"}, "c", 0, 4},
-    FlowCase{"ZeroIsTrue", {"IF 0", "%T = %Ta", "END"}, "a", 0, 3},
+    FlowCase{"IfTrue", {"IF 1", "%T = %Ta", "ELSE", "%T = %Tb", "END", "%T = %Tc"}, "ac",
+             Err::None, 6},
+    FlowCase{"IfFalseElse", {"IF", "%T = %Ta", "ELSE", "%T = %Tb", "END", "%T = %Tc"}, "bc",
+             Err::None, 6},
+    FlowCase{"IfFalseNoElse", {"IF \"  \"", "%T = %Ta", "END", "%T = %Tc"}, "c", Err::None, 4},
+    FlowCase{"ZeroIsTrue", {"IF 0", "%T = %Ta", "END"}, "a", Err::None, 3},
     FlowCase{"NestedSkipped", {"IF", "IF 1", "ELSE", "%T = %Tx", "END", "ELSE", "%T = %Tb", "END"},
-             "b", 0, 8},
+             "b", Err::None, 8},
     FlowCase{"DoubleElse", {"IF", "%T = %Ta", "ELSE", "%T = %Tb", "ELSE", "%T = %Tc", "END"},
-             "b", 0, 7},
-    FlowCase{"IfWithoutEnd", {"IF", "%T = %Ta"}, "", 9, 1},
-    FlowCase{"ElseWithoutEnd", {"IF 1", "ELSE", "%T = x"}, "", 9, 2},
-    FlowCase{"EndxNotCounted", {"IF", "ENDX", "END", "%T = c"}, "c", 0, 4},
+             "b", Err::None, 7},
+    FlowCase{"IfWithoutEnd", {"IF", "%T = %Ta"}, "", Err::MissingEndOrElse, 1},
+    FlowCase{"ElseWithoutEnd", {"IF 1", "ELSE", "%T = x"}, "", Err::MissingEndOrElse, 2},
+    FlowCase{"EndxNotCounted", {"IF", "ENDX", "END", "%T = c"}, "c", Err::None, 4},
     FlowCase{"RepeatLoops", {"REPEAT", "%T = %Tx", "IF %V", "%U = 1", "END", "%V = 1", "UNTIL %U"},
-             "xx", 0, 7},
-    FlowCase{"UntilTrueRunsOnce", {"REPEAT", "%T = %Ta", "UNTIL 1"}, "a", 0, 3},
-    FlowCase{"UntilWithoutRepeat", {"UNTIL 1"}, "", 15, 1},
-    FlowCase{"GotoFindsLabelAnyCase", {"GOTO loop", "%T = x", ":LOOP", "%T = %Ty"}, "y", 0, 4},
-    FlowCase{"GotoFirstOfTwo", {"GOTO L", ":L", "%T = %Ta", "EXIT", ":L", "%T = %Tb"}, "a", 0, 4},
-    FlowCase{"GotoTrailingBlankMatters", {"GOTO L", ":L "}, "", 12, 1},
-    FlowCase{"GotoIndentedLabel", {"GOTO L", " :L"}, "", 12, 1},
-    FlowCase{"GotoMissingLabel", {"GOTO"}, "", 2, 1},
-    FlowCase{"GotoFromVariable", {"%L = end", "GOTO %L", "%T = x", ":END"}, "", 0, 4},
+             "xx", Err::None, 7},
+    FlowCase{"UntilTrueRunsOnce", {"REPEAT", "%T = %Ta", "UNTIL 1"}, "a", Err::None, 3},
+    FlowCase{"UntilWithoutRepeat", {"UNTIL 1"}, "", Err::UntilWithoutRepeat, 1},
+    FlowCase{"GotoFindsLabelAnyCase", {"GOTO loop", "%T = x", ":LOOP", "%T = %Ty"}, "y",
+             Err::None, 4},
+    FlowCase{"GotoFirstOfTwo", {"GOTO L", ":L", "%T = %Ta", "EXIT", ":L", "%T = %Tb"}, "a",
+             Err::None, 4},
+    FlowCase{"GotoTrailingBlankMatters", {"GOTO L", ":L "}, "", Err::LabelNotFound, 1},
+    FlowCase{"GotoIndentedLabel", {"GOTO L", " :L"}, "", Err::LabelNotFound, 1},
+    FlowCase{"GotoMissingLabel", {"GOTO"}, "", Err::MissingParameter, 1},
+    FlowCase{"GotoFromVariable", {"%L = end", "GOTO %L", "%T = x", ":END"}, "", Err::None, 4},
     FlowCase{"GosubReturns", {"GOSUB sub", "%T = %Tb", "EXIT", ":sub", "%T = %Ta", "EXIT"},
-             "ab", 0, 3},
-    FlowCase{"ExitEndsScript", {"%T = a", "EXIT", "%T = b"}, "a", 0, 2},
-    FlowCase{"GosubMissingLabel", {"GOSUB nowhere"}, "", 12, 1}));
+             "ab", Err::None, 3},
+    FlowCase{"ExitEndsScript", {"%T = a", "EXIT", "%T = b"}, "a", Err::None, 2},
+    FlowCase{"GosubMissingLabel", {"GOSUB nowhere"}, "", Err::LabelNotFound, 1}));
 
 // Seven levels work, the eighth is refused.
 TEST_F(EngineTest, NestingLimitIsSeven) {
     Lines repeats(7, "REPEAT");
     repeats.push_back("%T = ok");
-    EXPECT_EQ(Run(repeats).Code, 0);
+    EXPECT_EQ(Run(repeats).Code, Err::None);
     repeats.insert(repeats.begin(), "REPEAT");
     PrepareRun("");
     FinishCall deep = Run(repeats);
-    EXPECT_EQ(deep.Code, 10);
+    EXPECT_EQ(deep.Code, Err::NestedTooDeeply);
     EXPECT_EQ(deep.Line, 8);
 
     Lines gosubs;
@@ -86,7 +91,7 @@ TEST_F(EngineTest, NestingLimitIsSeven) {
     gosubs.push_back(":S8");
     PrepareRun("");
     FinishCall tooDeep = Run(gosubs);
-    EXPECT_EQ(tooDeep.Code, 10);
+    EXPECT_EQ(tooDeep.Code, Err::NestedTooDeeply);
     EXPECT_EQ(tooDeep.Line, 16);   // the eighth GOSUB
 }
 
@@ -98,7 +103,7 @@ TEST_F(EngineTest, ExitDropsLoopsOpenedInSubroutine) {
 
 TEST_F(EngineTest, IfStaysOnItsLineWhenConditionFails) {
     FinishCall finish = Run({"IF %A", "REM"});
-    EXPECT_EQ(finish.Code, 9);
+    EXPECT_EQ(finish.Code, Err::MissingEndOrElse);
     EXPECT_EQ(Engine().CurrentLine, 1);
 }
 

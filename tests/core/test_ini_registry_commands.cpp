@@ -19,9 +19,9 @@ protected:
 
 TEST_F(IniFileCommandTest, WriteGoesToTheRunsFileAndDefaultSection) {
     EXPECT_EQ(Engine().IniFileName, "\\DEFAULT.INI");   // no default directory set
-    EXPECT_EQ(Run({"INIFILE WRITE,,Name,Joe", "INIFILE W,Setup,Size,", "INIFILE WRITE,Setup,Pos,1"})
-                  .Code,
-              0);
+    EXPECT_EQ(
+        Run({"INIFILE WRITE,,Name,Joe", "INIFILE W,Setup,Size,", "INIFILE WRITE,Setup,Pos,1"}).Code,
+        Err::None);
     EXPECT_EQ(Profile("\\DEFAULT.INI", "Scripts", "Name"), "Joe");
     EXPECT_EQ(Profile("\\DEFAULT.INI", "Setup", "Size"), "");   // an empty value
     EXPECT_EQ(Profile("\\DEFAULT.INI", "Setup", "Pos"), "1");
@@ -29,7 +29,7 @@ TEST_F(IniFileCommandTest, WriteGoesToTheRunsFileAndDefaultSection) {
 
 TEST_F(IniFileCommandTest, OpenKeepsTheNameAsGiven) {
     Engine().OkFlag = false;
-    EXPECT_EQ(Run({"INIFILE OPEN,my.ini", "INIFILE WRITE,,Name,Ann"}).Code, 0);
+    EXPECT_EQ(Run({"INIFILE OPEN,my.ini", "INIFILE WRITE,,Name,Ann"}).Code, Err::None);
     EXPECT_EQ(Engine().IniFileName, "my.ini");
     EXPECT_EQ(Profile("my.ini", "Scripts", "Name"), "Ann");
     EXPECT_FALSE(Engine().OkFlag);   // INIFILE reports nothing
@@ -40,14 +40,14 @@ TEST_F(IniFileCommandTest, ParameterErrors) {
         const char* Line;
         std::int32_t Code;
     } cases[] = {
-        {"INIFILE", 2},
-        {"INIFILE OPEN", 2},
-        {"INIFILE WRITE,Setup", 2},
-        {"INIFILE WRITE,Setup,,x", 2},
-        {"INIFILE READ,a.ini", 14},
-        {"INIFILE E,a.ini", 14},   // E first stands inside OPEN
-        {"INIFILE WRITE,,Name,@NOPE(x)", 7},
-        {"INIFILE OPEN,@NOPE(x)", 7},
+        {"INIFILE", Err::MissingParameter},
+        {"INIFILE OPEN", Err::MissingParameter},
+        {"INIFILE WRITE,Setup", Err::MissingParameter},
+        {"INIFILE WRITE,Setup,,x", Err::MissingParameter},
+        {"INIFILE READ,a.ini", Err::InvalidParameter},
+        {"INIFILE E,a.ini", Err::InvalidParameter},   // E first stands inside OPEN
+        {"INIFILE WRITE,,Name,@NOPE(x)", Err::InvalidFunction},
+        {"INIFILE OPEN,@NOPE(x)", Err::InvalidFunction},
     };
     for (const Case& c : cases) EXPECT_EQ(Run({c.Line}).Code, c.Code) << c.Line;
     EXPECT_EQ(Engine().IniFileName, "\\DEFAULT.INI");
@@ -77,10 +77,6 @@ protected:
              std::uint32_t type, const std::string& data) {
         host.registry[{root, UpperAscii(key)}].Values.emplace_back(name, RegistryValue{type, data});
     }
-    std::int32_t RunLine(const std::string& line) {
-        Engine().OkFlag = false;
-        return Run({line}).Code;
-    }
 };
 
 RegistryValue String(const std::string& text) {
@@ -101,16 +97,16 @@ std::string Describe(const std::optional<RegistryValue>& value) {
 }
 
 TEST_F(RegistryCommandTest, DefaultRootCreatesTheScriptsKeyAndAStringValue) {
-    EXPECT_EQ(RunLine("REGISTRY WRITE,DEFAULT,MyScript,Count,5"), 0);
+    EXPECT_EQ(RunLine("REGISTRY WRITE,DEFAULT,MyScript,Count,5", OkBefore::False), Err::None);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_EQ(Describe(Scripts("MyScript", "Count")), Describe(String("5")));
     // The keys above it exist as well.
     EXPECT_TRUE(host.registry.count({RegistryRootKey::CurrentUser,
                                      UpperAscii("Software\\Zemtrix\\Kestovane\\2.0\\UserScripts")}));
 
-    EXPECT_EQ(RunLine("REGISTRY WRITE,default,MyScript,,unnamed"), 0);
+    EXPECT_EQ(RunLine("REGISTRY WRITE,default,MyScript,,unnamed", OkBefore::False), Err::None);
     EXPECT_EQ(Describe(Scripts("MyScript", "")), Describe(String("unnamed")));
-    EXPECT_EQ(RunLine("REGISTRY WRITE,DEFAULT,MyScript,Empty"), 0);
+    EXPECT_EQ(RunLine("REGISTRY WRITE,DEFAULT,MyScript,Empty", OkBefore::False), Err::None);
     EXPECT_EQ(Describe(Scripts("MyScript", "Empty")), Describe(String("")));
 }
 
@@ -126,7 +122,10 @@ TEST_F(RegistryCommandTest, RootsAreFoundByPosition) {
     };
     for (const Case& c : cases) {
         host.registry.clear();
-        EXPECT_EQ(RunLine(std::string("REGISTRY WRITE,") + c.Root + ",Software\\X,V,1"), 0) << c.Root;
+        EXPECT_EQ(
+            RunLine(std::string("REGISTRY WRITE,") + c.Root + ",Software\\X,V,1", OkBefore::False),
+            Err::None)
+            << c.Root;
         EXPECT_EQ(Describe(Value(c.Key, "Software\\X", "V")), Describe(String("1"))) << c.Root;
     }
 }
@@ -150,7 +149,7 @@ TEST_F(RegistryCommandTest, ExistingValuesKeepTheirType) {
     };
     for (const Case& c : cases) {
         const bool number = c.Stored.Type == RegistryType::Number;
-        EXPECT_EQ(RunLine(c.Line), 0) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::False), Err::None) << c.Line;
         EXPECT_TRUE(Engine().OkFlag) << c.Line;
         const std::optional<RegistryValue> stored =
             number ? Scripts("S", "Count")
@@ -175,7 +174,7 @@ TEST_F(RegistryCommandTest, BinaryDataIsCutAtTheBuffer) {
     for (const Case& c : cases) {
         host.registry.clear();
         Put(RegistryRootKey::LocalMachine, "Software\\X", "Bin", RegistryType::Binary, "");
-        EXPECT_EQ(Run({c.Option, line}).Code, 0) << c.Option;
+        EXPECT_EQ(Run({c.Option, line}).Code, Err::None) << c.Option;
         EXPECT_EQ(Describe(Value(RegistryRootKey::LocalMachine, "Software\\X", "Bin")),
                   Describe(RegistryValue{RegistryType::Binary, std::string(c.Bytes, '\x07')}))
             << c.Option;
@@ -200,7 +199,7 @@ TEST_F(RegistryCommandTest, WrongDataForTheTypeIsError13AndWritesNothing) {
         std::string("\1\0\0\0", 4));
     Put(RegistryRootKey::CurrentUser, "K", "Path", RegistryType::ExpandString, "%x%");
     for (const char* line : {"REGISTRY WRITE,CUR,K,Count,five", "REGISTRY WRITE,CUR,K,Path,y"}) {
-        EXPECT_EQ(RunLine(line), 13) << line;
+        EXPECT_EQ(RunLine(line, OkBefore::False), Err::InvalidArgument) << line;
     }
     EXPECT_EQ(Describe(Value(RegistryRootKey::CurrentUser, "K", "Count")),
               Describe(RegistryValue{RegistryType::Number, std::string("\1\0\0\0", 4)}));
@@ -213,17 +212,17 @@ TEST_F(RegistryCommandTest, ParameterErrorsWriteNothing) {
         const char* Line;
         std::int32_t Code;
     } cases[] = {
-        {"REGISTRY", 2},
-        {"REGISTRY WRITE,CUR", 2},
-        {"REGISTRY DELETE,,K", 2},
-        {"REGISTRY WRITE,NOWHERE,K,V,1", 14},
-        {"REGISTRY WRITE,DEF,K,V,1", 14},   // only the whole word DEFAULT
-        {"REGISTRY READ,CUR,K", 14},
-        {"REGISTRY E,CUR,K", 14},           // E first stands inside WRITE
-        {"REGISTRY WRITE,CUR,K,V,@NOPE(1)", 7},
+        {"REGISTRY", Err::MissingParameter},
+        {"REGISTRY WRITE,CUR", Err::MissingParameter},
+        {"REGISTRY DELETE,,K", Err::MissingParameter},
+        {"REGISTRY WRITE,NOWHERE,K,V,1", Err::InvalidParameter},
+        {"REGISTRY WRITE,DEF,K,V,1", Err::InvalidParameter},   // only the whole word DEFAULT
+        {"REGISTRY READ,CUR,K", Err::InvalidParameter},
+        {"REGISTRY E,CUR,K", Err::InvalidParameter},   // E first stands inside WRITE
+        {"REGISTRY WRITE,CUR,K,V,@NOPE(1)", Err::InvalidFunction},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RunLine(c.Line), c.Code) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::False), c.Code) << c.Line;
         EXPECT_EQ(Describe(Value(RegistryRootKey::CurrentUser, "K", "V")), "<none>") << c.Line;
     }
 }
@@ -242,7 +241,7 @@ TEST_F(RegistryCommandTest, DeleteRemovesAKeyTheSystemAllows) {
         {"REGISTRY DELETE,CUR,Parent\\Child", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RunLine(c.Line), 0) << c.Line;
+        EXPECT_EQ(RunLine(c.Line, OkBefore::False), Err::None) << c.Line;
         EXPECT_EQ(Engine().OkFlag, c.Ok) << c.Line;
     }
     EXPECT_TRUE(host.registry.count({RegistryRootKey::CurrentUser, "PARENT"}));
@@ -252,16 +251,14 @@ TEST_F(RegistryCommandTest, SystemRefusalsOnlyClearOkFlag) {
     host.protectedRoots = {RegistryRootKey::LocalMachine};
     host.registry[{RegistryRootKey::LocalMachine, "SOFTWARE"}];
     for (const char* line : {"REGISTRY WRITE,LOCAL,Software\\X,V,1", "REGISTRY DELETE,LOCAL,Software"}) {
-        Engine().OkFlag = true;
-        EXPECT_EQ(Run({line}).Code, 0) << line;
+        EXPECT_EQ(RunLine(line, OkBefore::True), Err::None) << line;
         EXPECT_FALSE(Engine().OkFlag) << line;
     }
     EXPECT_FALSE(host.registry.count({RegistryRootKey::LocalMachine, "SOFTWARE\\X"}));
 
     Put(RegistryRootKey::CurrentUser, "K", "V", RegistryType::String, String("old").Data);
     host.registryWritesFail = true;
-    Engine().OkFlag = true;
-    EXPECT_EQ(Run({"REGISTRY WRITE,CUR,K,V,new"}).Code, 0);
+    EXPECT_EQ(RunLine("REGISTRY WRITE,CUR,K,V,new", OkBefore::True), Err::None);
     EXPECT_FALSE(Engine().OkFlag);
 }
 

@@ -17,7 +17,7 @@ TEST_F(EngineTest, SingleStepRunsOneLineEachCall) {
     FinishCall first = Run(lines);
     EXPECT_FALSE(first.Ended);
     EXPECT_EQ(first.Line, 1);
-    EXPECT_EQ(first.Code, 0);
+    EXPECT_EQ(first.Code, Err::None);
     FinishCall second = Continue(lines);
     EXPECT_EQ(second.Line, 2);
     EXPECT_EQ(Var('A'), "1");
@@ -32,11 +32,11 @@ TEST_F(EngineTest, BreakPausesAfterItsLineAndContinues) {
     FinishCall paused = Run(lines);
     EXPECT_FALSE(paused.Ended);
     EXPECT_EQ(paused.Line, 2);
-    EXPECT_EQ(paused.Code, 30);
+    EXPECT_EQ(paused.Code, Err::Breakpoint);
     EXPECT_EQ(Var('B'), "");
     FinishCall done = Continue(lines);
     EXPECT_TRUE(done.Ended);
-    EXPECT_EQ(done.Code, 0);
+    EXPECT_EQ(done.Code, Err::None);
     EXPECT_EQ(Var('B'), "2");
 }
 
@@ -45,24 +45,24 @@ TEST_F(EngineTest, BreakOnLastLineEndsAndReleases) {
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_TRUE(finishes[0].Ended);
     EXPECT_EQ(finishes[0].Line, 2);
-    EXPECT_EQ(finishes[0].Code, 30);
+    EXPECT_EQ(finishes[0].Code, Err::Breakpoint);
     EXPECT_EQ(Engine().Styles, nullptr);
 }
 
 TEST_F(EngineTest, BreakWinsOverStop) {
     host.onPump = [] { StopScript(); };
     FinishCall finish = Run({"BREAK", "BEEP"});
-    EXPECT_EQ(finish.Code, 30);
+    EXPECT_EQ(finish.Code, Err::Breakpoint);
 }
 
-TEST_F(EngineTest, StopArrivingDuringLineGivesCode31) {
+TEST_F(EngineTest, StopArrivingDuringLineGivesStopped) {
     int pumps = 0;
     host.onPump = [&] {
         if (++pumps == 2) StopScript();
     };
     FinishCall finish = Run({"BEEP", "BEEP", "BEEP", "BEEP"});
     EXPECT_FALSE(finish.Ended);
-    EXPECT_EQ(finish.Code, 31);
+    EXPECT_EQ(finish.Code, Err::Stopped);
     EXPECT_EQ(finish.Line, 2);
 }
 
@@ -70,7 +70,7 @@ TEST_F(EngineTest, StopReplacesErrorOfTheSameLine) {
     host.onPump = [] { StopScript(); };
     FinishCall finish = Run({"NOPE", "BEEP"});
     EXPECT_TRUE(finish.Ended);
-    EXPECT_EQ(finish.Code, 31);
+    EXPECT_EQ(finish.Code, Err::Stopped);
 }
 
 TEST_F(EngineTest, EditedTextIsTakenOnContinue) {

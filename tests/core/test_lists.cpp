@@ -136,7 +136,7 @@ TEST_F(ListTest, CloseEmptiesTheSlotAndKeepsThePosition) {
 }
 
 TEST_F(ListTest, ListsEndWithTheRun) {
-    EXPECT_EQ(Run({"LIST 1,CREATE", "LIST 1,ADD,a"}).Code, 0);
+    EXPECT_EQ(Run({"LIST 1,CREATE", "LIST 1,ADD,a"}).Code, Err::None);
     EXPECT_EQ(Engine().ListSlots[0], nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "engine/Errors.h"
 #include "engine/Options.h"
 #include "engine/Styles.h"
 #include "engine/Utilities.h"
@@ -21,8 +22,11 @@ TEST_F(EngineTest, OptionErrors) {
     struct Case {
         const char* Line;
         std::int32_t Code;
-    } cases[] = {{"OPTION", 2},           {"OPTION FILENAME", 2}, {"OPTION COLOR, x", 4},
-                 {"OPTION NAMES, x", 4},  {"OPTION , x", 2}};
+    } cases[] = {{"OPTION", Err::MissingParameter},
+                 {"OPTION FILENAME", Err::MissingParameter},
+                 {"OPTION COLOR, x", Err::InvalidListOperation},
+                 {"OPTION NAMES, x", Err::InvalidListOperation},
+                 {"OPTION , x", Err::MissingParameter}};
     for (const Case& c : cases) EXPECT_EQ(Run({c.Line}).Code, c.Code) << c.Line;
 }
 
@@ -58,20 +62,20 @@ void RunOption(const std::string& parameters) {
 
 TEST_F(EngineTest, StyleFailuresStillDefine) {
     RunOption("STYLE, Tiny, Arial, 6");
-    EXPECT_EQ(Engine().ErrorCode, 14);
+    EXPECT_EQ(Engine().ErrorCode, Err::InvalidParameter);
     const StyleRecord* tiny = FindStyle("Tiny");
     ASSERT_NE(tiny, nullptr);
     EXPECT_EQ(tiny->FontSize, 0);
-    Engine().ErrorCode = 0;
+    Engine().ErrorCode = Err::None;
     RunOption("STYLE, Odd, Arial, 9, , XYZ");
-    EXPECT_EQ(Engine().ErrorCode, 14);
+    EXPECT_EQ(Engine().ErrorCode, Err::InvalidParameter);
     EXPECT_NE(FindStyle("Odd"), nullptr);
 }
 
 TEST_F(EngineTest, StyleDefinedTwice) {
     RunOption("STYLE, Big");
     RunOption("STYLE, BIG, Arial");
-    EXPECT_EQ(Engine().ErrorCode, 3);
+    EXPECT_EQ(Engine().ErrorCode, Err::StyleDefined);
     EXPECT_EQ(Engine().Styles->size(), 1u);
 }
 

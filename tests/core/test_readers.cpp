@@ -49,9 +49,9 @@ TEST_F(EngineTest, NextParameterSplitsAndEvaluates) {
 TEST_F(EngineTest, ParameterDefaultsAndRequired) {
     StatementContext ctx = ContextAt(",x");
     EXPECT_EQ(ParameterOrDefault(ctx, "def"), "def");
-    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(Engine().ErrorCode, Err::None);
     EXPECT_EQ(RequiredParameter(ctx), "x");
-    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(Engine().ErrorCode, Err::None);
     EXPECT_EQ(RequiredParameter(ctx), "");
     EXPECT_EQ(Engine().ErrorCode, Err::MissingParameter);
 }
@@ -60,20 +60,29 @@ TEST_F(EngineTest, AssignVariableTargets) {
     struct Case {
         const char* Target;
         std::int32_t Code;
-    } cases[] = {{"%1", 0}, {"%9", 0}, {"%A", 0}, {"%Z", 0}, {"%ZZ", 0},
-                 {"%0", 5}, {"%a", 5}, {"%", 5}, {"%:", 5}, {"%@", 5}, {"%[", 5}};
+    } cases[] = {{"%1", Err::None},
+                 {"%9", Err::None},
+                 {"%A", Err::None},
+                 {"%Z", Err::None},
+                 {"%ZZ", Err::None},
+                 {"%0", Err::InvalidVariable},
+                 {"%a", Err::InvalidVariable},
+                 {"%", Err::InvalidVariable},
+                 {"%:", Err::InvalidVariable},
+                 {"%@", Err::InvalidVariable},
+                 {"%[", Err::InvalidVariable}};
     for (const Case& c : cases) {
-        Engine().ErrorCode = 0;
+        Engine().ErrorCode = Err::None;
         AssignVariable(c.Target, "v");
         EXPECT_EQ(Engine().ErrorCode, c.Code) << c.Target;
     }
     EXPECT_EQ(Var('Z'), "v");
-    Engine().ErrorCode = 0;
+    Engine().ErrorCode = Err::None;
     AssignVariable("EDIT1", "v");   // no dialog showing: nothing happens
-    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(Engine().ErrorCode, Err::None);
     Dialog().DialogShowing = true;
     AssignVariable("EDIT1", "v");   // no such control
-    EXPECT_EQ(Engine().ErrorCode, 5);
+    EXPECT_EQ(Engine().ErrorCode, Err::InvalidVariable);
 }
 
 TEST_F(EngineTest, SplitIntoVariablesRules) {
@@ -103,29 +112,30 @@ TEST_F(EngineTest, FindSubKeywordByPosition) {
     EXPECT_EQ(FindSubKeyword("sleep", packed), 28);
     EXPECT_EQ(FindSubKeyword("TIME", packed), 33);
     EXPECT_EQ(FindSubKeyword("nothing", packed), 0);
-    EXPECT_EQ(Engine().ErrorCode, 0);
+    EXPECT_EQ(Engine().ErrorCode, Err::None);
     EXPECT_EQ(FindSubKeyword("", packed), -1);
     EXPECT_EQ(Engine().ErrorCode, Err::MissingParameter);
 }
 
 TEST_F(EngineTest, ReadFourNumbersMapsInvalidToMinusOne) {
     StatementContext ctx = ContextAt("10, x, , 40");
-    ReadFourNumbers(ctx);
-    EXPECT_EQ(ctx.Numbers[1], 10);
-    EXPECT_EQ(ctx.Numbers[2], -1);
-    EXPECT_EQ(ctx.Numbers[3], 0);
-    EXPECT_EQ(ctx.Numbers[4], 40);
+    FourNumbers numbers{};
+    ReadFourNumbers(ctx, numbers);
+    EXPECT_EQ(numbers[1], 10);
+    EXPECT_EQ(numbers[2], -1);
+    EXPECT_EQ(numbers[3], 0);
+    EXPECT_EQ(numbers[4], 40);
     StatementContext literal = ContextAt("-32767");
-    ReadFourNumbers(literal);
-    EXPECT_EQ(literal.Numbers[1], -1);
+    ReadFourNumbers(literal, numbers);
+    EXPECT_EQ(numbers[1], -1);
 }
 
 TEST_F(EngineTest, ReadFourNumbersStopsAtError) {
     StatementContext ctx = ContextAt("1,2,3,4");
-    ctx.Numbers = {0, 9, 9, 9, 9};
-    Engine().ErrorCode = 7;
-    ReadFourNumbers(ctx);
-    EXPECT_EQ(ctx.Numbers[1], 9);
+    FourNumbers numbers{0, 9, 9, 9, 9};
+    Engine().ErrorCode = Err::InvalidFunction;
+    ReadFourNumbers(ctx, numbers);
+    EXPECT_EQ(numbers[1], 9);
 }
 
 }  // namespace

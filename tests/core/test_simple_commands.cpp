@@ -16,18 +16,18 @@ TEST_F(EngineTest, InfoAndWarnBoxes) {
     EXPECT_FALSE(Engine().OkFlag);
 }
 
-TEST_F(EngineTest, InfoWithoutTextIsCode2AndNoBox) {
+TEST_F(EngineTest, InfoWithoutTextIsMissingParameterAndNoBox) {
     FinishCall finish = Run({"INFO"});
-    EXPECT_EQ(finish.Code, 2);
+    EXPECT_EQ(finish.Code, Err::MissingParameter);
     EXPECT_TRUE(host.boxes.empty());
     // Trailing blanks make a parameter of one blank.
-    EXPECT_EQ(Run({"INFO  "}).Code, 0);
+    EXPECT_EQ(Run({"INFO  "}).Code, Err::None);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].Text, " ");
 }
 
 TEST_F(EngineTest, TitleWithoutTextKeepsTitle) {
-    EXPECT_EQ(Run({"TITLE"}).Code, 2);
+    EXPECT_EQ(Run({"TITLE"}).Code, Err::MissingParameter);
     EXPECT_EQ(Engine().MessageTitle, "Kestovane");
 }
 
@@ -48,7 +48,7 @@ TEST_F(EngineTest, ParseIntoQuotedTargets) {
     EXPECT_EQ(Var('X'), "one");
     EXPECT_EQ(Var('Y'), "two");
     EXPECT_EQ(Var('B'), "three");   // the unquoted target list was %A's value
-    EXPECT_EQ(Run({"PARSE"}).Code, 2);
+    EXPECT_EQ(Run({"PARSE"}).Code, Err::MissingParameter);
 }
 
 TEST_F(EngineTest, PlayResolvesAndWaits) {
@@ -57,7 +57,7 @@ TEST_F(EngineTest, PlayResolvesAndWaits) {
     ASSERT_EQ(host.sounds.size(), 2u);
     EXPECT_EQ(host.sounds[0], std::make_pair(std::string("C:\\WORK\\ding.wav"), true));
     EXPECT_EQ(host.sounds[1], std::make_pair(std::string("\\other.wav"), false));
-    EXPECT_EQ(Run({"PLAY"}).Code, 2);
+    EXPECT_EQ(Run({"PLAY"}).Code, Err::MissingParameter);
     EXPECT_EQ(host.sounds.size(), 2u);
 }
 
@@ -107,11 +107,11 @@ TEST_F(EngineTest, RunFamilyModesAndWait) {
 TEST_F(EngineTest, RunFailureSetsOkFlagNotError) {
     host.shellSucceeds = false;
     FinishCall finish = Run({"RUN nothing.doc", "%A = after"});
-    EXPECT_EQ(finish.Code, 0);
+    EXPECT_EQ(finish.Code, Err::None);
     EXPECT_EQ(Engine().LastExitCode, -1);
     EXPECT_FALSE(Engine().OkFlag);
     EXPECT_EQ(Var('A'), "after");
-    EXPECT_EQ(Run({"RUN"}).Code, 2);
+    EXPECT_EQ(Run({"RUN"}).Code, Err::MissingParameter);
 }
 
 TEST_F(EngineTest, ShellPassesVerbParametersDirectory) {
@@ -123,7 +123,7 @@ TEST_F(EngineTest, ShellPassesVerbParametersDirectory) {
     EXPECT_EQ(print.Parameters, "/q");
     EXPECT_EQ(print.Directory, "C:\\Temp");
     EXPECT_EQ(host.started[1].Request.Verb, "");
-    EXPECT_EQ(Run({"SHELL open"}).Code, 2);
+    EXPECT_EQ(Run({"SHELL open"}).Code, Err::MissingParameter);
 }
 
 struct WaitCase {
@@ -173,7 +173,7 @@ TEST_F(EngineTest, StopEndsWaitAtOnce) {
         if (++pumps == 3) StopScript();
     };
     FinishCall finish = Run({"WAIT 100", "%A = no"});
-    EXPECT_EQ(finish.Code, 31);
+    EXPECT_EQ(finish.Code, Err::Stopped);
     EXPECT_LT(host.sleptMs, 1000);
     EXPECT_EQ(Var('A'), "");
 }
@@ -199,9 +199,14 @@ TEST_F(EngineTest, ExitWinFlagsByPosition) {
         std::int32_t Code;
         std::vector<std::uint32_t> Flags;
     } cases[] = {
-        {"EXITWIN", 0, {1}},        {"EXITWIN shutdown", 0, {1}}, {"EXITWIN LOGOFF", 0, {1}},
-        {"EXITWIN P", 0, {9}},      {"EXITWIN poweroff", 0, {9}}, {"EXITWIN RE", 0, {2}},
-        {"EXITWIN DOWN", 14, {}},   {"EXITWIN OFF", 14, {}},
+        {"EXITWIN", Err::None, {1}},
+        {"EXITWIN shutdown", Err::None, {1}},
+        {"EXITWIN LOGOFF", Err::None, {1}},
+        {"EXITWIN P", Err::None, {9}},
+        {"EXITWIN poweroff", Err::None, {9}},
+        {"EXITWIN RE", Err::None, {2}},
+        {"EXITWIN DOWN", Err::InvalidParameter, {}},
+        {"EXITWIN OFF", Err::InvalidParameter, {}},
     };
     for (const Case& c : cases) {
         host.exitWindowsFlags.clear();

@@ -43,24 +43,24 @@ TEST_F(EngineTest, ResolveFileNameUsesDefaultDirectoryOnce) {
 
 TEST_F(EngineTest, ShellRunOutcomes) {
     host.exitCode = 3;
-    EXPECT_EQ(ShellRun("open", "prog", "", true, 5, ""), 3);
-    EXPECT_EQ(ShellRun("open", "prog", "", false, 5, ""), 0);
+    EXPECT_EQ(ShellRun({.Verb = "open", .File = "prog"}, true), 3);
+    EXPECT_EQ(ShellRun({.Verb = "open", .File = "prog"}, false), 0);
     EXPECT_EQ(host.closedProcesses.size(), 2u);
     EXPECT_EQ(Engine().RunningProcess, 0u);
 
     host.exitCode.reset();
-    EXPECT_EQ(ShellRun("open", "prog", "", true, 5, ""), -1);
+    EXPECT_EQ(ShellRun({.Verb = "open", .File = "prog"}, true), -1);
     host.shellCreatesProcess = false;   // handed to a program that was already running
-    EXPECT_EQ(ShellRun("open", "doc", "", true, 5, ""), -1);
+    EXPECT_EQ(ShellRun({.Verb = "open", .File = "doc"}, true), -1);
     host.shellSucceeds = false;
-    EXPECT_EQ(ShellRun("open", "none", "", false, 5, ""), -1);
+    EXPECT_EQ(ShellRun({.Verb = "open", .File = "none"}, false), -1);
 }
 
 TEST_F(EngineTest, ShellRunKeepsProcessWhileWaiting) {
     host.processRunsForMs = 300;
     ProcessHandle seen = 0;
     host.onPump = [&] { seen = Engine().RunningProcess; };
-    ShellRun("open", "prog", "", true, 5, "");
+    ShellRun({.Verb = "open", .File = "prog"}, true);
     EXPECT_NE(seen, 0u);
     EXPECT_EQ(Engine().RunningProcess, 0u);
 }
@@ -87,37 +87,42 @@ TEST(ParseAttributeLetters, MaskAndFields) {
         std::uint16_t Mask;
         bool Name, Size, Time;
     } cases[] = {
-        {"", 0, true, false, false},    {"ZT", 0, false, true, true},
-        {"fz", 0, true, true, false},   {"RH", 3, true, false, false},
-        {"ADSV", 60, true, false, false}, {"xyz!", 0, false, true, false},
+        {"", 0, true, false, false},
+        {"ZT", 0, false, true, true},
+        {"fz", 0, true, true, false},
+        {"RH", FileAttribute::ReadOnly | FileAttribute::Hidden, true, false, false},
+        {"ADSV",
+         FileAttribute::Archive | FileAttribute::Directory | FileAttribute::System |
+             FileAttribute::Volume,
+         true, false, false},
+        {"xyz!", 0, false, true, false},
     };
     for (const Case& c : cases) {
-        StatementContext ctx;
-        EXPECT_EQ(ParseAttributeLetters(ctx, c.Letters), c.Mask) << c.Letters;
-        EXPECT_EQ(ctx.AttributeMask, c.Mask);
-        EXPECT_EQ(ctx.WantName, c.Name) << c.Letters;
-        EXPECT_EQ(ctx.WantSize, c.Size) << c.Letters;
-        EXPECT_EQ(ctx.WantTime, c.Time) << c.Letters;
+        const DirListing listing = ParseAttributeLetters(c.Letters);
+        EXPECT_EQ(listing.AttributeMask, c.Mask) << c.Letters;
+        EXPECT_EQ(listing.WantName, c.Name) << c.Letters;
+        EXPECT_EQ(listing.WantSize, c.Size) << c.Letters;
+        EXPECT_EQ(listing.WantTime, c.Time) << c.Letters;
     }
 }
 
 TEST_F(EngineTest, FormatDirEntryFields) {
-    StatementContext ctx;
-    ctx.Search = {0x5A3C4C21u, 1200, 32, "README.TXT"};
-    ParseAttributeLetters(ctx, "FZT");
-    EXPECT_EQ(FormatDirEntry(ctx), "README.TXT|1200|" + NumberToText(0x5A3C4C21));
-    ParseAttributeLetters(ctx, "T");
-    EXPECT_EQ(FormatDirEntry(ctx), NumberToText(0x5A3C4C21));
-    ParseAttributeLetters(ctx, "R");
-    EXPECT_EQ(FormatDirEntry(ctx), "");
-    ParseAttributeLetters(ctx, "AF");
+    DirEntry entry{.Name = "README.TXT",
+                   .Attributes = FileAttribute::Archive,
+                   .Size = 1200,
+                   .Time = 0x5A3C4C21u};
+    EXPECT_EQ(FormatDirEntry(ParseAttributeLetters("FZT"), entry),
+              "README.TXT|1200|" + NumberToText(0x5A3C4C21));
+    EXPECT_EQ(FormatDirEntry(ParseAttributeLetters("T"), entry), NumberToText(0x5A3C4C21));
+    EXPECT_EQ(FormatDirEntry(ParseAttributeLetters("R"), entry), "");
+    const DirListing names = ParseAttributeLetters("AF");
     Engine().ShortFileNames = true;
-    EXPECT_EQ(FormatDirEntry(ctx), "README.TXT");   // already an 8.3 name
-    ctx.Search.Name = "Read me first.txt";
-    ctx.Search.ShortName = "README~1.TXT";
-    EXPECT_EQ(FormatDirEntry(ctx), "README~1.TXT");
+    EXPECT_EQ(FormatDirEntry(names, entry), "README.TXT");   // already an 8.3 name
+    entry.Name = "Read me first.txt";
+    entry.ShortName = "README~1.TXT";
+    EXPECT_EQ(FormatDirEntry(names, entry), "README~1.TXT");
     Engine().ShortFileNames = false;
-    EXPECT_EQ(FormatDirEntry(ctx), "Read me first.txt");
+    EXPECT_EQ(FormatDirEntry(names, entry), "Read me first.txt");
 }
 
 TEST_F(EngineTest, WarningAndQuestionBoxesUseApplicationTitle) {

@@ -22,7 +22,7 @@
 #include "ide/RunStates.h"
 #include "language/Language.h"
 #include "support/Product.h"
-#include "win32/host/Win32Host.h"
+#include "win32/dialogs/Win32DialogHost.h"
 #include "win32/ide/EnvironmentBoxes.h"
 #include "win32/ide/ErrorDlg.h"
 #include "win32/ide/RunControl.h"
@@ -67,7 +67,7 @@ inline std::function<void()>& WhileErrorDialogOpen() {
 
 class RunControlTest : public ::testing::Test {
 protected:
-    Win32Host host;
+    Win32DialogHost host;
     TestEnvironment environment;
     std::unique_ptr<RunControl> control;
 

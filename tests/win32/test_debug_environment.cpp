@@ -36,7 +36,7 @@ protected:
         return ::SendMessageA(main->Toolbar(), TB_ISBUTTONENABLED, id, 0) != 0;
     }
 
-    Win32Host host;
+    Win32DialogHost host;
     TempFolder folder;
     std::unique_ptr<TMainWin> main;
 };

@@ -81,14 +81,25 @@ TEST_F(DebugWindowTest, SwitchOffAndCloseFromOutsideLeaveNoWindowBehind) {
 }
 
 TEST_F(DebugWindowTest, ClosedFromOutsideDuringARun) {
-    Load("WAIT 1\r\n%A = 1");
-    control->WatchBtnClick();
-    // What a script's WINDOW CLOSE,Debug Window sends it.
-    After(200, [this] { ::PostMessageA(control->DebugWindow()->Handle(), WM_CLOSE, 0, 0); });
-    control->TraceBtnClick(RunSender::TraceBtn);
-    EXPECT_EQ(control->State(), RunState::Ready);
-    EXPECT_FALSE(control->DebugWindowShown());
-    EXPECT_FALSE(environment.watchBtnDown);
+    // Another program's close request, and the script's own WINDOW CLOSE.
+    struct Case {
+        const char* Script;
+        bool PostClose;
+    } cases[] = {{"WAIT 1\r\n%A = 1", true}, {"WINDOW CLOSE,Debug Window\r\nWAIT 1\r\n%A = 1", false}};
+    for (const Case& c : cases) {
+        const char* script = c.Script;
+        Load(script);
+        control->WatchBtnClick();
+        ASSERT_TRUE(control->DebugWindowShown());
+        HWND window = control->DebugWindow()->Handle();
+        if (c.PostClose) After(200, [window] { ::PostMessageA(window, WM_CLOSE, 0, 0); });
+        control->TraceBtnClick(RunSender::TraceBtn);
+        Settle();
+        EXPECT_EQ(control->State(), RunState::Ready) << script;
+        EXPECT_FALSE(control->DebugWindowShown()) << script;
+        EXPECT_FALSE(environment.watchBtnDown) << script;
+        EXPECT_FALSE(::IsWindow(window)) << script;
+    }
 }
 
 TEST_F(DebugWindowTest, TopmostFollowsTheOption) {

@@ -155,6 +155,51 @@ TEST_F(DialogWindowTest, PopupItemChosen) {
     EXPECT_EQ(Engine().EventText, "&OPENMENU");
 }
 
+struct PopupRecord {
+    int Calls = 0;
+    HMENU Menu = nullptr;
+    POINT At{};
+} popupRecord;
+
+BOOL WINAPI RecordPopup(HMENU menu, UINT, int x, int y, int, HWND, const RECT*) {
+    ++popupRecord.Calls;
+    popupRecord.Menu = menu;
+    popupRecord.At = {x, y};
+    return TRUE;
+}
+
+TEST_F(DialogWindowTest, RightClickOnTheWindowOpensThePopupMenu) {
+    popupRecord = {};
+    TDlgForm::TrackPopup = RecordPopup;
+    ASSERT_EQ(Run({"DIALOG CREATE,Menu,,,300,200,POPUP(&Open;-;Exit)"}), 0);
+    ::SendMessageA(Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(300, 250));
+    TDlgForm::TrackPopup = ::TrackPopupMenu;
+    ASSERT_EQ(popupRecord.Calls, 1);
+    EXPECT_EQ(popupRecord.At.x, 300);
+    EXPECT_EQ(popupRecord.At.y, 250);
+    ASSERT_EQ(::GetMenuItemCount(popupRecord.Menu), 3);
+    char caption[16] = {};
+    ::GetMenuStringA(popupRecord.Menu, 0, caption, sizeof caption, MF_BYPOSITION);
+    EXPECT_STREQ(caption, "&Open");
+    MENUITEMINFOA separator{sizeof separator, MIIM_FTYPE};
+    ::GetMenuItemInfoA(popupRecord.Menu, 1, TRUE, &separator);
+    EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
+}
+
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    ::EndMenu();
+}
+
+TEST_F(DialogWindowTest, DialogPopupShowsTheRealMenuAtTheMouse) {
+    ASSERT_EQ(Run({"DIALOG CREATE,Menu,,,300,200,POPUP(One;Two)"}), 0);
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 200, CloseMenu);
+    ASSERT_NE(timer, 0u);
+    Engine().EventText.clear();
+    EXPECT_EQ(Run({"DIALOG POPUP"}), 0) << "the menu closes without a choice";
+    EXPECT_EQ(Engine().EventText, "");
+}
+
 TEST_F(DialogWindowTest, ComboLeftAfterTypingANewText) {
     ASSERT_EQ(Run({"DIALOG CREATE,Combo,,,300,200,COMBO(K1;;;;;SORTED),EDIT(E1;60)"}), 0);
     HWND combo = Control("K1");
@@ -167,19 +212,6 @@ TEST_F(DialogWindowTest, ComboLeftAfterTypingANewText) {
     char first[16] = {};
     ::SendMessageA(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
     EXPECT_STREQ(first, "new");
-}
-
-// A drop as the shell posts it: a DROPFILES block with the names after it.
-HGLOBAL MakeDrop(const std::vector<std::string>& files) {
-    std::string names;
-    for (const std::string& file : files) names += file + '\0';
-    names += '\0';
-    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
-    ::GlobalUnlock(memory);
-    return memory;
 }
 
 TEST_F(DialogWindowTest, DroppedFilesReachTheScript) {
@@ -260,13 +292,14 @@ TEST_F(DialogWindowTest, ActionsReachTheRealControl) {
 }
 
 TEST_F(DialogWindowTest, StylesMakeRealFontsAndColours) {
-    ASSERT_EQ(Run({"OPTION STYLE,Big,Arial,14,B,WHITE,RED", "OPTION STYLE,Page,Courier New,10,I,YELLOW",
+    ASSERT_EQ(Run({"OPTION STYLE,Big,Arial,14,BC,WHITE,RED", "OPTION STYLE,Page,Courier New,10,I,YELLOW",
                    "DIALOG CREATE,Styles,,,300,200,TEXT(T1;;;;;Big;Big),EDIT(E1;40),STYLE(Page)"}),
               0);
     LOGFONTA big = FontOf(Control("T1"));
     EXPECT_STREQ(big.lfFaceName, "Arial");
     EXPECT_EQ(big.lfWeight, FW_BOLD);
     EXPECT_EQ(big.lfHeight, -::MulDiv(14, 96, 72));
+    EXPECT_TRUE(::GetWindowLongA(Control("T1"), GWL_STYLE) & SS_CENTER) << "Big is centred";
     LOGFONTA page = FontOf(Control("E1"));
     EXPECT_STREQ(page.lfFaceName, "Courier New") << "unstyled controls follow a later window style";
     EXPECT_TRUE(page.lfItalic);
@@ -320,20 +353,115 @@ TEST_F(DialogWindowTest, PicturesLoadOrHideWithoutError) {
     EXPECT_TRUE(Engine().OkFlag);
 }
 
-TEST_F(DialogWindowTest, CreatingAndClosingDoesNotLeakHandles) {
-    auto objects = [] {
-        return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS) +
-               ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS);
-    };
+BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
+    ++*reinterpret_cast<int*>(count);
+    ::EnumChildWindows(window, CountWindow, count);
+    return TRUE;
+}
+
+// The windows of this thread, children included.
+int ThreadWindows() {
+    int count = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+DWORD GuiObjects() {
+    // Wine answers 0; on Windows these are the real counts.
+    return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS) +
+           ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS);
+}
+
+// Writes a small enhanced and a small Windows metafile.
+void WriteMetafiles(const std::string& emf, const std::string& wmf) {
+    RECT frame{0, 0, 1000, 1000};   // 0.01 mm
+    HDC enhanced = ::CreateEnhMetaFileA(nullptr, emf.c_str(), &frame, nullptr);
+    ::Rectangle(enhanced, 0, 0, 30, 20);
+    ::DeleteEnhMetaFile(::CloseEnhMetaFile(enhanced));
+    HDC old = ::CreateMetaFileA(wmf.c_str());
+    ::Rectangle(old, 0, 0, 30, 20);
+    ::DeleteMetaFile(::CloseMetaFile(old));
+}
+
+TEST_F(DialogWindowTest, PicturesOfEveryFormatLoad) {
+    TempFolder folder;
+    std::string emf = folder.Path() + "\\shape.emf", wmf = folder.Path() + "\\shape.wmf";
+    WriteMetafiles(emf, wmf);
+    std::string icon = folder.AddFile("app.ico", FileContent(KV_IMAGES_DIR "\\kestovane.ico"));
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    ASSERT_EQ(Run({"DIALOG CREATE,Formats,,,400,200,BITMAP(Icon;;;;;" + icon + "),BITMAP(Exe;;50;;;" + self +
+                   "),BITMAP(Emf;;100;60;40;" + emf + ";STRETCH),BITMAP(Wmf;;170;60;40;" + wmf + ")"}),
+              0);
+    for (const char* name : {"Icon", "Exe", "Emf", "Wmf"})
+        EXPECT_TRUE(::IsWindowVisible(Control(name))) << name << " did not load";
+    RECT iconBounds = ClientRect(Control("Icon"));
+    EXPECT_EQ(iconBounds.right - iconBounds.left, 32);
+    RECT emfBounds = ClientRect(Control("Emf"));
+    EXPECT_EQ(emfBounds, (RECT{100, 10, 160, 50})) << "a given size is kept";
+}
+
+TEST_F(DialogWindowTest, ClosingReleasesFontsBrushesAndWindows) {
+    ASSERT_EQ(Run({"OPTION STYLE,Big,Arial,12,B,WHITE,RED",
+                   "DIALOG CREATE,Owned,,,300,200,TEXT(T;;;;;x;Big),EDIT(E1;40),STYLE(Big),POPUP(a)"}),
+              0);
+    HWND label = Control("T");
+    auto styleFont = reinterpret_cast<HGDIOBJ>(::SendMessageA(label, WM_GETFONT, 0, 0));
+    auto windowFont = reinterpret_cast<HGDIOBJ>(::SendMessageA(Window(), WM_GETFONT, 0, 0));
+    HDC dc = ::GetDC(label);
+    auto brush = reinterpret_cast<HGDIOBJ>(
+        ::SendMessageA(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
+    ::ReleaseDC(label, dc);
+    ASSERT_EQ(::GetObjectType(styleFont), static_cast<DWORD>(OBJ_FONT));
+    ASSERT_EQ(::GetObjectType(windowFont), static_cast<DWORD>(OBJ_FONT));
+    ASSERT_EQ(::GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
+    ASSERT_EQ(Run({"DIALOG CLOSE"}), 0);
+    EXPECT_EQ(::GetObjectType(styleFont), 0u);
+    EXPECT_EQ(::GetObjectType(windowFont), 0u);
+    EXPECT_EQ(::GetObjectType(brush), 0u);
+}
+
+TEST_F(DialogWindowTest, CreatingAndClosingAThousandTimesLeavesNothingBehind) {
     const std::vector<std::string> lines = {
         "DIALOG CREATE,Loop,,,300,200,EDIT(E1),TEXT(T;;;;;x;Big),BUTTON(B1),LIST(L1),POPUP(a;b),"
-        "STATUS(S),BITMAP(P),STYLE(Big)",
+        "STATUS(S),BITMAP(P),RADIO(R;;;;;r;a|b),TASKICON(I),STYLE(Big)",
         "DIALOG CLOSE"};
     ASSERT_EQ(Run({"OPTION STYLE,Big,Arial,12,B"}), 0);
     ASSERT_EQ(Run(lines), 0);   // classes registered, caches filled
-    DWORD before = objects();
+    const int windows = ThreadWindows();
+    const DWORD objects = GuiObjects();
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(Run(lines), 0) << i;
-    EXPECT_LE(objects(), before + 10) << "before " << before;
+    EXPECT_EQ(ThreadWindows(), windows);
+    EXPECT_LE(GuiObjects(), objects + 10) << "before " << objects;
+}
+
+TEST_F(DialogWindowTest, TenThousandControlsBuildOrFailWithCannotCreate) {
+    std::string line = "DIALOG CREATE,Many,,,300,200";
+    for (int i = 0; i < 10000; ++i) line += ",BUTTON(B" + std::to_string(i) + ";" + std::to_string(i % 150) + ")";
+    std::int32_t code = Run({line});
+    EXPECT_TRUE(code == 0 || code == Err::CannotCreateControl) << code;
+    if (code == 0) EXPECT_TRUE(::IsWindow(Control("B9999")));
+}
+
+TEST_F(DialogWindowTest, DropsForOtherWindowsAreLeftToThem) {
+    ProbeWindow editor;
+    ::DragAcceptFiles(editor.Handle(), TRUE);
+    editor.Watch(WM_DROPFILES);
+    ASSERT_EQ(Run({"DIALOG CREATE,Drop,,,300,200,DRAGDROP"}), 0);
+    HGLOBAL drop = MakeDrop({"C:\\editor.kvs"});
+    ::PostMessageA(editor.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    Settle();
+    EXPECT_EQ(editor.Count(WM_DROPFILES), 1);
+    EXPECT_EQ(Dialog().DropHandle, 0u);
+    EXPECT_EQ(Engine().EventText, "");
+    ::DragFinish(static_cast<HDROP>(drop));
+}
+
+TEST_F(DialogWindowTest, WindowAndTrayUseTheApplicationIcon) {
+    ASSERT_EQ(Run({"DIALOG CREATE,Icon,,,300,200,BUTTON(A)"}), 0);
+    EXPECT_EQ(reinterpret_cast<HICON>(::GetClassLongPtrA(Window(), GCLP_HICON)),
+              ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON"));
+    EXPECT_NE(::LoadCursorA(::GetModuleHandleA(nullptr), "MAGNIFY"), nullptr);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Win32TestSupport.h"
+#include "engine/Errors.h"
 #include "engine/ScriptText.h"
 
 namespace kv {
@@ -29,7 +30,7 @@ using test::TempFolder;
 
 constexpr std::uint32_t LinesPerCode = 8192;
 // KVRUN's exit code when it could not run a script at all.
-constexpr std::uint32_t NotRunExitCode = 29 * LinesPerCode;
+constexpr std::uint32_t NotRunExitCode = Err::Unexpected * LinesPerCode;
 // Far more than any case needs, even the million-line file on a slow machine.
 constexpr DWORD RunTimeoutMs = 180000;
 
@@ -274,28 +275,29 @@ const BadInputCase BadInputs[] = {
      [] {
          return JoinLines({"%A = a\0b"s, "GOTO %A", "FAIL", ":a\0b"s, "\0EEP"s});
      },
-     ExitCode(1, 5)},
+     ExitCode(Err::InvalidCommand, 5)},
     {"EightBitBytes",
      [] {
          return JoinLines(
              {"%A = \xE4\xFF\xC0", "GOTO %A", "FAIL", ":\xE4\xFF\xC0", "REM \x80\xFE", "\xE4HIFT"});
      },
-     ExitCode(1, 6)},
+     ExitCode(Err::InvalidCommand, 6)},
     // No label name is longer than 127 characters, so the long one is not found.
     {"LongLines",
      [] {
          return JoinLines({"%A = " + std::string(100000, 'x'), "REM " + std::string(100000, 'y'),
                            "IF " + std::string(100000, 'z'), "END", "GOTO %A"});
      },
-     ExitCode(12, 5)},
-    {"LongCommandWord", [] { return JoinLines({std::string(100000, 'Z')}); }, ExitCode(1, 1)},
+     ExitCode(Err::LabelNotFound, 5)},
+    {"LongCommandWord", [] { return JoinLines({std::string(100000, 'Z')}); },
+     ExitCode(Err::InvalidCommand, 1)},
     // An open quote runs to the end of the line.
     {"UnbalancedQuotes",
      [] {
          return JoinLines({"%A = \"abc, def", "GOTO %A", "FAIL", ":abc, def", "%B = abc\"",
                            "GOTO %B", "FAIL", ":abc", "IF \"", "FAIL", "END", "GOTO \"nowhere"});
      },
-     ExitCode(12, 12)},
+     ExitCode(Err::LabelNotFound, 12)},
     // The line number does not fit beside the code: the exit code carries it anyway.
     {"MillionLines",
      [] {
@@ -304,10 +306,11 @@ const BadInputCase BadInputs[] = {
          for (int i = 1; i < 1'000'000; ++i) text += i % 2 ? "%A = x\r\n" : "REM\r\n";
          return text + "ZZ";
      },
-     ExitCode(1, 1'000'000)},
-    {"MixedLineBreaks", [] { return "REM a\rREM b\nREM c\r\n\r\nZZ\n"s; }, ExitCode(1, 5)},
-    {"EmptyFile", [] { return ""s; }, ExitCode(0, 0)},
-    {"OnlyLineBreaks", [] { return "\r\n\n"s; }, ExitCode(0, 2)},
+     ExitCode(Err::InvalidCommand, 1'000'000)},
+    {"MixedLineBreaks", [] { return "REM a\rREM b\nREM c\r\n\r\nZZ\n"s; },
+     ExitCode(Err::InvalidCommand, 5)},
+    {"EmptyFile", [] { return ""s; }, ExitCode(Err::None, 0)},
+    {"OnlyLineBreaks", [] { return "\r\n\n"s; }, ExitCode(Err::None, 2)},
 };
 
 class BadInputTest : public ::testing::TestWithParam<BadInputCase> {};
@@ -350,7 +353,7 @@ TEST_F(KvRunCommandLineTest, PlainFormShowsScriptErrorInBox) {
     WriteFile(path, JoinLines({"%A = 1", "  FROB the widget  "}));
     RunResult run = RunKvRun("\"" + path + "\"", Boxes::Answer);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(1, 2)));
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(Err::InvalidCommand, 2)));
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].caption, "Kestovane");
     EXPECT_NE(run.boxes[0].text.find("Invalid Command"), std::string::npos) << run.boxes[0].text;
@@ -376,7 +379,7 @@ TEST_F(KvRunCommandLineTest, AtFormReportsScriptErrorByExitCodeAlone) {
     WriteFile(path, JoinLines({"%A = 1", "FROB"}));
     RunResult run = RunKvRun(ScriptArguments(path, ""), Boxes::Answer);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(1, 2)));
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(Err::InvalidCommand, 2)));
     EXPECT_TRUE(run.boxes.empty()) << run.boxes[0].text;
 }
 
@@ -396,7 +399,7 @@ TEST_F(KvRunCommandLineTest, ScriptBoxesCarryTheMessageTitle) {
     WriteFile(path, JoinLines({"INFO first", "TITLE Setup", "WARN second"}));
     RunResult run = RunKvRun(ScriptArguments(path, ""), Boxes::Answer);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(0, 3)));
+    EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(Err::None, 3)));
     ASSERT_EQ(run.boxes.size(), 2u);
     EXPECT_EQ(run.boxes[0].caption, "Kestovane");
     EXPECT_EQ(run.boxes[0].text, "first");
@@ -406,12 +409,12 @@ TEST_F(KvRunCommandLineTest, ScriptBoxesCarryTheMessageTitle) {
 
 TEST_F(KvRunCommandLineTest, AcceptsEveryFormOfTheScriptArgument) {
     const std::string path = WriteParameterScript();
-    const std::uint32_t passed = ExitCode(1, 3);   // %1 was x: on to the last line
+    const std::uint32_t passed = ExitCode(Err::InvalidCommand, 3);   // %1 was x: on to the last line
     ExpectRun("@\"" + path + "\" x", passed);
     ExpectRun("@" + path + " x", passed);
     ExpectRun("\"" + path + "\" x", passed);
     ExpectRun(path + " x", passed);
-    ExpectRun("@\"" + path + "\" y", ExitCode(12, 1));
+    ExpectRun("@\"" + path + "\" y", ExitCode(Err::LabelNotFound, 1));
 }
 
 }  // namespace

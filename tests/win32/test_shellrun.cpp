@@ -15,7 +15,9 @@ protected:
 
     static std::int32_t Run(const std::string& parameters, bool wait,
                             const std::string& verb = "open") {
-        return ShellRun(verb, test::ExitWithProgram(), parameters, wait, SW_HIDE, "");
+        return ShellRun(
+            {.Verb = verb, .File = test::ExitWithProgram(), .Parameters = parameters, .ShowMode = SW_HIDE},
+            wait);
     }
 
     Win32Host host;
@@ -41,8 +43,10 @@ TEST_F(ShellRunTest, WithoutWaitGivesZero) {
 }
 
 TEST_F(ShellRunTest, MissingProgramGivesMinusOne) {
-    EXPECT_EQ(ShellRun("open", "C:\\no\\such\\program.exe", "", true, SW_SHOW, ""), -1);
-    EXPECT_EQ(ShellRun("", "C:\\no\\such\\document.kvnone", "", false, SW_SHOW, ""), -1);
+    EXPECT_EQ(ShellRun({.Verb = "open", .File = "C:\\no\\such\\program.exe", .ShowMode = SW_SHOW}, true),
+              -1);
+    EXPECT_EQ(ShellRun({.Verb = "", .File = "C:\\no\\such\\document.kvnone", .ShowMode = SW_SHOW}, false),
+              -1);
 }
 
 // What the window saw while ShellRun waited.

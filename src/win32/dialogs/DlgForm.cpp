@@ -10,6 +10,11 @@
 
 namespace kv {
 
+int ScreenPixelsPerInch() {
+    WindowDC screen(nullptr);
+    return ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
+}
+
 namespace {
 
 // Design values of the window: client area and place at 96 pixels per inch.
@@ -23,6 +28,8 @@ constexpr char DesignFontName[] = "MS Sans Serif";
 constexpr int DesignFontHeight = -11;
 // Combo boxes get room for their drop-down list below the edit field.
 constexpr int ComboListHeight = 200;
+// Hands the pending control texts over to the controls.
+constexpr UINT HandOverTextsMessage = WM_APP + 1;
 
 HFONT MakeFont(const char* face, int height, bool bold, bool italic) {
     return ::CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE,
@@ -32,9 +39,7 @@ HFONT MakeFont(const char* face, int height, bool bold, bool italic) {
 
 // A style's font at the screen's resolution.
 HFONT StyleFont(const StyleRecord& style) {
-    HDC screen = ::GetDC(nullptr);
-    int height = -::MulDiv(style.FontSize, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ::ReleaseDC(nullptr, screen);
+    int height = -::MulDiv(style.FontSize, ScreenPixelsPerInch(), 72);
     return MakeFont(style.FontName.c_str(), height, style.Bold, style.Italic);
 }
 
@@ -57,6 +62,14 @@ DWORD LabelAlignment(const StyleUse& use) {
 }
 
 }  // namespace
+
+std::string WindowText(HWND window) {
+    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+TDlgForm::PopupCall TDlgForm::TrackPopup = ::TrackPopupMenu;
 
 COLORREF TDlgForm::ColorOf(std::uint32_t color) {
     return color & 0x80000000u ? ::GetSysColor(static_cast<int>(color & 0xFF)) : color & 0xFFFFFF;
@@ -85,6 +98,8 @@ void TDlgForm::Destroy() {
     controls_.clear();
     positions_.clear();
     menus_.clear();
+    font_.Reset();
+    brush_.Reset();
 }
 
 DlgControl* TDlgForm::Find(std::int32_t position) {
@@ -261,16 +276,38 @@ void TDlgForm::ApplyFont(DlgControl& control) {
 
 void TDlgForm::FitLabel(DlgControl& control) {
     if (control.Kind != ControlKind::Label) return;
-    char text[1024] = {};
-    int length = ::GetWindowTextA(control.Handle, text, sizeof text);
-    HDC dc = ::GetDC(control.Handle);
-    HGDIOBJ old = ::SelectObject(dc, control.Font ? control.Font.Get() : font_.Get());
+    std::string text = Text(control);
     RECT measured{0, 0, 0, 0};
-    ::DrawTextA(dc, length ? text : " ", length ? length : 1, &measured, DT_CALCRECT | DT_SINGLELINE);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control.Handle, dc);
-    ::SetWindowPos(control.Handle, nullptr, 0, 0, length ? measured.right : 0, measured.bottom,
+    {
+        WindowDC dc(control.Handle);
+        SelectedObject font(dc.Get(), control.Font ? control.Font.Get() : font_.Get());
+        ::DrawTextA(dc.Get(), text.empty() ? " " : text.c_str(),
+                    text.empty() ? 1 : static_cast<int>(text.size()), &measured,
+                    DT_CALCRECT | DT_SINGLELINE);
+    }
+    ::SetWindowPos(control.Handle, nullptr, 0, 0, text.empty() ? 0 : measured.right, measured.bottom,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TDlgForm::SetText(DlgControl& control, const std::string& text) {
+    control.PendingText = text;
+    if (!textsPending_) textsPending_ = ::PostMessageA(Handle(), HandOverTextsMessage, 0, 0) != 0;
+    if (!textsPending_) HandOverTexts();
+}
+
+std::string TDlgForm::Text(const DlgControl& control) const {
+    return control.PendingText ? *control.PendingText : WindowText(control.Handle);
+}
+
+void TDlgForm::HandOverTexts() {
+    textsPending_ = false;
+    for (auto& [position, control] : controls_) {
+        if (!control.PendingText) continue;
+        std::string text = std::move(*control.PendingText);
+        control.PendingText.reset();
+        ::SetWindowTextA(control.Handle, text.c_str());
+        if (control.AutoSize) FitLabel(control);
+    }
 }
 
 void TDlgForm::SetWindowColor(COLORREF color) {
@@ -320,8 +357,7 @@ void TDlgForm::ShowPopupMenu(std::int32_t menuPosition, POINT at) {
     if (found == menus_.end() || !found->second) return;
     // Without the foreground the menu would not close when the user clicks elsewhere.
     ::SetForegroundWindow(Handle());
-    ::TrackPopupMenu(found->second.Get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(),
-                     nullptr);
+    TrackPopup(found->second.Get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
     ::PostMessageA(Handle(), WM_NULL, 0, 0);
 }
 
@@ -339,6 +375,7 @@ bool TDlgForm::TranslateDialogMessage(MSG& message) {
 }
 
 void TDlgForm::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (textsPending_) HandOverTexts();
     const int code = HIWORD(wParam);
     auto control = reinterpret_cast<HWND>(lParam);
     if (!control) {
@@ -410,6 +447,9 @@ LRESULT TDlgForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CONTEXTMENU:
             ShowWindowPopup(lParam);
+            return 0;
+        case HandOverTextsMessage:
+            HandOverTexts();
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(font_.Get());

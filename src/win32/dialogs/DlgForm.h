@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/DialogView.h"
 #include "win32/dialogs/PictureBox.h"
 #include "win32/dialogs/TaskIcon.h"
-#include "win32/ui/GdiHandles.h"
+#include "win32/host/Handles.h"
 #include "win32/ui/Window.h"
 
 namespace kv {
@@ -25,14 +26,19 @@ struct DlgControl {
     std::vector<HWND> RadioButtons;        // a radio group's items
     std::unique_ptr<PictureBox> Picture;
     std::unique_ptr<TTaskIcon> TrayIcon;
-    ui::OwnedIcon TrayImage;
-    ui::OwnedFont Font;                    // its style's font; null: the window's
+    IconHandle TrayImage;
+    FontHandle Font;                    // its style's font; null: the window's
     bool HasBackground = false, HasForeground = false;
     COLORREF Background = 0, Foreground = 0;
-    ui::OwnedBrush BackgroundBrush;
+    BrushHandle BackgroundBrush;
     bool AutoSize = false;
     bool Visible = true, Enabled = true;   // as set, also for a tray icon
+    // A text set but not yet given to the control (see TDlgForm::SetText).
+    std::optional<std::string> PendingText;
 };
+
+std::string WindowText(HWND window);
+int ScreenPixelsPerInch();
 
 class TDlgForm final : public ui::Window {
 public:
@@ -57,12 +63,22 @@ public:
     void SetWindowStyle(const StyleRecord& style);
     void SetBorder(WindowBorder border);
     WindowBorder Border() const { return border_; }
+    // The window text of a control. Setting it is slow in some systems'
+    // controls, so a script's rapid changes are handed over together, before
+    // the next message the window handles; reading sees the newest text.
+    void SetText(DlgControl& control, const std::string& text);
+    std::string Text(const DlgControl& control) const;
     // Sizes a self-sizing label to its caption.
     void FitLabel(DlgControl& control);
 
     void AddPopupMenu(std::int32_t position);
     void AddMenuItem(std::int32_t menuPosition, std::int32_t itemPosition, const std::string& caption);
     void ShowPopupMenu(std::int32_t menuPosition, POINT at);
+
+    // TrackPopupMenu, replaceable so that tests can see the menu the modal call would show.
+    using PopupCall = BOOL(WINAPI*)(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                                    const RECT* unused);
+    static PopupCall TrackPopup;
 
     // The Tab, arrow, Enter and Esc keys of the dialog manager.
     bool TranslateDialogMessage(MSG& message);
@@ -78,18 +94,20 @@ private:
                      const RECT& bounds, std::int32_t position);
     void CreateRadioGroup(DlgControl& control, const ControlRequest& request, std::int32_t position);
     void ShowWindowPopup(LPARAM lParam);
+    void HandOverTexts();
 
     std::map<std::int32_t, DlgControl> controls_;
     std::map<HWND, std::int32_t> positions_;
-    std::map<std::int32_t, ui::OwnedMenu> menus_;
+    std::map<std::int32_t, MenuHandle> menus_;
     std::int32_t activeMenu_ = 0;
     std::int32_t defaultButton_ = 0;
-    ui::OwnedFont font_;
+    FontHandle font_;
     COLORREF fontColor_ = 0;
     COLORREF color_ = 0;
-    ui::OwnedBrush brush_;
+    BrushHandle brush_;
     WindowBorder border_ = WindowBorder::Single;
     HWND lastFocus_ = nullptr;
+    bool textsPending_ = false;
 };
 
 }  // namespace kv

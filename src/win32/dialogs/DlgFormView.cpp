@@ -9,12 +9,6 @@ namespace kv {
 
 namespace {
 
-std::string WindowText(HWND window) {
-    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // Items of a list box or combo box: the messages differ only in their numbers.
 struct ItemMessages {
     UINT Count, TextLength, Text, Add, Insert, Delete, Reset, GetSelection, SetSelection;
@@ -87,12 +81,7 @@ void Win32DialogView::RequestClose() {
 
 std::int32_t Win32DialogView::CaptionHeight() { return ::GetSystemMetrics(SM_CYCAPTION); }
 
-std::int32_t Win32DialogView::PixelsPerInch() {
-    HDC screen = ::GetDC(nullptr);
-    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return dpi;
-}
+std::int32_t Win32DialogView::PixelsPerInch() { return ScreenPixelsPerInch(); }
 
 void Win32DialogView::SetCaption(const std::string& text) {
     ::SetWindowTextA(Window().Handle(), text.c_str());
@@ -163,10 +152,7 @@ void Win32DialogView::SetText(std::int32_t position, const std::string& text) {
     switch (control.Kind) {
         case ControlKind::StatusBar: Send(control.Handle, SB_SETTEXTA, 0, TextParameter(text)); break;
         case ControlKind::TaskIcon: control.TrayIcon->SetToolTip(text); break;
-        default:
-            ::SetWindowTextA(control.Handle, text.c_str());
-            if (control.AutoSize) Window().FitLabel(control);
-            break;
+        default: Window().SetText(control, text); break;
     }
 }
 
@@ -179,7 +165,7 @@ std::string Win32DialogView::Text(std::int32_t position) {
             return text.c_str();
         }
         case ControlKind::TaskIcon: return control.TrayIcon->ToolTip();
-        default: return WindowText(control.Handle);
+        default: return Window().Text(control);
     }
 }
 

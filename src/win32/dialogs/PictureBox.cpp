@@ -157,12 +157,10 @@ void PictureBox::Paint(HDC dc) const {
     ::GetClientRect(Handle(), &client);
     SIZE target = stretch_ ? SIZE{client.right, client.bottom} : size_;
     if (bitmap_) {
-        HDC memory = ::CreateCompatibleDC(dc);
-        HGDIOBJ old = ::SelectObject(memory, bitmap_.Get());
+        CreatedDCHandle memory(::CreateCompatibleDC(dc));
+        SelectedObject picture(memory.Get(), bitmap_.Get());
         ::SetStretchBltMode(dc, COLORONCOLOR);
-        ::StretchBlt(dc, 0, 0, target.cx, target.cy, memory, 0, 0, size_.cx, size_.cy, SRCCOPY);
-        ::SelectObject(memory, old);
-        ::DeleteDC(memory);
+        ::StretchBlt(dc, 0, 0, target.cx, target.cy, memory.Get(), 0, 0, size_.cx, size_.cy, SRCCOPY);
     } else if (icon_) {
         ::DrawIconEx(dc, 0, 0, icon_.Get(), target.cx, target.cy, 0, nullptr, DI_NORMAL);
     } else if (metafile_) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/DialogView.h"
-#include "win32/ui/GdiHandles.h"
+#include "win32/host/Handles.h"
 #include "win32/ui/Window.h"
 
 namespace kv {
@@ -32,9 +32,9 @@ private:
     void Paint(HDC dc) const;
     void Clear();
 
-    ui::OwnedBitmap bitmap_;
-    ui::OwnedIcon icon_;
-    ui::OwnedMetafile metafile_;
+    BitmapHandle bitmap_;
+    IconHandle icon_;
+    EnhancedMetafileHandle metafile_;
     SIZE size_{};
     bool stretch_ = false;
     ClickHandler clicks_;

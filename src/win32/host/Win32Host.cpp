@@ -7,9 +7,7 @@
 
 #include "support/Product.h"
 #include "win32/host/SettingsStore.h"
-#include "win32/ui/ApplicationCursor.h"
-#include "win32/ui/InputBox.h"
-#include "win32/ui/OpenFileDialog.h"
+#include "engine/Errors.h"
 
 namespace kv {
 
@@ -52,15 +50,6 @@ BoxButton Win32Host::ShowMessageBox(const std::string& text, const std::string& 
     }
 }
 
-std::string Win32Host::ApplicationTitle() { return ProductName; }
-
-std::optional<std::string> Win32Host::ShowInputBox(const std::string& caption,
-                                                   const std::string& prompt,
-                                                   const std::string& defaultText) {
-    bool taskModal = false;
-    return InputBoxCall({BoxOwner(taskModal), caption, prompt, defaultText});
-}
-
 void Win32Host::KeepUsableUnderBoxes(UsableWindowTest keepUsable) {
     keepUsable_ = std::move(keepUsable);
 }
@@ -76,10 +65,16 @@ HWND Win32Host::BoxOwner(bool& taskModal) const {
     return owner && keepUsable_(owner) ? nullptr : owner;
 }
 
-std::optional<std::string> Win32Host::ShowOpenFileDialog(OpenFileRequest& request) {
-    TDlgForm* dialog = dialogView_.Form();
-    HWND owner = dialog ? dialog->Handle() : ::GetActiveWindow();
-    return OpenFileDialogCall(owner, request);
+std::string Win32Host::ApplicationTitle() { return ProductName; }
+
+// The windows of the program's own come with Win32DialogHost (src/win32/dialogs).
+std::optional<std::string> Win32Host::ShowInputBox(const std::string&, const std::string&,
+                                                   const std::string&) {
+    throw KvError("This program shows no input box");
+}
+
+std::optional<std::string> Win32Host::ShowOpenFileDialog(OpenFileRequest&) {
+    throw KvError("This program shows no open-file dialog");
 }
 
 std::string Win32Host::ReadSettingText(const std::string& section, const std::string& name,
@@ -102,16 +97,9 @@ void Win32Host::WriteSettingNumber(const std::string& section, const std::string
     kv::WriteSettingNumber(section, name, value);
 }
 
-DialogView& Win32Host::ScriptDialogView() { return dialogView_; }
+DialogView& Win32Host::ScriptDialogView() { throw KvError("This program has no script dialog"); }
 
-bool Win32Host::TranslateScriptDialogMessage(MSG& message) {
-    return dialogView_.TranslateDialogMessage(message);
-}
-
-void Win32Host::ResetCursor() {
-    ui::SetBusyCursor(false);
-    ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
-}
+void Win32Host::ResetCursor() { ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW)); }
 
 void Win32Host::SetMessageFilter(MessageFilter filter) { filter_ = std::move(filter); }
 

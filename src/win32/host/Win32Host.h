@@ -6,11 +6,12 @@
 
 #include "host/Host.h"
 #include "win32/host/WinApi.h"
-#include "win32/dialogs/DlgFormView.h"
 
 namespace kv {
 
-class Win32Host final : public Host {
+// Without windows of its own: the script dialog and the boxes come with
+// Win32DialogHost (src/win32/dialogs), which the programs use.
+class Win32Host : public Host {
 public:
     // The millisecond clock the per-line pump consults.
     using TickSource = std::uint32_t (*)();
@@ -35,10 +36,9 @@ public:
     BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
                              BoxStyle style) override;
     std::string ApplicationTitle() override;
-    // Through InputBoxCall and OpenFileDialogCall (src/win32/ui), which tests may replace.
+    // Both throw KvError here.
     std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
                                             const std::string& defaultText) override;
-    // Owned by the script dialog window, or by the active window when none is registered.
     std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
 
     // --- message pump and time ---
@@ -115,6 +115,29 @@ public:
     void SetClipboardText(const std::string& text) override;
     void ClearClipboard() override;
 
+    // --- windows of other programs ---
+    WindowHandle FindTopLevelWindow(const std::string& title,
+                                    const std::string& className) override;
+    std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
+    int WindowShowState(WindowHandle window) override;
+    void ShowWindowAs(WindowHandle window, WindowShow show) override;
+    void BringToForeground(WindowHandle window) override;
+    void KeepOnTop(WindowHandle window) override;
+    void MoveWindowTo(WindowHandle window, const WindowPlace& place) override;
+    void SendWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t first,
+                           std::int32_t second) override;
+    void BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
+                                std::int32_t second) override;
+    std::uint32_t WindowThread(WindowHandle window) override;
+    std::uint32_t CurrentThread() override;
+    bool AttachInput(std::uint32_t thread, bool attach) override;
+    WindowHandle FocusWindow() override;
+    std::uint8_t CharacterKey(unsigned char character) override;
+    std::uint32_t KeyScanCode(std::uint8_t virtualKey) override;
+    void SetKeyPressed(std::uint8_t virtualKey, bool pressed) override;
+    void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                           std::uint32_t lParam) override;
+
     // --- DDE client conversations (DDEML, initialised on first use) ---
     DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
     void DdeDisconnect(DdeConversation conversation) override;
@@ -124,14 +147,9 @@ public:
     std::optional<std::string> DdeRequest(DdeConversation conversation, const std::string& item,
                                           int timeoutMs) override;
 
-    // --- windows of other programs ---
-    WindowHandle FindTopLevelWindow(const std::string& title,
-                                    const std::string& className) override;
-    std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
-    int WindowShowState(WindowHandle window) override;
-
+    // --- script dialog view ---
+    // Throws KvError here.
     DialogView& ScriptDialogView() override;
-    // Undoes DIALOG CURSOR WAIT.
     void ResetCursor() override;
 
     // --- sound and MCI ---
@@ -148,10 +166,6 @@ public:
     LocalDateTime Now() override;
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
 
-    // The dialog manager's keys (Tab, Enter, Esc) for the script dialog; true
-    // when it took the message. The pumps call it; a message loop of the
-    // environment's own must call it too.
-    bool TranslateScriptDialogMessage(MSG& message);
     void SetMessageFilter(MessageFilter filter);
     // True for the windows that a script's boxes (INFO, WARN, @ASK, @INPUT
     // and the like) must leave usable: such a box is never owned by one of
@@ -163,12 +177,16 @@ public:
     // draining, so the application's own message loop still ends.
     bool QuitReceived() const { return quitReceived_; }
 
-private:
-    // Dispatches every queued message; now is the pump clock's time.
-    void DrainQueue(std::uint32_t now);
+protected:
+    // Sees every message the pumps take, before the filter; true when it was handled.
+    virtual bool TranslateWindowMessage(MSG&) { return false; }
     // The owner of a script's box; taskModal tells whether a box without
     // owner must disable the task's windows.
     HWND BoxOwner(bool& taskModal) const;
+
+private:
+    // Dispatches every queued message; now is the pump clock's time.
+    void DrainQueue(std::uint32_t now);
 
     TickSource ticks_;
     std::uint32_t lastQueueCheck_ = 0;
@@ -176,9 +194,8 @@ private:
     bool quitReceived_ = false;
     MessageFilter filter_;
     UsableWindowTest keepUsable_;
-    Win32DialogView dialogView_;
-    bool comInitialized_ = false;
     DWORD ddeInstance_ = 0;   // 0 until the first conversation
+    bool comInitialized_ = false;
 };
 
 }  // namespace kv

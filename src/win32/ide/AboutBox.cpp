@@ -2,7 +2,7 @@
 #include "support/Product.h"
 #include "win32/ide/IdeDialogs.h"
 #include "win32/ide/IdeIds.h"
-#include "win32/ui/GdiHandles.h"
+#include "win32/host/Handles.h"
 
 namespace kv {
 
@@ -26,7 +26,7 @@ INT_PTR CALLBACK AboutBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
             if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) ::EndDialog(dialog, IDOK);
             return TRUE;
         case WM_DESTROY:
-            ui::OwnedFont(reinterpret_cast<HFONT>(::GetWindowLongPtrA(dialog, DWLP_USER)));
+            FontHandle(reinterpret_cast<HFONT>(::GetWindowLongPtrA(dialog, DWLP_USER)));
             return FALSE;
         default:
             return FALSE;

@@ -21,7 +21,7 @@
 #include "win32/ide/RunControl.h"
 #include "win32/ide/RunEnvironment.h"
 #include "win32/ide/ScriptWin.h"
-#include "win32/ui/GdiHandles.h"
+#include "win32/host/Handles.h"
 #include "win32/ui/Window.h"
 
 namespace kv {

@@ -105,9 +105,9 @@ void RunControl::RunBtnClick() {
         SetState(RunState::Running);
         if (environment_.MinimizeOnRun()) HideForRun();
         stoppedByUser_ = false;
-        std::int32_t exitCode = ShellRun("open", RuntimeLocation(),
-                                         RuntimeParameterText(copy, commandParams_), true,
-                                         ShowNormally, "", true);
+        ShellRequest start{"open", RuntimeLocation(), RuntimeParameterText(copy, commandParams_), "",
+                           ShowNormally, true};
+        std::int32_t exitCode = ShellRun(start, true);
         host_.RemoveFile(copy);
         std::optional<std::string> result = host_.ReadFileBytes(resultFile);
         if (result) host_.RemoveFile(resultFile);

@@ -46,14 +46,14 @@ COLORREF ColorOf(std::int32_t stored) {
 
 // Courier New of 12 pixels; where it is missing, the system's fixed-pitch font
 // takes its place rather than a proportional one.
-ui::OwnedFont DesignedTextFont() {
+FontHandle DesignedTextFont() {
     LOGFONTA font{};
     font.lfHeight = -12;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
     ::lstrcpynA(font.lfFaceName, "Courier New", LF_FACESIZE);
-    return ui::OwnedFont(::CreateFontIndirectA(&font));
+    return FontHandle(::CreateFontIndirectA(&font));
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ FontChoice TScriptWin::TextFont() const {
 }
 
 void TScriptWin::SetTextFont(const FontChoice& choice) {
-    ui::OwnedFont font(::CreateFontIndirectA(&choice.Font));
+    FontHandle font(::CreateFontIndirectA(&choice.Font));
     if (!font) return;
     textFont_ = std::move(font);
     textColor_ = choice.Color;

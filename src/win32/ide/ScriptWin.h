@@ -17,7 +17,7 @@
 #include "ide/EditorText.h"
 #include "win32/ide/EditorControl.h"
 #include "win32/ide/IdeDialogs.h"
-#include "win32/ui/GdiHandles.h"
+#include "win32/host/Handles.h"
 #include "win32/ui/Window.h"
 
 namespace kv {
@@ -85,12 +85,12 @@ private:
     std::function<bool()> runInProgress_;
     EditorControl editor_;
     HWND statusBar_ = nullptr;
-    ui::OwnedFont textFont_;
-    ui::OwnedFont statusFont_;
+    FontHandle textFont_;
+    FontHandle statusFont_;
     COLORREF textColor_ = 0;
     std::int32_t storedColor_ = 0;
-    ui::OwnedMenu popupMenu_;
-    ui::OwnedBrush readOnlyBrush_;
+    MenuHandle popupMenu_;
+    BrushHandle readOnlyBrush_;
 
     std::int32_t cursorLine_ = 0;
     std::int32_t cursorCol_ = 0;

@@ -5,7 +5,7 @@
 #include "ide/ErrorDialogText.h"
 #include "language/Language.h"
 #include "support/Text.h"
-#include "win32/host/Win32Host.h"
+#include "win32/dialogs/Win32DialogHost.h"
 #include "win32/ide/MainWin.h"
 #include "win32/ide/MessageFilter.h"
 
@@ -21,7 +21,7 @@ std::string ScriptFileArgument(std::string_view arguments) {
 int StartEnvironment(int showCommand, std::string_view arguments) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
-    Win32Host host;
+    Win32DialogHost host;
     SetHost(host);
     InstallLanguage();
 
@@ -41,7 +41,7 @@ int StartEnvironment(int showCommand, std::string_view arguments) {
 
     MSG message;
     while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (host.TranslateScriptDialogMessage(message)) continue;
+        if (host.TranslateWindowMessage(message)) continue;
         if (FilterEnvironmentMessage(*main, message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);

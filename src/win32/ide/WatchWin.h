@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "ide/DebugWindowText.h"
-#include "win32/ui/GdiHandles.h"
+#include "win32/host/Handles.h"
 #include "win32/ui/Window.h"
 
 namespace kv {
@@ -39,8 +39,8 @@ private:
     std::function<void()> onClosed_;
     HWND listBox_ = nullptr;
     HWND statusBar_ = nullptr;
-    ui::OwnedFont listFont_;
-    ui::OwnedFont statusFont_;
+    FontHandle listFont_;
+    FontHandle statusFont_;
     COLORREF textColor_;
     std::int32_t storedColor_;
     bool closing_ = false;

@@ -4,7 +4,7 @@ namespace kv::ui {
 
 namespace {
 
-OwnedFont MakeFont(const LOGFONTA& font) { return OwnedFont(::CreateFontIndirectA(&font)); }
+FontHandle MakeFont(const LOGFONTA& font) { return FontHandle(::CreateFontIndirectA(&font)); }
 
 LOGFONTA BaseFont(const char* face, int height) {
     LOGFONTA font{};
@@ -26,11 +26,11 @@ int ScreenPixelsPerInch() {
     return pixels;
 }
 
-OwnedFont MakePixelFont(const char* face, int pixelHeight) {
+FontHandle MakePixelFont(const char* face, int pixelHeight) {
     return MakeFont(BaseFont(face, -pixelHeight));
 }
 
-OwnedFont MakeStoredFont(const FontDescription& description) {
+FontHandle MakeStoredFont(const FontDescription& description) {
     LOGFONTA font = BaseFont(description.Name.c_str(),
                              -::MulDiv(description.Size, ScreenPixelsPerInch(), 72));
     font.lfWeight = description.Bold ? FW_BOLD : FW_NORMAL;

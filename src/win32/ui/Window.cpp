@@ -1,5 +1,6 @@
 #include "win32/ui/Window.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace kv::ui {
@@ -9,6 +10,12 @@ namespace {
 UiExceptionHandler& Handler() {
     static UiExceptionHandler handler = [](const std::exception& error) {
         std::string text = std::string("Program error: ") + error.what();
+        // Unattended runs (KV_NO_UI set, as KVRUN.EXE knows it) must not wait on a box.
+        char value[8];
+        if (::GetEnvironmentVariableA("KV_NO_UI", value, sizeof value) > 0) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+            return;
+        }
         ::MessageBoxA(nullptr, text.c_str(), "Kestovane", MB_OK | MB_ICONERROR | MB_TASKMODAL);
     };
     return handler;

@@ -24,7 +24,7 @@
 #include "support/Text.h"
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
-#include "win32/host/Win32Host.h"
+#include "win32/dialogs/Win32DialogHost.h"
 #include "win32/host/WinApi.h"
 
 namespace {
@@ -86,7 +86,7 @@ void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::Run
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    kv::Win32Host host;
+    kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
 

@@ -1,6 +1,6 @@
 // The environment's debugger under Wine: a debug run of a whole script, and
 // how long Single Step takes to answer, in the real main window and editor.
-//   kvbench_debug SCRIPT
+//   debug_bench SCRIPT
 // Prints "debug_seconds=S command_seconds=T step_ms_first=F step_ms_median=M
 // step_ms_max=X code=C": S up to the engine's report of the end, T with the
 // end line marked in the editor.
@@ -15,7 +15,7 @@
 
 #include "engine/EngineState.h"
 #include "language/Language.h"
-#include "win32/host/Win32Host.h"
+#include "win32/dialogs/Win32DialogHost.h"
 #include "win32/ide/EnvironmentBoxes.h"
 #include "win32/ide/ErrorDlg.h"
 #include "win32/ide/MainWin.h"
@@ -40,12 +40,12 @@ LARGE_INTEGER Now() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: kvbench_debug SCRIPT\n");
+        std::fprintf(stderr, "usage: debug_bench SCRIPT\n");
         return 2;
     }
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
-    kv::Win32Host host;
+    kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
     kv::ErrorDialogCall = [](HWND, const kv::ErrorDialogTexts&) { errorShown = true; };
