@@ -11,6 +11,26 @@
 
 namespace kv {
 
+namespace {
+
+Win32DialogHost* filterHost = nullptr;
+TMainWin* filterMain = nullptr;
+
+// The modal loops of message boxes, dialog boxes and menus call no filter of
+// ours: through this hook the script dialog and the find dialog keep their
+// keys, and the shortcuts act, while a script's box is up during a debug run.
+LRESULT CALLBACK ModalLoopFilter(int code, WPARAM wParam, LPARAM lParam) {
+    if (code >= 0 && filterHost && filterMain) {
+        MSG& message = *reinterpret_cast<MSG*>(lParam);
+        if (filterHost->TranslateWindowMessage(message) ||
+            FilterEnvironmentMessage(*filterMain, message))
+            return TRUE;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
 std::string ScriptFileArgument(std::string_view arguments) {
     std::string name = TrimControls(std::string(arguments));
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
@@ -34,6 +54,10 @@ int StartEnvironment(int showCommand, std::string_view arguments) {
         return 1;
     }
     host.SetMessageFilter([&main](MSG& message) { return FilterEnvironmentMessage(*main, message); });
+    filterHost = &host;
+    filterMain = main.get();
+    HHOOK modalLoops = ::SetWindowsHookExA(WH_MSGFILTER, ModalLoopFilter, nullptr,
+                                           ::GetCurrentThreadId());
     ::ShowWindow(main->Handle(), showCommand == SW_SHOWDEFAULT ? SW_SHOW : showCommand);
     ::UpdateWindow(main->Handle());
     std::string script = ScriptFileArgument(arguments);
@@ -47,6 +71,8 @@ int StartEnvironment(int showCommand, std::string_view arguments) {
         ::DispatchMessageA(&message);
     }
     host.SetMessageFilter(nullptr);
+    if (modalLoops) ::UnhookWindowsHookEx(modalLoops);
+    filterMain = nullptr;
     main.reset();
     return static_cast<int>(message.wParam);
 }
