@@ -118,6 +118,35 @@ TEST_F(MainWindowTest, ToolbarButtonsAre25PixelsSquareAtY6WithEachGroupAtItsPlac
     EXPECT_TRUE(::GetWindowLongA(toolbar, GWL_STYLE) & TBSTYLE_FLAT);
 }
 
+TEST_F(MainWindowTest, ToolbarButtonsShowTheirHints) {
+    const std::pair<int, const char*> hints[] = {
+        {IDM_NEW, "New File"},       {IDM_OPEN, "Open File"},      {IDM_SAVE, "Save File"},
+        {IDM_PRINT, "Print File"},   {IDM_CUT, "Cut text"},        {IDM_COPY, "Copy text"},
+        {IDM_PASTE, "Paste text"},   {IDM_SEARCH, "Search text"},  {IDM_RUN, "Run"},
+        {IDM_TRACE, "Debug"},        {IDM_CONTINUE, "Continue"},   {IDM_STOP, "Stop"},
+        {IDM_STEP, "Single Step"},   {IDM_WATCHVAR, "Show Debug Window"},
+        {IDM_CONTENTS, "Help Contents"}, {IDM_SEARCHHELP, "Search Help"}};
+    for (const auto& [command, hint] : hints) {
+        NMTTDISPINFOA info{};
+        info.hdr.hwndFrom = ::GetParent(Main().Toolbar());
+        info.hdr.idFrom = static_cast<UINT_PTR>(command);
+        info.hdr.code = TTN_GETDISPINFOA;
+        ::SendMessageA(Main().Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_STREQ(info.lpszText, hint) << command;
+    }
+}
+
+TEST_F(MainWindowTest, ClosingTheEditorKeepsItAtHand) {
+    Command(IDM_NEW);
+    ::SendMessageA(Editor().Handle(), WM_CLOSE, 0, 0);
+    test::Settle();
+    EXPECT_TRUE(::IsWindowVisible(Editor().Handle()));
+    EXPECT_TRUE(::IsIconic(Editor().Handle()));
+    Type("X");
+    Command(IDM_SELECTALL);
+    EXPECT_EQ(Text().Selection().Length, 1u);
+}
+
 TEST_F(MainWindowTest, OnlyTheWidthChangesBetweenTheLimits) {
     HWND main = Main().Handle();
     MINMAXINFO limits{};

@@ -188,7 +188,7 @@ void TMainWin::SetRunButtons(std::string_view pattern) {
     // only a run in progress makes it read-only.
     EnableCommand(IDM_NEW, runControls_.Editable);
     EnableCommand(IDM_OPEN, runControls_.Editable);
-    if (::IsWindowVisible(editor_->Handle()))
+    if (scriptShown_)
         for (int command : {IDM_CUT, IDM_COPY, IDM_PASTE}) EnableCommand(command, runControls_.Editable);
 }
 
@@ -212,6 +212,7 @@ void TMainWin::DebugWindowSwitched(bool shown) {
 }
 
 void TMainWin::EnableScriptCommands() {
+    scriptShown_ = true;
     for (int command : {IDM_SAVE, IDM_SAVEAS, IDM_PRINT, IDM_SEARCH}) EnableCommand(command, true);
     ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_ENABLED);
     ::EnableMenuItem(menu_, RunMenuPosition, MF_BYPOSITION | MF_ENABLED);
@@ -226,7 +227,7 @@ void TMainWin::EnableScriptCommands() {
 void TMainWin::InitMenuPopup(HMENU menu) {
     const bool locked = RunLocked();
     if (menu == fileMenu_) {
-        EnableCommand(IDM_SAVEAS, !locked && ::IsWindowVisible(editor_->Handle()));
+        EnableCommand(IDM_SAVEAS, !locked && scriptShown_);
         for (std::size_t i = 0; i < recent_.size(); ++i)
             ::EnableMenuItem(menu, IDM_HISTORY + static_cast<UINT>(i),
                              MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
@@ -275,8 +276,8 @@ void TMainWin::Command(int command, bool fromToolbar) {
         case IDM_EXIT: ::PostMessageA(Handle(), WM_CLOSE, 0, 0); break;
         case IDM_UNDO: case IDM_CUT: case IDM_COPY: case IDM_PASTE: case IDM_DELETE:
         case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT:
-            // Only once the editor shows a script.
-            if (::IsWindowVisible(editor_->Handle())) editor_->EditCommand(command);
+            // Only once the editor has shown a script.
+            if (scriptShown_) editor_->EditCommand(command);
             break;
         case IDM_RUN: if (runControls_.Run) run_->RunBtnClick(); break;
         case IDM_TRACE:
@@ -293,7 +294,7 @@ void TMainWin::Command(int command, bool fromToolbar) {
             break;
         case IDM_STOP: if (runControls_.Stop) run_->StopBtnClick(); break;
         case IDM_WATCHVAR:
-            if (::IsWindowVisible(editor_->Handle())) run_->WatchBtnClick();
+            if (scriptShown_) run_->WatchBtnClick();
             // The button latches by itself; it follows the window whatever happened.
             DebugWindowSwitched(run_->DebugWindowShown());
             break;

@@ -111,6 +111,7 @@ private:
     RecentFileList recent_;
     std::size_t historyItems_ = 0;   // entries and their separator in the File menu
     std::string lastOpenName_;
+    bool scriptShown_ = false;   // the first EnableScriptCommands has been
 };
 
 }  // namespace kv

@@ -392,8 +392,9 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DROPFILES:
             return ::SendMessageA(mainWindow_, WM_DROPFILES, wParam, lParam);
         case WM_CLOSE:
-            // The editor lives as long as the program; closing it hides it.
-            ::ShowWindow(Handle(), SW_HIDE);
+            // The editor lives as long as the program: closing it minimizes
+            // it, so that it stays at hand on the taskbar.
+            ::ShowWindow(Handle(), SW_MINIMIZE);
             return 0;
         default:
             break;
