@@ -4,7 +4,10 @@
 #include "IdeTestSupport.h"
 
 #include <dlgs.h>
+#include <shlobj.h>
 #include <winspool.h>
+
+#include <cstring>
 
 #include "ModalDriver.h"
 #include "win32/host/SettingsStore.h"
@@ -161,11 +164,30 @@ TEST_F(ScriptFilesTest, NineOpensListEightAndTheRegistryKeepsThemForTheNextStart
     EXPECT_EQ(FileMenu()[8], "&1: " + files[6]);
 }
 
+// A file dropped from the shell, as WM_DROPFILES carries it (DragFinish frees it).
+HDROP DroppedFile(const std::string& file) {
+    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + file.size() + 2);
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), file.c_str(), file.size() + 1);
+    ::GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
 TEST_F(ScriptFilesTest, ADroppedOrNamedScriptOpensAsIfChosenInOpen) {
-    const std::string script = folder_.AddFile("dropped.kvs", "DROPPED");
-    Main().OpenDroppedFile(script);
-    EXPECT_EQ(Caption(), script);
+    const std::string named = folder_.AddFile("named.kvs", "NAMED");
+    const std::string dropped = folder_.AddFile("dropped.kvs", "DROPPED");
+    Main().OpenDroppedFile(named);
+    EXPECT_EQ(Caption(), named);
+    EXPECT_EQ(Text().Text(), "NAMED");
+    Type("X");
+    // Dropped on the editor: asked first, then opened.
+    ::SendMessageA(Editor().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFile(dropped)), 0);
+    test::Settle();
+    EXPECT_EQ(Answers().QuestionTexts.size(), 1u);
+    EXPECT_EQ(Caption(), dropped);
     EXPECT_EQ(Text().Text(), "DROPPED");
+    EXPECT_EQ(Main().RecentFiles(), RecentFileList{named});
 }
 
 TEST_F(ScriptFilesTest, TheRealOpenDialogTakesATypedFileName) {
