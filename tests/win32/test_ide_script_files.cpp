@@ -190,18 +190,33 @@ TEST_F(ScriptFilesTest, ADroppedOrNamedScriptOpensAsIfChosenInOpen) {
     EXPECT_EQ(Main().RecentFiles(), RecentFileList{named});
 }
 
-TEST_F(ScriptFilesTest, TheRealOpenDialogTakesATypedFileName) {
+TEST_F(ScriptFilesTest, TheRealOpenDialogListsTheRecentFilesAndTakesATypedFileName) {
+    const std::string recent = folder_.AddFile("recent.kvs", "RECENT");
     const std::string script = folder_.AddFile("typed.kvs", "TYPED");
+    Open(recent);
+    Command(IDM_NEW);
     ScriptOpenDialogCall = RunScriptOpenDialog;
-    std::string title;
+    std::vector<std::string> listed;
     test::ModalDriver driver("Open Script", [&](HWND dialog) {
         HWND field = ::GetDlgItem(dialog, cmb13);
         if (!field) field = ::GetDlgItem(dialog, edt1);
+        auto count = ::SendMessageA(field, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            char name[MAX_PATH] = {};
+            COMBOBOXEXITEMA item{};
+            item.mask = CBEIF_TEXT;
+            item.iItem = i;
+            item.pszText = name;
+            item.cchTextMax = MAX_PATH;
+            ::SendMessageA(field, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            listed.push_back(name);
+        }
         ::SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(script.c_str()));
         test::PressButton(dialog, IDOK);
     });
     Command(IDM_OPEN);
     EXPECT_TRUE(driver.Found());
+    EXPECT_EQ(listed, std::vector<std::string>{recent});
     EXPECT_EQ(Caption(), script);
     EXPECT_EQ(Text().Text(), "TYPED");
 }

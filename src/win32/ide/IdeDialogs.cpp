@@ -1,5 +1,6 @@
 #include "win32/ide/IdeDialogs.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <dlgs.h>
 #include <winspool.h>
@@ -39,11 +40,22 @@ UINT_PTR CALLBACK RecentFilesHook(HWND dialog, UINT message, WPARAM, LPARAM lPar
     const auto* recent = reinterpret_cast<const std::vector<std::string>*>(
         ::GetWindowLongPtrA(dialog, GWLP_USERDATA));
     HWND combo = ::GetDlgItem(::GetParent(dialog), cmb13);
-    char className[16] = {};
-    if (recent && combo) ::GetClassNameA(combo, className, sizeof className);
-    if (lstrcmpiA(className, "ComboBox") == 0)
-        for (const std::string& name : *recent)
+    char className[32] = {};
+    if (!recent || !combo) return 0;
+    ::GetClassNameA(combo, className, sizeof className);
+    const bool extended = lstrcmpiA(className, WC_COMBOBOXEXA) == 0;
+    if (!extended && lstrcmpiA(className, "ComboBox") != 0) return 0;
+    for (const std::string& name : *recent) {
+        if (!extended) {
             ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            continue;
+        }
+        COMBOBOXEXITEMA item{};
+        item.mask = CBEIF_TEXT;
+        item.iItem = -1;
+        item.pszText = const_cast<char*>(name.c_str());
+        ::SendMessageA(combo, CBEM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
     return 0;
 }
 
