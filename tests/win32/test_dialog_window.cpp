@@ -181,7 +181,9 @@ TEST_F(DialogWindowTest, RightClickOnTheWindowOpensThePopupMenu) {
     char caption[16] = {};
     ::GetMenuStringA(popupRecord.Menu, 0, caption, sizeof caption, MF_BYPOSITION);
     EXPECT_STREQ(caption, "&Open");
-    MENUITEMINFOA separator{sizeof separator, MIIM_FTYPE};
+    MENUITEMINFOA separator{};
+    separator.cbSize = sizeof separator;
+    separator.fMask = MIIM_FTYPE;
     ::GetMenuItemInfoA(popupRecord.Menu, 1, TRUE, &separator);
     EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
 }
@@ -453,7 +455,9 @@ TEST_F(DialogWindowTest, TenThousandControlsBuildOrFailWithCannotCreate) {
     for (int i = 0; i < 10000; ++i) line += ",BUTTON(B" + std::to_string(i) + ";" + std::to_string(i % 150) + ")";
     std::int32_t code = Run({line});
     EXPECT_TRUE(code == 0 || code == Err::CannotCreateControl) << code;
-    if (code == 0) EXPECT_TRUE(::IsWindow(Control("B9999")));
+    if (code == 0) {
+        EXPECT_TRUE(::IsWindow(Control("B9999")));
+    }
 }
 
 TEST_F(DialogWindowTest, DropsForOtherWindowsAreLeftToThem) {
