@@ -109,6 +109,23 @@ TEST_F(DialogWindowTest, ButtonClickEnterAndEscape) {
     Settle();
     EXPECT_EQ(Engine().EventText, "") << "no button is the Esc button";
     EXPECT_TRUE(Dialog().DialogShowing);
+    ::SetFocus(Control("E1"));
+    ::PostMessageA(Control("E1"), WM_KEYDOWN, VK_TAB, 0);
+    Settle();
+    EXPECT_EQ(::GetFocus(), Control("Yes_1")) << "Tab moves to the next control";
+}
+
+TEST_F(DialogWindowTest, ALeftClickOnTheTrayIconIsAnEvent) {
+    ASSERT_EQ(Run({"DIALOG CREATE,Tray,,,300,200,TASKICON(Tray1;;Tip)"}), 0);
+    Engine().EventText.clear();
+    HWND icon = Control("Tray1");
+    ::PostMessageA(icon, TTaskIcon::CallbackMessage, 0, WM_RBUTTONUP);
+    Settle();
+    EXPECT_EQ(Engine().EventText, "") << "right clicks on the icon are no event";
+    ::PostMessageA(icon, TTaskIcon::CallbackMessage, 0, WM_LBUTTONUP);
+    Settle();
+    EXPECT_EQ(Engine().EventText, "TRAY1ICON");
+    EXPECT_EQ(host.ScriptDialogView().Text(FindControl("Tray1")), "Tip");
 }
 
 TEST_F(DialogWindowTest, UserCloseLeavesTheWindowOpen) {
