@@ -48,9 +48,15 @@ bench: deps
 	build/bench/bench/kvbench_editor
 
 DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
+ASK_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/ask.kvs)
+INPUT_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/input.kvs)
 
 screenshots: build
 	@command -v import >/dev/null && command -v xdotool >/dev/null || \
 	    { echo "make screenshots: needs the Debian packages imagemagick and xdotool" >&2; exit 1; }
 	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo
+	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/ask.png 3 ../$(KVRUN) '$(ASK_EXAMPLE)'
+	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/input.png 3 ../$(KVRUN) '$(INPUT_EXAMPLE)'

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "language/Language.h"
 #include "win32/dialogs/DlgFormView.h"
 #include "win32/dialogs/Win32DialogHost.h"
+
+#include <shlobj.h>
 
 namespace kv::test {
 
@@ -67,6 +70,11 @@ protected:
         return rect;
     }
 
+    // A letter variable of the run.
+    std::string& Var(char name) {
+        return Engine().Variables[static_cast<std::size_t>(name - 'A' + 10)];
+    }
+
     std::int32_t lastCode = -1;
 };
 
@@ -87,6 +95,19 @@ inline LOGFONTA FontOf(HWND window) {
     auto handle = reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0));
     ::GetObjectA(handle, sizeof font, &font);
     return font;
+}
+
+// A drop as the shell posts it: a DROPFILES block with the names after it.
+inline HGLOBAL MakeDrop(const std::vector<std::string>& files) {
+    std::string names;
+    for (const std::string& file : files) names += file + '\0';
+    names += '\0';
+    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
+    ::GlobalUnlock(memory);
+    return memory;
 }
 
 }  // namespace kv::test

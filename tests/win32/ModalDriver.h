@@ -5,8 +5,11 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "win32/host/WinApi.h"
+
+#include <dlgs.h>
 
 namespace kv::test {
 
@@ -75,6 +78,26 @@ inline std::string WindowText(HWND window) {
 inline void PressButton(HWND dialog, int id) {
     ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
+// An open-file dialog's file name field: a combo box in the newer dialog, an
+// edit in the older one.
+inline HWND FileNameField(HWND dialog) {
+    HWND field = ::GetDlgItem(dialog, cmb13);
+    return field ? field : ::GetDlgItem(dialog, edt1);
+}
+
+// The entries of an open-file dialog's file-type list.
+inline std::vector<std::string> FilterEntries(HWND dialog) {
+    HWND types = ::GetDlgItem(dialog, cmb1);
+    std::vector<std::string> entries;
+    const LRESULT count = ::SendMessageA(types, CB_GETCOUNT, 0, 0);
+    for (LRESULT k = 0; k < count; ++k) {
+        char text[256] = {};
+        ::SendMessageA(types, CB_GETLBTEXT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(text));
+        entries.push_back(text);
+    }
+    return entries;
 }
 
 }  // namespace kv::test

@@ -233,19 +233,6 @@ TEST_F(DialogWindowTest, ComboLeftAfterTypingANewText) {
     EXPECT_STREQ(first, "new");
 }
 
-// A drop as the shell posts it: a DROPFILES block with the names after it.
-HGLOBAL MakeDrop(const std::vector<std::string>& files) {
-    std::string names;
-    for (const std::string& file : files) names += file + '\0';
-    names += '\0';
-    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
-    ::GlobalUnlock(memory);
-    return memory;
-}
-
 TEST_F(DialogWindowTest, DroppedFilesReachTheScript) {
     ASSERT_EQ(Run({"DIALOG CREATE,Drop,,,300,200,DRAGDROP"}), 0);
     EXPECT_TRUE(::GetWindowLongA(Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);

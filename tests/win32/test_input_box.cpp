@@ -22,7 +22,7 @@ struct SeenBox {
     DWORD SelectionStart = 99, SelectionEnd = 99;
     LRESULT Limit = 0;
     WORD DefaultId = 0;
-    HWND Focus = nullptr, Field = nullptr;
+    HWND Focus = nullptr, Field = nullptr, Active = nullptr, Box = nullptr;
     RECT Frame{};
 };
 
@@ -43,6 +43,8 @@ TEST(InputBoxTest, ShowsTheRequestAndGivesTheTypedText) {
             info.cbSize = sizeof info;
             ::GetGUIThreadInfo(mainThread, &info);
             seen.Focus = info.hwndFocus;
+            seen.Active = info.hwndActive;
+            seen.Box = box;
             ::GetWindowRect(box, &seen.Frame);
             Type(seen.Field, "Ann");   // replaces the selected default
             test::PressButton(box, IDOK);
@@ -58,6 +60,7 @@ TEST(InputBoxTest, ShowsTheRequestAndGivesTheTypedText) {
     EXPECT_EQ(seen.Limit, 255);
     EXPECT_EQ(seen.DefaultId, IDOK);
     EXPECT_EQ(seen.Focus, seen.Field);
+    EXPECT_EQ(seen.Active, seen.Box);
     const int centreX = (seen.Frame.left + seen.Frame.right) / 2;
     const int centreY = (seen.Frame.top + seen.Frame.bottom) / 2;
     EXPECT_NEAR(centreX, ::GetSystemMetrics(SM_CXSCREEN) / 2, 1) << seen.Frame;
@@ -74,6 +77,17 @@ TEST(InputBoxTest, TypingStopsAt255Characters) {
         answer = RunInputBox({nullptr, "Long", "Text", ""});
     }
     EXPECT_EQ(answer, std::optional<std::string>(std::string(255, 'x')));
+}
+
+// The limit is on typing: a longer default comes back whole when accepted.
+TEST(InputBoxTest, LongTextsAreTakenWhole) {
+    const std::string longDefault(100000, 'd');
+    std::optional<std::string> answer;
+    {
+        ModalDriver driver("Huge", [](HWND box) { test::PressButton(box, IDOK); });
+        answer = RunInputBox({nullptr, "Huge", std::string(100000, 'p'), longDefault});
+    }
+    EXPECT_EQ(answer, std::optional<std::string>(longDefault));
 }
 
 TEST(InputBoxTest, CancelAndCloseGiveNothing) {

@@ -15,24 +15,6 @@ namespace {
 
 using test::ModalDriver;
 
-// The file name field: a combo box in the newer dialog, an edit in the older one.
-HWND FileNameField(HWND dialog) {
-    HWND field = ::GetDlgItem(dialog, cmb13);
-    return field ? field : ::GetDlgItem(dialog, edt1);
-}
-
-std::vector<std::string> FilterEntries(HWND dialog) {
-    HWND types = ::GetDlgItem(dialog, cmb1);
-    std::vector<std::string> entries;
-    const LRESULT count = ::SendMessageA(types, CB_GETCOUNT, 0, 0);
-    for (LRESULT k = 0; k < count; ++k) {
-        char text[256] = {};
-        ::SendMessageA(types, CB_GETLBTEXT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(text));
-        entries.push_back(text);
-    }
-    return entries;
-}
-
 struct Seen {
     std::vector<std::string> Filters;
     std::string StartName;
@@ -42,13 +24,13 @@ struct Seen {
 // presses OK, or Cancel for an empty name.
 std::optional<std::string> Answer(OpenFileRequest& request, const std::string& name, Seen& seen) {
     ModalDriver driver(request.Title, [&](HWND dialog) {
-        seen.Filters = FilterEntries(dialog);
-        seen.StartName = test::WindowText(FileNameField(dialog));
+        seen.Filters = test::FilterEntries(dialog);
+        seen.StartName = test::WindowText(test::FileNameField(dialog));
         if (name.empty()) {
             test::PressButton(dialog, IDCANCEL);
             return;
         }
-        ::SendMessageA(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        ::SendMessageA(test::FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
         test::PressButton(dialog, IDOK);
     });
     return RunOpenFileDialog(nullptr, request);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Win32TestSupport.h"
+#include "DdeHelperServer.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv {
@@ -16,16 +16,7 @@ constexpr DWORD StartTimeoutMs = 15000;
 class Win32DdeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A name of its own for each server, so no test reaches an earlier one.
-        static int servers = 0;
-        service_ = "KvTestShop" + std::to_string(::GetCurrentProcessId()) + "_" +
-                   std::to_string(++servers);
-        std::string command = "\"" + test::ExecutableFolder() + "dde_server.exe\" " + service_;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        ASSERT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0,
-                                     nullptr, nullptr, &startup, &server_));
-        ::CloseHandle(server_.hThread);
+        ASSERT_TRUE(server_.Started());
         // The server is ready once it answers.
         const DWORD start = ::GetTickCount();
         while (!(conversation_ = host_.DdeConnect(service_, "Orders")) &&
@@ -36,10 +27,6 @@ protected:
 
     void TearDown() override {
         if (conversation_) host_.DdeDisconnect(conversation_);
-        ::TerminateProcess(server_.hProcess, 0);
-        ::WaitForSingleObject(server_.hProcess, 5000);
-        ::CloseHandle(server_.hProcess);
-        host_.PumpMessages();
     }
 
     // What the server has received, asked over a new conversation: under Wine
@@ -51,9 +38,9 @@ protected:
         return host_.DdeRequest(conversation_, "Log", 5000).value_or("<none>");
     }
 
+    test::DdeHelperServer server_;
+    const std::string& service_ = server_.Service();
     Win32Host host_;
-    std::string service_;
-    PROCESS_INFORMATION server_{};
     DdeConversation conversation_ = 0;
 };
 
@@ -94,6 +81,17 @@ TEST_F(Win32DdeTest, ExecuteDoesNotWaitForTheServer) {
     EXPECT_TRUE(host_.DdeExecute(conversation_, "[slow]"));
     EXPECT_LT(::GetTickCount() - start, 2500u);
     EXPECT_EQ(Log(), "EXECUTE [slow]\n");   // the server got it all the same
+}
+
+// The library takes names of at most 255 characters; longer ones fail as
+// unknown ones would.
+TEST_F(Win32DdeTest, OverlongNamesFail) {
+    const std::string name(300, 'n');
+    EXPECT_EQ(host_.DdeConnect(name, "Orders"), 0u);
+    EXPECT_EQ(host_.DdeConnect(service_, name), 0u);
+    EXPECT_FALSE(host_.DdePoke(conversation_, name, "7", ShortTimeoutMs));
+    EXPECT_EQ(host_.DdeRequest(conversation_, name, ShortTimeoutMs), std::nullopt);
+    EXPECT_EQ(host_.DdeRequest(conversation_, "Total", 5000), std::optional<std::string>("42"));
 }
 
 TEST_F(Win32DdeTest, NoConversationDoesNothing) {

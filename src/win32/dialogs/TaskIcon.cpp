@@ -26,10 +26,7 @@ TTaskIcon::TTaskIcon(HWND owner, ShellNotify notify) : notify_(notify) {
     CreateOf(ClassName, creation);
 }
 
-TTaskIcon::~TTaskIcon() {
-    SetActive(false);
-    if (icon_) ::DestroyIcon(icon_);
-}
+TTaskIcon::~TTaskIcon() { SetActive(false); }
 
 void TTaskIcon::SetActive(bool active) {
     if (active == active_) return;
@@ -41,11 +38,7 @@ void TTaskIcon::SetActive(bool active) {
 }
 
 void TTaskIcon::SetIcon(HICON image) {
-    if (image != icon_) {
-        HICON copy = image ? ::CopyIcon(image) : nullptr;
-        if (icon_) ::DestroyIcon(icon_);
-        icon_ = copy;
-    }
+    if (image != icon_.Get()) icon_.Reset(image ? ::CopyIcon(image) : nullptr);
     if (active_) UpdateInTray();
 }
 
@@ -69,7 +62,7 @@ NOTIFYICONDATAA TTaskIcon::FillRecord() const {
     record.uID = static_cast<UINT>(taskIconId_);
     record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     record.uCallbackMessage = CallbackMessage;
-    record.hIcon = icon_;
+    record.hIcon = icon_.Get();
     // The field keeps its closing zero, so one character fewer reaches the shell.
     const std::size_t length = std::min(toolTip_.size(), TipFieldSize - 1);
     std::memcpy(record.szTip, toolTip_.data(), length);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "win32/host/Handles.h"
 #include "win32/host/WinApi.h"
 #include "win32/ui/Window.h"
 
@@ -43,7 +44,7 @@ public:
     void SetActive(bool active);
 
     // The component's own copy; nullptr while empty.
-    HICON Icon() const { return icon_; }
+    HICON Icon() const { return icon_.Get(); }
     // Copies the image (the caller keeps its own); updates the tray when active.
     void SetIcon(HICON image);
 
@@ -71,7 +72,7 @@ private:
 
     ShellNotify notify_;
     bool active_ = false;
-    HICON icon_ = nullptr;
+    IconHandle icon_;
     std::string toolTip_;
     std::int32_t taskIconId_ = 0;
     NOTIFYICONDATAA notifyRecord_{};   // as the last AddToTray filled it

@@ -43,7 +43,7 @@ HDDEDATA SendText(HCONV conversation, const std::string& text, HSZ item, UINT fo
 
 DWORD TimeoutOf(int milliseconds) { return milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 1; }
 
-// A sync transaction or poke succeeded when the server acknowledged it.
+// A poke succeeded when the server acknowledged it, not merely answered.
 bool Acknowledged(HDDEDATA returned, DWORD result) {
     return returned != nullptr && (LOWORD(result) & DDE_FACK) != 0;
 }

@@ -1,6 +1,7 @@
 #include "win32/ui/InputBox.h"
 
 #include "win32/ui/InputBoxIds.h"
+#include "win32/ui/Window.h"
 
 namespace kv {
 
@@ -31,7 +32,7 @@ std::string ItemText(HWND dialog, int item) {
     return text;
 }
 
-INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR HandleInputBoxMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* session = reinterpret_cast<InputBoxSession*>(::GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
         case WM_INITDIALOG: {
@@ -43,9 +44,7 @@ INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
             ::SendMessageA(value, EM_LIMITTEXT, InputBoxTextLimit, 0);
             ::SetWindowTextA(value, session->Request.DefaultText.c_str());
             CentreOnScreen(dialog);
-            ::SetFocus(value);
-            ::SendMessageA(value, EM_SETSEL, 0, -1);
-            return FALSE;   // the focus is set
+            return TRUE;   // the field, the first tab stop, gets the focus with its text selected
         }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
@@ -59,6 +58,16 @@ INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
                 default: return FALSE;
             }
         default: return FALSE;
+    }
+}
+
+INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    // No failure may unwind through the dialog manager.
+    try {
+        return HandleInputBoxMessage(dialog, message, wParam, lParam);
+    } catch (const std::exception& error) {
+        ui::ReportUiException(error);
+        return FALSE;
     }
 }
 
