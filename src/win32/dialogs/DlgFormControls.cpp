@@ -193,8 +193,10 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
 void TDlgForm::ApplyFont(DlgControl& control) {
     if (control.Kind == ControlKind::TaskIcon) return;
     HFONT font = control.Font ? control.Font.Get() : font_.Get();
-    auto send = [font](HWND handle) {
-        ::SendMessageA(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // A window not shown yet needs no repaint.
+    const BOOL redraw = ::IsWindowVisible(Handle());
+    auto send = [font, redraw](HWND handle) {
+        ::SendMessageA(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
     };
     send(control.Handle);
     for (HWND button : control.RadioButtons) send(button);
