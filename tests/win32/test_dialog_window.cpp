@@ -359,9 +359,14 @@ TEST_F(DialogWindowTest, PicturesLoadOrHideWithoutError) {
     std::string good = folder.AddFile("logo.bmp", FileContent(KV_EXAMPLES_DIR "\\logo.bmp"));
     std::string cut = folder.AddFile("cut.bmp", FileContent(good).substr(0, 40));
     std::string text = folder.AddFile("text.ico", "not an icon at all");
+    std::string cutIcon = folder.AddFile("cut.ico", FileContent(KV_IMAGES_DIR "\\kestovane.ico").substr(0, 100));
+    std::string cutMetafile = folder.AddFile("cut.wmf", std::string("\xD7\xCD\xC6\x9A") + std::string(30, '\x01'));
     ASSERT_EQ(Run({"DIALOG CREATE,Pictures,,,300,200,BITMAP(Good;;;;;" + good + "),BITMAP(Cut;;60;;;" + cut +
-                   "),BITMAP(Text;;120;;;" + text + ")"}),
+                   "),BITMAP(Text;;120;;;" + text + "),BITMAP(CutIcon;;160;;;" + cutIcon +
+                   "),BITMAP(CutWmf;;200;;;" + cutMetafile + ")"}),
               0);
+    EXPECT_FALSE(::IsWindowVisible(Control("CutIcon")));
+    EXPECT_FALSE(::IsWindowVisible(Control("CutWmf")));
     RECT bounds = ClientRect(Control("Good"));
     EXPECT_EQ(bounds.right - bounds.left, 48) << "a picture without a width takes its own size";
     EXPECT_TRUE(::IsWindowVisible(Control("Good")));
