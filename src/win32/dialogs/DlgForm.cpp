@@ -58,8 +58,11 @@ COLORREF TDlgForm::ColorOf(std::uint32_t color) {
 }
 
 TDlgForm::TDlgForm() {
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-    ::InitCommonControlsEx(&classes);
+    static const bool commonControls = [] {
+        INITCOMMONCONTROLSEX classes{sizeof classes, ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+        return ::InitCommonControlsEx(&classes) != FALSE;
+    }();
+    (void)commonControls;
     RegisterClassOnce(ClassName, ApplicationIcon(), nullptr);
     RECT frame{0, 0, DesignClientWidth, DesignClientHeight};
     ::AdjustWindowRectEx(&frame, SingleBorderStyle, FALSE, 0);
