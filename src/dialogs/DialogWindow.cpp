@@ -132,10 +132,10 @@ void PlaceOkCancelButtons() {
                        (view.Border() != WindowBorder::None ? dialog.CaptionHeight : 0);
     std::int32_t centre = frame.Width / 2;
     if (dialog.OkIndex > 0 && dialog.CancelIndex > 0) {
-        view.SetControlBounds(dialog.OkIndex, top, centre - ButtonWidth - PairGap / 2);
-        view.SetControlBounds(dialog.CancelIndex, top, centre + PairGap / 2);
+        view.MoveControl(dialog.OkIndex, top, centre - ButtonWidth - PairGap / 2);
+        view.MoveControl(dialog.CancelIndex, top, centre + PairGap / 2);
     } else if (dialog.OkIndex > 0 || dialog.CancelIndex > 0) {
-        view.SetControlBounds(dialog.OkIndex > 0 ? dialog.OkIndex : dialog.CancelIndex, top,
+        view.MoveControl(dialog.OkIndex > 0 ? dialog.OkIndex : dialog.CancelIndex, top,
                               centre - ButtonWidth / 2);
     }
 }

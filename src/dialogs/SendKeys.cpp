@@ -32,9 +32,10 @@ bool SendKeys(const std::string& windowText, const std::string& keys) {
 
     // Another thread's focus window and keyboard state can be read and set
     // only while its input is attached to ours; our own need no attaching.
+    // A thread that refuses the attachment gets no keys, and the script hears so.
     const std::uint32_t thread = host.WindowThread(target);
     const bool ownThread = thread == host.CurrentThread();
-    if (!ownThread && !host.AttachInput(thread, true)) return true;
+    if (!ownThread && !host.AttachInput(thread, true)) return false;
 
     for (const KeyStep& step : PlanKeys(keys, HostKeyLayout(host))) {
         // With no focus window a posted message would land in our own queue.

@@ -96,7 +96,7 @@ public:
     // --- controls, by position ---
     // False when the system cannot create it.
     virtual bool AddControl(std::int32_t position, const ControlRequest& request) = 0;
-    virtual void SetControlBounds(std::int32_t position, std::int32_t top, std::int32_t left) = 0;
+    virtual void MoveControl(std::int32_t position, std::int32_t top, std::int32_t left) = 0;
     virtual void SetText(std::int32_t position, const std::string& text) = 0;
     virtual std::string Text(std::int32_t position) = 0;
     virtual void SetCheckState(std::int32_t position, std::int32_t state) = 0;

@@ -69,7 +69,7 @@ bool FakeDialogView::AddControl(std::int32_t position, const ControlRequest& req
     return true;
 }
 
-void FakeDialogView::SetControlBounds(std::int32_t position, std::int32_t top, std::int32_t left) {
+void FakeDialogView::MoveControl(std::int32_t position, std::int32_t top, std::int32_t left) {
     At(position).Top = top;
     At(position).Left = left;
 }

@@ -89,7 +89,7 @@ public:
     std::optional<ScreenPoint> MousePosition() override { return mouse; }
 
     bool AddControl(std::int32_t position, const ControlRequest& request) override;
-    void SetControlBounds(std::int32_t position, std::int32_t top, std::int32_t left) override;
+    void MoveControl(std::int32_t position, std::int32_t top, std::int32_t left) override;
     void SetText(std::int32_t position, const std::string& text) override;
     std::string Text(std::int32_t position) override { return At(position).Text; }
     void SetCheckState(std::int32_t position, std::int32_t state) override { At(position).State = state; }

@@ -17,6 +17,13 @@ TEST(FieldReaderTest, FieldsSplitAtSemicolonsAndNumbersFallBack) {
     EXPECT_EQ(fields.NextField(), "");
 }
 
+TEST_F(DialogTest, FieldTextEndsAtTheFirstClosingParenthesis) {
+    Create("TEXT(T1;;;;;kept)dropped,TEXT(T2;;;;;to the end,TEXT(T3;;;;;(a)b)");
+    EXPECT_EQ(Control("T1").Text, "kept");
+    EXPECT_EQ(Control("T2").Text, "to the end");
+    EXPECT_EQ(Control("T3").Text, "(a");
+}
+
 TEST_F(DialogTest, TextRowHeightFollowsTheScreen) {
     EXPECT_EQ(TextRowHeight(), 18);
     view().pixelsPerInch = 120;

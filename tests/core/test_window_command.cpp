@@ -257,11 +257,11 @@ TEST_F(SendKeysTest, MinimizedTargetIsRestoredFirst) {
     EXPECT_EQ(host.inputLog.size(), 3u);
 }
 
-TEST_F(SendKeysTest, RefusedAttachmentTypesNothing) {
+TEST_F(SendKeysTest, RefusedAttachmentTypesNothingAndClearsOkFlag) {
     host.attachRefused = true;
-    Engine().OkFlag = false;
+    Engine().OkFlag = true;
     Run({"WINDOW SEND,My App,abc"});
-    EXPECT_TRUE(Engine().OkFlag);
+    EXPECT_FALSE(Engine().OkFlag);
     EXPECT_EQ(host.inputLog, (std::vector<std::string>{"attach 7"}));
 }
 
@@ -276,7 +276,7 @@ TEST_F(SendKeysTest, TargetClosedMeanwhile) {
     // Found by name, then gone before its thread is asked for.
     host.windows[0].Thread = 0;
     Run({"WINDOW SEND,My App,x"});
-    EXPECT_TRUE(Engine().OkFlag);
+    EXPECT_FALSE(Engine().OkFlag);
     EXPECT_EQ(host.inputLog, (std::vector<std::string>{"attach 0"}));
 }
 

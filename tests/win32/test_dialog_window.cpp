@@ -109,6 +109,23 @@ TEST_F(DialogWindowTest, ButtonClickEnterAndEscape) {
     Settle();
     EXPECT_EQ(Engine().EventText, "") << "no button is the Esc button";
     EXPECT_TRUE(Dialog().DialogShowing);
+    ::SetFocus(Control("E1"));
+    ::PostMessageA(Control("E1"), WM_KEYDOWN, VK_TAB, 0);
+    Settle();
+    EXPECT_EQ(::GetFocus(), Control("Yes_1")) << "Tab moves to the next control";
+}
+
+TEST_F(DialogWindowTest, ALeftClickOnTheTrayIconIsAnEvent) {
+    ASSERT_EQ(Run({"DIALOG CREATE,Tray,,,300,200,TASKICON(Tray1;;Tip)"}), 0);
+    Engine().EventText.clear();
+    HWND icon = Control("Tray1");
+    ::PostMessageA(icon, TTaskIcon::CallbackMessage, 0, WM_RBUTTONUP);
+    Settle();
+    EXPECT_EQ(Engine().EventText, "") << "right clicks on the icon are no event";
+    ::PostMessageA(icon, TTaskIcon::CallbackMessage, 0, WM_LBUTTONUP);
+    Settle();
+    EXPECT_EQ(Engine().EventText, "TRAY1ICON");
+    EXPECT_EQ(host.ScriptDialogView().Text(FindControl("Tray1")), "Tip");
 }
 
 TEST_F(DialogWindowTest, UserCloseLeavesTheWindowOpen) {
@@ -181,7 +198,9 @@ TEST_F(DialogWindowTest, RightClickOnTheWindowOpensThePopupMenu) {
     char caption[16] = {};
     ::GetMenuStringA(popupRecord.Menu, 0, caption, sizeof caption, MF_BYPOSITION);
     EXPECT_STREQ(caption, "&Open");
-    MENUITEMINFOA separator{sizeof separator, MIIM_FTYPE};
+    MENUITEMINFOA separator{};
+    separator.cbSize = sizeof separator;
+    separator.fMask = MIIM_FTYPE;
     ::GetMenuItemInfoA(popupRecord.Menu, 1, TRUE, &separator);
     EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
 }
@@ -340,9 +359,14 @@ TEST_F(DialogWindowTest, PicturesLoadOrHideWithoutError) {
     std::string good = folder.AddFile("logo.bmp", FileContent(KV_EXAMPLES_DIR "\\logo.bmp"));
     std::string cut = folder.AddFile("cut.bmp", FileContent(good).substr(0, 40));
     std::string text = folder.AddFile("text.ico", "not an icon at all");
+    std::string cutIcon = folder.AddFile("cut.ico", FileContent(KV_IMAGES_DIR "\\kestovane.ico").substr(0, 100));
+    std::string cutMetafile = folder.AddFile("cut.wmf", std::string("\xD7\xCD\xC6\x9A") + std::string(30, '\x01'));
     ASSERT_EQ(Run({"DIALOG CREATE,Pictures,,,300,200,BITMAP(Good;;;;;" + good + "),BITMAP(Cut;;60;;;" + cut +
-                   "),BITMAP(Text;;120;;;" + text + ")"}),
+                   "),BITMAP(Text;;120;;;" + text + "),BITMAP(CutIcon;;160;;;" + cutIcon +
+                   "),BITMAP(CutWmf;;200;;;" + cutMetafile + ")"}),
               0);
+    EXPECT_FALSE(::IsWindowVisible(Control("CutIcon")));
+    EXPECT_FALSE(::IsWindowVisible(Control("CutWmf")));
     RECT bounds = ClientRect(Control("Good"));
     EXPECT_EQ(bounds.right - bounds.left, 48) << "a picture without a width takes its own size";
     EXPECT_TRUE(::IsWindowVisible(Control("Good")));
@@ -440,7 +464,9 @@ TEST_F(DialogWindowTest, TenThousandControlsBuildOrFailWithCannotCreate) {
     for (int i = 0; i < 10000; ++i) line += ",BUTTON(B" + std::to_string(i) + ";" + std::to_string(i % 150) + ")";
     std::int32_t code = Run({line});
     EXPECT_TRUE(code == 0 || code == Err::CannotCreateControl) << code;
-    if (code == 0) EXPECT_TRUE(::IsWindow(Control("B9999")));
+    if (code == 0) {
+        EXPECT_TRUE(::IsWindow(Control("B9999")));
+    }
 }
 
 TEST_F(DialogWindowTest, DropsForOtherWindowsAreLeftToThem) {

@@ -39,6 +39,8 @@ struct DlgControl {
 
 std::string WindowText(HWND window);
 int ScreenPixelsPerInch();
+// A style's font at the screen's resolution.
+HFONT StyleFont(const StyleRecord& style);
 
 class TDlgForm final : public ui::Window {
 public:
@@ -86,6 +88,9 @@ public:
     static COLORREF ColorOf(std::uint32_t color);
 
 private:
+    // Hands the pending control texts over to the controls.
+    static constexpr UINT HandOverTextsMessage = WM_APP + 1;
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnControlColor(HDC dc, HWND control, UINT message);

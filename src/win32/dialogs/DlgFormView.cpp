@@ -142,7 +142,7 @@ bool Win32DialogView::AddControl(std::int32_t position, const ControlRequest& re
     return Window().AddControl(position, request);
 }
 
-void Win32DialogView::SetControlBounds(std::int32_t position, std::int32_t top, std::int32_t left) {
+void Win32DialogView::MoveControl(std::int32_t position, std::int32_t top, std::int32_t left) {
     ::SetWindowPos(Control(position).Handle, nullptr, left, top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
