@@ -1,21 +1,25 @@
 # Kestovane: cross-built Windows programs, tested under Wine.
 #   make build   install missing packages, build the native core and the Windows binaries
 #   make test    build, then run every test: native (ctest) and under Wine
-#   make run     build, then run examples/hello.kvs with KVRUN.EXE under Wine
+#   make run     build, then start the environment Kestovane.exe under Wine
 #   make bench   the benchmarks (never part of make test)
 #   make fuzz    build the libFuzzer targets with clang and run each FUZZ_SECONDS (default 60)
+#   make screenshots   examples/dialog.kvs, Kestovane.exe with examples/hello.kvs open and
+#                      the environment paused in examples/debug.kvs, under a Wine virtual
+#                      desktop, as build/screenshots/*.png
 
 SHELL := /bin/bash
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 WINE_SESSION := tools/wine-session
 KVRUN := build/win32/bin/KVRUN.EXE
+KESTOVANE := build/win32/bin/Kestovane.exe
 # Wine sees the file system as drive Z:.
 HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: build test run bench fuzz deps
+.PHONY: build test run bench fuzz deps screenshots
 
 deps:
 	@tools/install-deps.sh
@@ -33,23 +37,53 @@ test: build
 
 run: build
 	@if [[ -z "$$DISPLAY" ]]; then \
-	    echo "make run: no DISPLAY set; hello.kvs shows message boxes, so it needs a desktop" >&2; \
+	    echo "make run: no DISPLAY set; Kestovane.exe is a desktop program and needs one" >&2; \
 	    exit 1; \
 	fi
-	@status=0; $(WINE_SESSION) tools/wine-run $(KVRUN) '$(HELLO)' "$$USER" || status=$$?; \
-	echo "make run: KVRUN.EXE ended with status $$status" \
-	     "(the low 8 bits of error code x 8192 + line; errors were shown in a box)"
+	$(WINE_SESSION) tools/wine-run $(KESTOVANE)
 
 bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
 	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
-	cmake --build --preset win32 -j $(JOBS) --target KVRUN bench_exit_code
-	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/exit_code.exe
-	@echo "Editor text rules on a 2 MB, 60000-line script"
-	build/bench/bench/kvbench_editor
+	cmake --build --preset win32 -j $(JOBS) --target KVRUN bench_exit_code dialog_bench debug_bench kvbench_editor_win
+	@# Every benchmark runs; the target fails at the end when one missed its goal or could not run.
+	status=0; \
+	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/exit_code.exe \
+	    build/win32/bin/dialog_bench.exe build/win32/bin/debug_bench.exe || status=1; \
+	echo "Editor text rules on a 2 MB, 60000-line script"; \
+	build/bench/bench/kvbench_editor || status=1; \
+	$(WINE_SESSION) tools/wine-run build/win32/bin/kvbench_editor_win.exe || status=1; \
+	exit $$status
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_script fuzz_line fuzz_lists fuzz_readers fuzz_ini
 	fuzz/run.sh build/fuzz/fuzz $(FUZZ_SECONDS)
+
+DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
+ASK_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/ask.kvs)
+INPUT_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/input.kvs)
+# Paused at its BREAK line with the debug window shown and the error dialog open.
+DEBUG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/debug.kvs)
+DEBUG_WINDOW_KEY := HKCU\Software\Zemtrix\Kestovane\2.0\DebugWin
+
+screenshots: build
+	@command -v import >/dev/null && command -v xdotool >/dev/null || \
+	    { echo "make screenshots: needs the Debian packages imagemagick and xdotool" >&2; exit 1; }
+	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/dialog.png 3 ../$(KVRUN) '$(DIALOG_EXAMPLE)' demo
+	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/ask.png 3 ../$(KVRUN) '$(ASK_EXAMPLE)'
+	cd examples && KV_NO_UI=1 ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/input.png 3 ../$(KVRUN) '$(INPUT_EXAMPLE)'
+	@# The environment as a first start shows it, with hello.kvs open.
+	-$(WINE_SESSION) wine reg delete 'HKCU\Software\Zemtrix\Kestovane\2.0' /f >/dev/null 2>&1
+	cd examples && ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/kestovane.png 4 ../$(KESTOVANE) '$(HELLO)'
+	@# The debug window beside the editor, where the error dialog leaves it in view;
+	@# then its toolbar button and Debug are clicked.
+	$(WINE_SESSION) bash -c 'for v in State:0 Left:520 Top:90 Width:335 Height:208; do \
+	    wine reg add "$(DEBUG_WINDOW_KEY)" /v $${v%:*} /t REG_DWORD /d $${v#*:} /f >/dev/null; done'
+	cd examples && SHOT_KEYS="click:425,59 click:298,59" ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/debug.png 4 ../$(KESTOVANE) '$(DEBUG_EXAMPLE)' 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The benchmarks behind `make bench`; run inside a Wine session (tools/wine-session).
-#   bench/run.sh KVBENCH KVRUN_EXE EXIT_CODE_EXE
+#   bench/run.sh KVBENCH KVRUN_EXE EXIT_CODE_EXE [DIALOG_BENCH_EXE [DEBUG_BENCH_EXE]]
 # Each row is a piece of work run by the native core (kvbench, against the fake
 # host), printed beside its goal; the counting loop is also run by python3 and
 # tclsh in the same run, and the straight-line script and the loop by KVRUN.EXE
-# under Wine. Every figure is the best of a few runs. A benchmark that cannot
+# under Wine. With DIALOG_BENCH_EXE, the script dialog under Wine (DIALOG CREATE
+# with 50 controls until its window shows; a DIALOG SET and @DLGTEXT round
+# trip); with DEBUG_BENCH_EXE, the straight-line script debugged in the
+# environment's real main window and editor against KVRUN.EXE's run time, and
+# how long Single Step takes to answer on it. Every figure is the best of a few runs. A benchmark that cannot
 # run, or that ends other than expected, fails the whole script: a missing
 # figure is no result. The script ends with status 1 when a row misses its goal.
 set -euo pipefail
@@ -237,5 +241,36 @@ loopWineTotal=$(kvrunSeconds "$work/loop.kvs" $loopLines) || fail "KVRUN.EXE did
 loopWine=$(calc "%.6f" "$loopWineTotal - $startup")
 printf '  counting loop, KVRUN.EXE             %12.4f s  (python3 %.4f s, tclsh %.4f s)\n' \
     "$loopWine" "$python" "$tcl"
+
+
+# --- script dialog ---
+if [[ -n ${4:-} ]]; then
+    echo "Script dialog under Wine"
+    wine "$(realpath "$4")" || fail "the script dialog benchmark did not run"
+fi
+
+# --- the environment's debugger on the straight-line script ---
+if [[ -n ${5:-} ]]; then
+    echo "Debugging the straight-line script in the environment"
+    debugOut=
+    for ((i = 0; i < repeats; i++)); do
+        out=$(KV_NO_UI=1 wine "$(realpath "$5")" "$(windowsPath "$work/straight.kvs")")
+        [[ $out == *" code=0"* ]] || fail "the debug run did not end cleanly: $out"
+        seconds=$(sed -E 's/^debug_seconds=([^ ]+).*/\1/' <<<"$out")
+        if [[ -z $debugOut ]] || awk -v a="$seconds" -v b="$debugBest" 'BEGIN { exit !(a < b) }'; then
+            debugBest=$seconds
+            debugOut=$out
+        fi
+    done
+    field() { sed -E "s/.*$1=([^ ]+).*/\1/" <<<"$debugOut"; }
+    row "debug run of the straight-line script (% of KVRUN.EXE's run)" \
+        "$(calc "%.4f" "100 * $debugBest / ($wineRun > 0 ? $wineRun : 1e-9)")" % 110
+    printf '  %-58s %12.4f s\n' "  debug run" "$debugBest"
+    printf '  %-58s %12.4f s\n' "  whole Debug command, with the end line marked" \
+        "$(field command_seconds)"
+    row "Single Step, slowest answer (ms)" "$(field step_ms_max)" ms 50
+    printf '  %-58s %12.1f ms typical, %.1f ms from Ready\n' "  Single Step" \
+        "$(field step_ms_median)" "$(field step_ms_first)"
+fi
 
 ((missed == 0)) || { echo "bench: a row missed its goal" >&2; exit 1; }

@@ -1,4 +1,4 @@
-// Entry points of the DIALOG and WINDOW commands.
+// Entry point of the DIALOG command.
 #pragma once
 
 #include "engine/EngineState.h"
@@ -6,6 +6,5 @@
 namespace kv {
 
 void DialogCommand(StatementContext& ctx);
-void WindowCommand(StatementContext& ctx);
 
 }  // namespace kv

@@ -24,6 +24,8 @@ struct EngineExtensions {
     bool (*SetControlValue)(const std::string& name, const std::string& value) = nullptr;
     // A new run starts: the dialog's per-run settings go back to their defaults.
     void (*ResetDialogForRun)() = nullptr;
+    // Asks the dialog's window to close; with ScriptEnded set it closes.
+    void (*CloseDialog)() = nullptr;
 };
 
 void InstallExtensions(const EngineExtensions& extensions);

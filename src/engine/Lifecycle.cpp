@@ -30,7 +30,7 @@ std::optional<FinishReport> RunLoadedScript() {
     if (engine.FinishHandler) engine.FinishHandler(report.Ended, report.Line, report.Code);
     if (engine.ScriptEnded) {
         ReleaseRunObjects();
-        if (Extensions().DialogShowing()) TheHost().CloseScriptDialog();
+        if (Extensions().DialogShowing()) Extensions().CloseDialog();
     }
     return report;
 }
@@ -50,7 +50,7 @@ void PrepareRun(const std::string& commandLine) {
     ReleaseRunObjects();
     if (Extensions().DialogShowing()) {
         engine.ScriptEnded = true;
-        TheHost().CloseScriptDialog();
+        Extensions().CloseDialog();
         Delay(DialogCloseDelayMs);
     }
     SplitIntoVariables(commandLine, "%1;%2;%3;%4;%5;%6;%7;%8;%9", ' ');

@@ -71,6 +71,16 @@ void RetCodeFunction(StatementContext& ctx, std::string& result);
 void WinExistsFunction(StatementContext& ctx, std::string& result);
 void WinPosFunction(StatementContext& ctx, std::string& result);
 
+// Questions to the user and the script dialog.
+void AskFunction(StatementContext& ctx, std::string& result);
+void QueryFunction(StatementContext& ctx, std::string& result);
+void InputFunction(StatementContext& ctx, std::string& result);
+void FileDlgFunction(StatementContext& ctx, std::string& result);
+void EventFunction(StatementContext& ctx, std::string& result);
+void ClickFunction(StatementContext& ctx, std::string& result);
+void DlgTextFunction(StatementContext& ctx, std::string& result);
+void DdeItemFunction(StatementContext& ctx, std::string& result);
+
 // The lists.
 void CountFunction(StatementContext& ctx, std::string& result);
 void ItemFunction(StatementContext& ctx, std::string& result);

@@ -10,24 +10,23 @@ namespace {
 
 using namespace FunctionWords;
 
-// The handlers in the order of each range's names; nullptr for a name whose
-// function is not available.
-constexpr std::array<FunctionHandler, 9> UpToCHandlers{AscFunction,    ChrFunction,   nullptr,
-                                                       nullptr,        CountFunction, CrFunction,
+// The handlers in the order of each range's names.
+constexpr std::array<FunctionHandler, 9> UpToCHandlers{AscFunction,    ChrFunction,   AskFunction,
+                                                       ClickFunction,  CountFunction, CrFunction,
                                                        CurDirFunction, AltFunction,   CtrlFunction};
-constexpr std::array<FunctionHandler, 5> DHandlers{DivFunction, nullptr, DiffFunction, nullptr,
-                                                   DateTimeFunction};
+constexpr std::array<FunctionHandler, 5> DHandlers{DivFunction, DdeItemFunction, DiffFunction,
+                                                   DlgTextFunction, DateTimeFunction};
 constexpr std::array<FunctionHandler, 14> EToGHandlers{
-    EqualFunction,   FileFunction, EnvFunction,    nullptr,      ExtFunction,
+    EqualFunction,   FileFunction, EnvFunction,    EventFunction, ExtFunction,
     GreaterFunction, FaddFunction, FsubFunction,   FmulFunction, FdivFunction,
-    FlnFunction,     FexpFunction, FormatFunction, nullptr};
-constexpr std::array<FunctionHandler, 8> HToMHandlers{IniReadFunction, nullptr,     ItemFunction,
+    FlnFunction,     FexpFunction, FormatFunction, FileDlgFunction};
+constexpr std::array<FunctionHandler, 8> HToMHandlers{IniReadFunction, InputFunction, ItemFunction,
                                                       MatchFunction,   LenFunction, MciFunction,
                                                       IndexFunction,   KeyFunction};
 constexpr std::array<FunctionHandler, 5> NToOHandlers{OkFunction, NameFunction, NextFunction,
                                                       NotFunction, NotFunction};
 constexpr std::array<FunctionHandler, 7> PToRHandlers{
-    PredFunction,    PosFunction,     ProdFunction, nullptr,
+    PredFunction,    PosFunction,     ProdFunction, QueryFunction,
     RegReadFunction, RetCodeFunction, PathFunction};
 constexpr std::array<FunctionHandler, 7> SToTHandlers{
     SumFunction,   SuccFunction, SubstrFunction,   SysInfoFunction,

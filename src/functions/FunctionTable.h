@@ -10,13 +10,12 @@
 
 namespace kv {
 
-// The handler a name (a to z in either case) selects; nullptr when it selects none, or
-// selects a name whose function is not available.
+// The handler a name (a to z in either case) selects; nullptr when it selects none.
 FunctionHandler FindFunction(std::string_view name);
 
 struct FunctionName {
     std::string_view Name;
-    FunctionHandler Handler;   // nullptr: a known name whose function is not available
+    FunctionHandler Handler;
 };
 // Every name of the eight ranges, in the order of their packed strings.
 std::vector<FunctionName> FunctionNames();

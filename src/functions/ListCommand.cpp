@@ -1,6 +1,7 @@
 // LIST reference, sub-command [, parameter ...]
 #include "functions/ListCommand.h"
 
+#include "dialogs/DialogState.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "engine/Utilities.h"
@@ -16,6 +17,9 @@ namespace kv {
 namespace {
 
 using FunctionWords::ListWord;
+
+// Characters of a dropped file's path that are kept.
+constexpr std::size_t MaxDroppedPathLength = 511;
 
 void SetListError() { Engine().ErrorCode = Err::InvalidListOperation; }
 
@@ -52,8 +56,20 @@ void FileList(StatementContext& ctx, ListTarget& target) {
     target.SetTargetPosition(0);
 }
 
-// No dropped files are held, so there is none to add; the position goes back to 0.
-void DropFile(ListTarget& target) { target.SetTargetPosition(0); }
+// The paths of the dialog's last drop, in the order of the drop; the drop is
+// used up.
+void DropFile(ListTarget& target) {
+    DialogState& dialog = Dialog();
+    if (dialog.DialogExists && dialog.DropHandle != 0) {
+        for (std::string path : View().DroppedFiles(dialog.DropHandle)) {
+            if (path.size() > MaxDroppedPathLength) path.resize(MaxDroppedPathLength);
+            target.AddItem(Engine().ShortFileNames ? ShortFileName(path) : path);
+        }
+        View().ReleaseDrop(dialog.DropHandle);
+        dialog.DropHandle = 0;
+    }
+    target.SetTargetPosition(0);
+}
 
 // Adds the names of the key's sub-keys or values to the items already there.
 void RegistryNames(StatementContext& ctx, ListTarget& target, bool subKeys) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/ControlValues.h"
 #include "dialogs/DialogState.h"
 #include "engine/Errors.h"
 #include "engine/Utilities.h"
@@ -75,13 +76,48 @@ private:
     std::size_t index_;
 };
 
-bool IsIdentifier(const std::string& text) {
-    auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (text.empty() || !isLetter(text[0])) return false;
-    for (char c : text)
-        if (!isLetter(c) && !(c >= '0' && c <= '9')) return false;
-    return true;
-}
+// A list box or combo box of the showing dialog: its lines are the items and
+// its selected line is the position.
+class DialogList final : public ListTarget {
+public:
+    explicit DialogList(std::int32_t control) : control_(control) {}
+
+    bool HasList() const override { return true; }
+    void CreateList(bool) override {}
+    void CloseList() override {}
+
+    std::int32_t TargetCount() override { return View().ItemCount(control_); }
+    std::int32_t TargetPosition() override { return View().SelectedItem(control_); }
+    void SetTargetPosition(std::int32_t position) override {
+        View().SelectItem(control_, position);
+    }
+    // Past the last line nothing is selected.
+    void AdvancePosition() override {
+        const std::int32_t next = TargetPosition() + 1;
+        SetTargetPosition(next < TargetCount() ? next : -1);
+    }
+    void AddItem(const std::string& text) override { View().AddItem(control_, text); }
+    // Without a selection the line goes to the end.
+    void InsertAtPosition(const std::string& text) override {
+        const std::int32_t selected = TargetPosition();
+        View().InsertItem(control_, selected >= 0 ? selected : TargetCount(), text);
+    }
+    void ClearTarget() override { View().ClearItems(control_); }
+    std::vector<std::string> AllItems() override { return ControlItems(control_); }
+
+protected:
+    std::string ItemAt(std::int32_t index) override { return View().Item(control_, index); }
+    void DeleteAt(std::int32_t index) override { View().DeleteItem(control_, index); }
+    // The line is replaced in place and stays selected.
+    void ReplaceAt(std::int32_t index, const std::string& text) override {
+        View().DeleteItem(control_, index);
+        View().InsertItem(control_, index, text);
+        View().SelectItem(control_, index);
+    }
+
+private:
+    std::int32_t control_;
+};
 
 }  // namespace
 
@@ -157,6 +193,12 @@ std::unique_ptr<ListTarget> ResolveListRef(const std::string& text) {
     return nullptr;
 }
 
-std::unique_ptr<ListTarget> FindDialogList(const std::string&) { return nullptr; }
+std::unique_ptr<ListTarget> FindDialogList(const std::string& name) {
+    const std::int32_t position = FindControl(name);
+    if (position == 0) return nullptr;
+    const ControlKind kind = Dialog().Components[static_cast<std::size_t>(position)].Control;
+    if (kind != ControlKind::List && kind != ControlKind::Combo) return nullptr;
+    return std::make_unique<DialogList>(position);
+}
 
 }  // namespace kv

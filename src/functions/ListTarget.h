@@ -60,8 +60,7 @@ protected:
 // a list control of the showing dialog. Error 4 and null when it names nothing.
 std::unique_ptr<ListTarget> ResolveListRef(const std::string& text);
 
-// The list box or combo box of that name on the showing script dialog, or
-// null.
+// The list box or combo box of that name on the showing script dialog, or null.
 std::unique_ptr<ListTarget> FindDialogList(const std::string& name);
 
 }  // namespace kv

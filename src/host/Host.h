@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "host/DialogView.h"
 #include "host/LocaleSettings.h"
 #include "host/SystemTypes.h"
 
@@ -22,6 +24,24 @@ enum class BoxStyle { Info, Warning, YesNoQuestion, OkCancelQuestion };
 
 // The button that closed a message box.
 enum class BoxButton { Ok, Cancel, Yes, No };
+
+// One entry of an open-file dialog's file-type list.
+struct FileFilter {
+    std::string Description;
+    std::string Pattern;   // one or more patterns separated by ";"
+};
+
+// What an open-file dialog shows; FileName and FilterIndex come back as the
+// user left them, so the next call starts there.
+struct OpenFileRequest {
+    std::string Title;
+    std::vector<FileFilter> Filters;
+    std::string FileName;       // the name the dialog starts with
+    std::int32_t FilterIndex = 1;   // 1-based
+};
+
+// A DDE client conversation; 0 stands for none.
+using DdeConversation = std::uintptr_t;
 
 // A started process; 0 stands for no process.
 using ProcessHandle = std::uintptr_t;
@@ -38,6 +58,9 @@ struct ShellRequest {
     std::string Parameters;
     std::string Directory;   // empty: the current directory
     int ShowMode = 5;        // show-window code
+    // The shell explains a failed start in its own box; unattended scripts
+    // test the outcome instead and never wait on such a box.
+    bool ShellReportsErrors = false;
 };
 
 enum class WaitOutcome { Ended, TimedOut, Failed };
@@ -50,6 +73,15 @@ public:
     virtual BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
                                  BoxStyle style) = 0;
     virtual std::string ApplicationTitle() = 0;
+    // A modal input box centred on the screen: the prompt, an edit field of at
+    // most 255 typed characters holding the default (all of it selected), OK
+    // and Cancel. The field's text when closed with OK; nothing otherwise.
+    virtual std::optional<std::string> ShowInputBox(const std::string& caption,
+                                                    const std::string& prompt,
+                                                    const std::string& defaultText) = 0;
+    // The system's open-file dialog, owned by the script dialog: the chosen
+    // file's full path; nothing when cancelled.
+    virtual std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) = 0;
 
     // --- message pump and time ---
     // Called before every script line; may skip the real queue check when the
@@ -156,6 +188,22 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void ClearClipboard() = 0;
 
+    // --- DDE client conversations ---
+    // A conversation with a server's service and topic; 0 when none answers.
+    virtual DdeConversation DdeConnect(const std::string& service, const std::string& topic) = 0;
+    virtual void DdeDisconnect(DdeConversation conversation) = 0;
+    // Sends the data as text with its closing zero; true when the server
+    // accepted it within the time.
+    virtual bool DdePoke(DdeConversation conversation, const std::string& item,
+                         const std::string& data, int timeoutMs) = 0;
+    // Starts an execute transaction without waiting for the server to finish;
+    // true when it started.
+    virtual bool DdeExecute(DdeConversation conversation, const std::string& command) = 0;
+    // The item's data as text up to its first zero; nothing when none came
+    // within the time.
+    virtual std::optional<std::string> DdeRequest(DdeConversation conversation,
+                                                  const std::string& item, int timeoutMs) = 0;
+
     // --- windows of other programs ---
     // The first top-level window with that exact title (case ignored), or of
     // that class when the class name is not empty.
@@ -163,10 +211,40 @@ public:
                                             const std::string& className) = 0;
     virtual std::optional<WindowRect> WindowRectangle(WindowHandle window) = 0;
     virtual int WindowShowState(WindowHandle window) = 0;
+    virtual void ShowWindowAs(WindowHandle window, WindowShow show) = 0;
+    virtual void BringToForeground(WindowHandle window) = 0;
+    // Above all windows that are not topmost, and kept there; neither moved,
+    // sized nor redrawn.
+    virtual void KeepOnTop(WindowHandle window) = 0;
+    // Moves and sizes the window (screen coordinates) and lets it repaint.
+    virtual void MoveWindowTo(WindowHandle window, const WindowPlace& place) = 0;
+    // Sends the message and waits until the window has handled it; a hung
+    // window blocks the caller. The answer is dropped.
+    virtual void SendWindowMessage(WindowHandle window, std::uint32_t message,
+                                   std::uint32_t first, std::int32_t second) = 0;
+    // The same, to every top-level window.
+    virtual void BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
+                                        std::int32_t second) = 0;
+    // Typing into another program: the thread that owns a window (0 for none),
+    // the caller's own thread, and sharing the caller's input state (focus,
+    // keyboard state) with another thread's, or ending that.
+    virtual std::uint32_t WindowThread(WindowHandle window) = 0;
+    virtual std::uint32_t CurrentThread() = 0;
+    virtual bool AttachInput(std::uint32_t thread, bool attach) = 0;
+    // The window with the keyboard focus in the caller's (shared) input state.
+    virtual WindowHandle FocusWindow() = 0;
+    // The virtual key the keyboard layout gives a character, shift state dropped.
+    virtual std::uint8_t CharacterKey(unsigned char character) = 0;
+    virtual std::uint32_t KeyScanCode(std::uint8_t virtualKey) = 0;
+    // Marks the key pressed or released in the caller's (shared) keyboard state.
+    virtual void SetKeyPressed(std::uint8_t virtualKey, bool pressed) = 0;
+    // Queues the message for the window and returns at once.
+    virtual void PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                   std::uint32_t wParam, std::uint32_t lParam) = 0;
 
     // --- script dialog view ---
-    // Asks the showing script dialog to close.
-    virtual void CloseScriptDialog() = 0;
+    // The script's dialog window and its controls.
+    virtual DialogView& ScriptDialogView() = 0;
     // Puts the screen's mouse cursor back to the default shape.
     virtual void ResetCursor() = 0;
 

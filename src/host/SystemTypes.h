@@ -50,6 +50,15 @@ struct WindowRect {
     std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+// Where a window goes and how big it is, in screen coordinates.
+struct WindowPlace {
+    std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// How a window is shown.
+enum class WindowShow { Restore, Maximized, Minimized, Normal, Hidden };
+
 // Show states as WINPOS reports them.
 namespace ShowState {
 constexpr int Normal = 1;

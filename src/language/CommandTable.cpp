@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dialogs/DialogCommands.h"
+#include "dialogs/WindowCommand.h"
 #include "engine/FlowControl.h"
 #include "engine/Options.h"
 #include "engine/SimpleCommands.h"

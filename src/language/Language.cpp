@@ -2,6 +2,7 @@
 
 #include "dialogs/ControlValues.h"
 #include "dialogs/DialogState.h"
+#include "dialogs/DialogWindow.h"
 #include "engine/Extensions.h"
 #include "functions/Evaluator.h"
 #include "language/CommandTable.h"
@@ -11,7 +12,6 @@ namespace kv {
 namespace {
 
 bool DialogShowing() { return Dialog().DialogShowing; }
-void ResetDialogForRun() { Dialog().StayOnTop = false; }
 
 const EngineExtensions Language{
     .FindCommand = FindCommand,
@@ -19,6 +19,7 @@ const EngineExtensions Language{
     .DialogShowing = DialogShowing,
     .SetControlValue = SetControlValue,
     .ResetDialogForRun = ResetDialogForRun,
+    .CloseDialog = CloseDialogForRun,
 };
 
 }  // namespace

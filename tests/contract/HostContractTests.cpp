@@ -281,6 +281,54 @@ TEST_F(HostContract, TopLevelWindowsByTitleOrClass) {
     EXPECT_EQ(host.WindowShowState(byTitle), ShowState::Normal);
 }
 
+TEST_F(HostContract, ShowStatesAndPlace) {
+    world->OpenWindow("Kestovane contract shown", {10, 20, 310, 220});
+    const WindowHandle window = host.FindTopLevelWindow("Kestovane contract shown", "");
+    ASSERT_NE(window, 0u);
+    const std::pair<WindowShow, int> steps[] = {
+        {WindowShow::Maximized, ShowState::Maximized}, {WindowShow::Minimized, ShowState::Minimized},
+        {WindowShow::Restore, ShowState::Maximized},   // back to where it was minimized from
+        {WindowShow::Restore, ShowState::Normal},      {WindowShow::Minimized, ShowState::Minimized},
+        {WindowShow::Normal, ShowState::Normal},
+    };
+    for (auto [show, state] : steps) {
+        host.ShowWindowAs(window, show);
+        EXPECT_EQ(host.WindowShowState(window), state) << "after show " << static_cast<int>(show);
+    }
+    host.MoveWindowTo(window, {30, 40, 200, 100});
+    std::optional<WindowRect> rect = host.WindowRectangle(window);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_EQ((std::vector<int>{rect->Left, rect->Top, rect->Right, rect->Bottom}),
+              (std::vector<int>{30, 40, 230, 140}));
+}
+
+TEST_F(HostContract, CloseMessageEndsTheWindow) {
+    world->OpenWindow("Kestovane contract closed", {10, 20, 310, 220});
+    const WindowHandle window = host.FindTopLevelWindow("Kestovane contract closed", "");
+    ASSERT_NE(window, 0u);
+    host.SendWindowMessage(window, 0x0010, 0, 0);
+    EXPECT_EQ(host.FindTopLevelWindow("Kestovane contract closed", ""), 0u);
+    EXPECT_EQ(host.WindowRectangle(window), std::nullopt);
+}
+
+TEST_F(HostContract, ThreadsAndInput) {
+    world->OpenWindow("Kestovane contract input", {10, 20, 310, 220});
+    const WindowHandle window = host.FindTopLevelWindow("Kestovane contract input", "");
+    EXPECT_NE(host.WindowThread(window), 0u);
+    EXPECT_EQ(host.WindowThread(0), 0u);
+    EXPECT_NE(host.CurrentThread(), 0u);
+    EXPECT_FALSE(host.AttachInput(host.CurrentThread(), true)) << "not to itself";
+    EXPECT_FALSE(host.AttachInput(0, true));
+}
+
+TEST_F(HostContract, CharacterKeysDropTheShiftState) {
+    EXPECT_EQ(host.CharacterKey('a'), 'A');
+    EXPECT_EQ(host.CharacterKey('A'), 'A');
+    EXPECT_EQ(host.CharacterKey('7'), '7');
+    EXPECT_NE(host.KeyScanCode('A'), 0u);
+    EXPECT_NE(host.KeyScanCode('A'), host.KeyScanCode('B'));
+}
+
 // --- system ---
 
 TEST_F(HostContract, TextComparisonIgnoresCase) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeHostDialog.h"
 #include "host/Host.h"
 #include "support/Product.h"
 
@@ -56,7 +57,6 @@ public:
     int processCalls = 0;   // ProcessMessages
     int pumpCalls = 0;      // PumpMessages
     int sleptMs = 0;
-    int dialogCloseRequests = 0;
     int cursorResets = 0;
     std::uint32_t tick = 1000;
 
@@ -91,7 +91,8 @@ public:
                                    std::int32_t defaultValue) override;
     void WriteSettingNumber(const std::string& section, const std::string& name,
                             std::int32_t value) override;
-    void CloseScriptDialog() override { ++dialogCloseRequests; }
+    FakeDialogView dialogView;
+    DialogView& ScriptDialogView() override { return dialogView; }
     void ResetCursor() override { ++cursorResets; }
     const LocaleSettings& Locale() override { return locale; }
     LocalDateTime Now() override { return now; }
@@ -111,6 +112,17 @@ public:
         std::string Title, ClassName;
         WindowRect Rect;
         int State = ShowState::Normal;
+        bool Visible = true;
+        int RestoredState = ShowState::Normal;   // what restoring a minimized window gives
+        bool Topmost = false;
+        std::uint32_t Thread = 2;   // the program's; the host's own is ownThread
+        bool Closed = false;        // gone; its handle names no window any more
+    };
+    struct SentMessage {
+        WindowHandle Window;   // BroadcastTarget for all top-level windows
+        std::uint32_t Message, First;
+        std::int32_t Second;
+        bool operator==(const SentMessage&) const = default;
     };
     // Keyed by the upper-cased full path; order of creation kept for FindFiles.
     std::vector<FakeFile> files;
@@ -131,7 +143,17 @@ public:
     std::vector<RegistryRootKey> protectedRoots;   // keys there can be neither created nor deleted
     bool registryWritesFail = false;
     std::optional<std::string> clipboard;
-    std::vector<FakeWindow> windows;
+    std::vector<FakeWindow> windows;   // handle k + 1 is windows[k]
+    static constexpr WindowHandle BroadcastTarget = ~WindowHandle{0};
+    static constexpr std::uint32_t ownThread = 1;
+    WindowHandle foreground = 0;
+    WindowHandle focus = 0;               // FocusWindow's answer
+    bool attachRefused = false;
+    bool closeRemovesWindow = true;       // a sent close message ends the window
+    std::vector<SentMessage> sentMessages;
+    // Attachments, key-state changes and posted messages, in order:
+    // "attach 2", "detach 2", "key 17 down", "post 1 0102 00000061 001e0001".
+    std::vector<std::string> inputLog;
     SystemInfo systemInfo;
     std::map<std::string, VolumeSpace> volumeSpaces;   // by root "C:\"
     std::map<std::string, std::string> volumeLabels;
@@ -188,6 +210,25 @@ public:
                                     const std::string& className) override;
     std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
     int WindowShowState(WindowHandle window) override;
+    void ShowWindowAs(WindowHandle window, WindowShow show) override;
+    void BringToForeground(WindowHandle window) override { foreground = window; }
+    void KeepOnTop(WindowHandle window) override;
+    void MoveWindowTo(WindowHandle window, const WindowPlace& place) override;
+    void SendWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t first,
+                           std::int32_t second) override;
+    void BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
+                                std::int32_t second) override;
+    std::uint32_t WindowThread(WindowHandle window) override;
+    std::uint32_t CurrentThread() override { return ownThread; }
+    bool AttachInput(std::uint32_t thread, bool attach) override;
+    WindowHandle FocusWindow() override { return focus; }
+    // Letters map to their capitals, everything else to itself.
+    std::uint8_t CharacterKey(unsigned char character) override;
+    // 0x10 + the key's low seven bits, so a test can tell it from the key.
+    std::uint32_t KeyScanCode(std::uint8_t virtualKey) override;
+    void SetKeyPressed(std::uint8_t virtualKey, bool pressed) override;
+    void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                           std::uint32_t lParam) override;
     SystemInfo QuerySystemInfo() override { return systemInfo; }
     std::optional<VolumeSpace> QueryVolumeSpace(const std::string& root) override;
     std::optional<std::string> VolumeLabel(const std::string& root) override;
@@ -197,8 +238,45 @@ public:
     std::optional<std::string> ReadFileBytes(const std::string& name) override;
     bool WriteFileBytes(const std::string& name, const std::string& bytes) override;
 
+    // --- input box and open-file dialog ---
+    struct InputBoxCall {
+        std::string Caption, Prompt, DefaultText;
+    };
+    std::deque<std::optional<std::string>> inputAnswers;   // next answers; cancelled when empty
+    std::vector<InputBoxCall> inputBoxes;
+    std::deque<std::optional<std::string>> fileAnswers;    // next choices; cancelled when empty
+    std::vector<OpenFileRequest> fileDialogs;              // each request as it arrived
+    std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
+                                            const std::string& defaultText) override;
+    std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
+
+    // --- DDE servers ---
+    struct FakeDdeServer {
+        std::map<std::string, std::string> items;   // request answers by item name
+        bool acceptsPokes = true;
+        bool startsExecutes = true;
+        std::vector<std::pair<std::string, std::string>> pokes;   // item, data
+        std::vector<std::string> executes;
+    };
+    // By "SERVICE|TOPIC", upper-cased: DDE names ignore case.
+    std::map<std::string, FakeDdeServer> ddeServers;
+    std::map<DdeConversation, std::string> ddeConversations;   // open ones, to their server
+    DdeConversation nextConversation = 1;
+    int deadConversationUses = 0;   // calls on a conversation that is not open
+    std::vector<int> ddeTimeouts;
+    // The server a conversation talks to, or null when it is not open.
+    FakeDdeServer* ServerOf(DdeConversation conversation);
+    DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
+    void DdeDisconnect(DdeConversation conversation) override;
+    bool DdePoke(DdeConversation conversation, const std::string& item, const std::string& data,
+                 int timeoutMs) override;
+    bool DdeExecute(DdeConversation conversation, const std::string& command) override;
+    std::optional<std::string> DdeRequest(DdeConversation conversation, const std::string& item,
+                                          int timeoutMs) override;
+
 private:
     bool IsProtected(RegistryRootKey root) const;
+    FakeWindow* Window(WindowHandle window);
 
     int processElapsedMs_ = 0;
 };

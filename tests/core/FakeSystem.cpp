@@ -1,6 +1,7 @@
 // The fake host's simulated file system, INI files, registry, clipboard,
 // windows and system queries.
 #include <algorithm>
+#include <cstdio>
 
 #include "FakeHost.h"
 #include "engine/Readers.h"
@@ -289,6 +290,7 @@ std::optional<std::string> FakeHost::RegistryValueName(RegistryKey key, std::uin
 
 WindowHandle FakeHost::FindTopLevelWindow(const std::string& title, const std::string& className) {
     for (std::size_t k = 0; k < windows.size(); ++k) {
+        if (windows[k].Closed) continue;
         bool match = className.empty() ? Upper(windows[k].Title) == Upper(title)
                                        : Upper(windows[k].ClassName) == Upper(className);
         if (match) return k + 1;
@@ -297,12 +299,90 @@ WindowHandle FakeHost::FindTopLevelWindow(const std::string& title, const std::s
 }
 
 std::optional<WindowRect> FakeHost::WindowRectangle(WindowHandle window) {
-    if (window == 0 || window > windows.size()) return std::nullopt;
-    return windows[window - 1].Rect;
+    const FakeWindow* found = Window(window);
+    if (!found) return std::nullopt;
+    return found->Rect;
 }
 
 int FakeHost::WindowShowState(WindowHandle window) {
-    return window == 0 || window > windows.size() ? 0 : windows[window - 1].State;
+    const FakeWindow* found = Window(window);
+    return found ? found->State : 0;
+}
+
+FakeHost::FakeWindow* FakeHost::Window(WindowHandle window) {
+    if (window == 0 || window > windows.size() || windows[window - 1].Closed) return nullptr;
+    return &windows[window - 1];
+}
+
+void FakeHost::ShowWindowAs(WindowHandle window, WindowShow show) {
+    FakeWindow* shown = Window(window);
+    if (!shown) return;
+    shown->Visible = show != WindowShow::Hidden;
+    switch (show) {
+        case WindowShow::Restore:
+            // A minimized window goes back to the state it was minimized from.
+            shown->State = shown->State == ShowState::Minimized ? shown->RestoredState
+                                                                 : ShowState::Normal;
+            break;
+        case WindowShow::Normal: shown->State = ShowState::Normal; break;
+        case WindowShow::Maximized: shown->State = ShowState::Maximized; break;
+        case WindowShow::Minimized:
+            if (shown->State != ShowState::Minimized) shown->RestoredState = shown->State;
+            shown->State = ShowState::Minimized;
+            break;
+        case WindowShow::Hidden: break;
+    }
+}
+
+void FakeHost::KeepOnTop(WindowHandle window) {
+    if (FakeWindow* kept = Window(window)) kept->Topmost = true;
+}
+
+void FakeHost::MoveWindowTo(WindowHandle window, const WindowPlace& place) {
+    if (FakeWindow* moved = Window(window))
+        moved->Rect = {place.Left, place.Top, place.Left + place.Width, place.Top + place.Height};
+}
+
+void FakeHost::SendWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t first,
+                                 std::int32_t second) {
+    sentMessages.push_back({window, message, first, second});
+    if (message == 0x0010 && closeRemovesWindow)
+        if (FakeWindow* closed = Window(window)) closed->Closed = true;
+}
+
+void FakeHost::BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
+                                      std::int32_t second) {
+    sentMessages.push_back({BroadcastTarget, message, first, second});
+}
+
+std::uint32_t FakeHost::WindowThread(WindowHandle window) {
+    const FakeWindow* owner = Window(window);
+    return owner ? owner->Thread : 0;
+}
+
+bool FakeHost::AttachInput(std::uint32_t thread, bool attach) {
+    inputLog.push_back((attach ? "attach " : "detach ") + std::to_string(thread));
+    return !attachRefused && thread != 0 && thread != ownThread;
+}
+
+std::uint8_t FakeHost::CharacterKey(unsigned char character) {
+    return static_cast<std::uint8_t>(UpperAsciiChar(static_cast<char>(character)));
+}
+
+std::uint32_t FakeHost::KeyScanCode(std::uint8_t virtualKey) {
+    return 0x10 + (virtualKey & 0x7Fu);
+}
+
+void FakeHost::SetKeyPressed(std::uint8_t virtualKey, bool pressed) {
+    inputLog.push_back("key " + std::to_string(virtualKey) + (pressed ? " down" : " up"));
+}
+
+void FakeHost::PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                 std::uint32_t wParam, std::uint32_t lParam) {
+    char text[64];
+    std::snprintf(text, sizeof text, "post %u %04x %08x %08x", static_cast<unsigned>(window),
+                  message, wParam, lParam);
+    inputLog.push_back(text);
 }
 
 std::optional<VolumeSpace> FakeHost::QueryVolumeSpace(const std::string& root) {

@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EXITW", Err::None}, LineCase{"SHUTDOWN", Err::InvalidCommand},
         LineCase{"\xE4\xFF", Err::InvalidCommand},
         // Commands of other subsystems are recognised and routed: REGISTRY and
-        // FILE miss their further parameters.
-        LineCase{"R x", Err::MissingParameter}, LineCase{"DI x", Err::InvalidCommand},
+        // FILE miss their further parameters, DIALOG has no dialog to work on.
+        LineCase{"R x", Err::MissingParameter}, LineCase{"DI x", Err::NoDialogShowing},
         LineCase{"FILE x", Err::MissingParameter}));
 
 TEST_F(EngineTest, BeepUsesSoundTypeOne) {

@@ -100,29 +100,13 @@ TEST_F(FunctionTest, ArgumentReaders) {
 TEST(FunctionTable, EveryNameFindsItsHandler) {
     std::set<std::string_view> names;
     for (const FunctionName& entry : FunctionNames()) {
+        EXPECT_NE(entry.Handler, nullptr) << entry.Name;
         EXPECT_EQ(FindFunction(entry.Name), entry.Handler) << entry.Name;
         names.insert(entry.Name);
     }
-    for (const char* name :
-         {"ASC", "CHR", "CR", "TAB", "LEN", "POS", "SUBSTR", "UPPER", "EQUAL", "GREATER",
-          "NOT", "NULL", "ZERO", "OK", "SUM", "DIFF", "PROD", "DIV", "SUCC", "PRED", "FADD",
-          "FSUB", "FMUL", "FDIV", "FLN", "FEXP", "FORMAT", "DATETIME", "KEY", "ALT", "CTRL",
-          "SHIFT"})
-        EXPECT_NE(FindFunction(name), nullptr) << name;
     EXPECT_EQ(names.size(), 61u);
     EXPECT_EQ(FindFunction("NOT"), FindFunction("NULL"));
 }
-
-TEST_F(FunctionTest, KnownNamesWithoutAFunctionAreInvalid) {
-    for (const FunctionName& entry : FunctionNames())
-        if (!entry.Handler) {
-            const std::string text = "@" + std::string(entry.Name) + "(x)y";
-            const Evaluation e = Eval(text);
-            EXPECT_EQ(e.Code, Err::InvalidFunction) << text;
-            EXPECT_EQ(e.Value, "x)y") << text;
-        }
-}
-
 
 std::string NestedLengths(std::int32_t depth) {
     std::string text;

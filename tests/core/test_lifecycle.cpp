@@ -109,20 +109,25 @@ TEST_F(EngineTest, PrepareRunFillsParametersAndResets) {
 }
 
 TEST_F(EngineTest, PrepareRunClosesLeftoverDialogAfterReleasing) {
-    Dialog().DialogShowing = true;
+    RunPaused({"DIALOG CREATE,Left over"});
+    ASSERT_TRUE(Dialog().DialogShowing);
     Engine().ListSlots[0] = std::make_unique<ScriptList>();
+    std::uint32_t before = host.tick;
     PrepareRun("a");
     EXPECT_EQ(Engine().ListSlots[0], nullptr);
-    EXPECT_EQ(host.dialogCloseRequests, 1);
-    EXPECT_GE(host.tick - 1000, 250u);
+    EXPECT_EQ(host.dialogView.closeRequests, 1);
+    EXPECT_FALSE(Dialog().DialogShowing);
+    EXPECT_FALSE(host.dialogView.exists);
+    EXPECT_GE(host.tick - before, 250u);
     EXPECT_EQ(Var('1'), "a");
 }
 
 TEST_F(EngineTest, EndedRunClosesShowingDialogAndResetsCursor) {
-    Dialog().DialogShowing = true;
-    Run({"BEEP"});
-    EXPECT_EQ(host.dialogCloseRequests, 1);
+    Run({"DIALOG CREATE,Shown", "DIALOG CURSOR,WAIT"});
+    EXPECT_EQ(host.dialogView.closeRequests, 1);
+    EXPECT_FALSE(host.dialogView.exists);
     EXPECT_EQ(host.cursorResets, 1);
+    EXPECT_FALSE(host.dialogView.busyCursor);
 }
 
 TEST_F(EngineTest, DebugInfoShowsState) {

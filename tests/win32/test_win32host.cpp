@@ -308,18 +308,6 @@ TEST_F(FilesTest, ShortPathNameOfAMissingPathIsNothing) {
 
 // --- script dialog view ---
 
-TEST(ScriptDialogHookTest, CloseScriptDialogClosesTheRegisteredWindow) {
-    Win32Host host;
-    ProbeWindow dialog;
-    dialog.Watch(WM_CLOSE);
-    host.CloseScriptDialog();  // nothing registered yet
-    host.SetScriptDialogWindow(dialog.Handle());
-    host.CloseScriptDialog();
-    host.PumpMessages();
-    EXPECT_EQ(dialog.Count(WM_CLOSE), 1);
-    EXPECT_FALSE(::IsWindow(dialog.Handle())) << "the default close destroys the window";
-}
-
 TEST(ScriptDialogHookTest, ResetCursorShowsTheArrow) {
     Win32Host host;
     ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));

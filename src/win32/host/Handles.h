@@ -77,6 +77,7 @@ using FontHandle = NullableHandle<HFONT, &::DeleteObject>;
 using BrushHandle = NullableHandle<HBRUSH, &::DeleteObject>;
 using PenHandle = NullableHandle<HPEN, &::DeleteObject>;
 using BitmapHandle = NullableHandle<HBITMAP, &::DeleteObject>;
+using EnhancedMetafileHandle = NullableHandle<HENHMETAFILE, &::DeleteEnhMetaFile>;
 using RegionHandle = NullableHandle<HRGN, &::DeleteObject>;
 // A DC of our own making (CreateCompatibleDC, CreateDC); GetDC's is a WindowDC.
 using CreatedDCHandle = NullableHandle<HDC, &::DeleteDC>;

@@ -2,10 +2,12 @@
 // forwards. The pump, the shell, files and sound have files of their own.
 #include "win32/host/Win32Host.h"
 
+#include <ddeml.h>
 #include <objbase.h>
 
 #include "support/Product.h"
 #include "win32/host/SettingsStore.h"
+#include "engine/Errors.h"
 
 namespace kv {
 
@@ -30,14 +32,16 @@ Win32Host::Win32Host() : Win32Host(SystemTicks) {}
 Win32Host::Win32Host(TickSource ticks) : ticks_(ticks) {}
 
 Win32Host::~Win32Host() {
+    // Ends every conversation still open.
+    if (ddeInstance_ != 0) ::DdeUninitialize(ddeInstance_);
     if (comInitialized_) ::CoUninitialize();
 }
 
 BoxButton Win32Host::ShowMessageBox(const std::string& text, const std::string& caption,
                                 BoxStyle style) {
-    // Owned by the active window, or modal to the whole task when there is none.
-    HWND owner = ::GetActiveWindow();
-    UINT flags = BoxFlags(style) | (owner ? 0 : MB_TASKMODAL);
+    bool taskModal = false;
+    HWND owner = BoxOwner(taskModal);
+    UINT flags = BoxFlags(style) | (taskModal ? MB_TASKMODAL : 0);
     switch (::MessageBoxA(owner, text.c_str(), caption.c_str(), flags)) {
         case IDOK: return BoxButton::Ok;
         case IDYES: return BoxButton::Yes;
@@ -46,7 +50,32 @@ BoxButton Win32Host::ShowMessageBox(const std::string& text, const std::string& 
     }
 }
 
+void Win32Host::KeepUsableUnderBoxes(UsableWindowTest keepUsable) {
+    keepUsable_ = std::move(keepUsable);
+}
+
+HWND Win32Host::BoxOwner(bool& taskModal) const {
+    // Owned by the active window, or modal to the whole task when there is none.
+    HWND owner = ::GetActiveWindow();
+    if (!keepUsable_) {
+        taskModal = owner == nullptr;
+        return owner;
+    }
+    taskModal = false;
+    return owner && keepUsable_(owner) ? nullptr : owner;
+}
+
 std::string Win32Host::ApplicationTitle() { return ProductName; }
+
+// The windows of the program's own come with Win32DialogHost (src/win32/dialogs).
+std::optional<std::string> Win32Host::ShowInputBox(const std::string&, const std::string&,
+                                                   const std::string&) {
+    throw KvError("This program shows no input box");
+}
+
+std::optional<std::string> Win32Host::ShowOpenFileDialog(OpenFileRequest&) {
+    throw KvError("This program shows no open-file dialog");
+}
 
 std::string Win32Host::ReadSettingText(const std::string& section, const std::string& name,
                                        const std::string& defaultValue) {
@@ -68,14 +97,9 @@ void Win32Host::WriteSettingNumber(const std::string& section, const std::string
     kv::WriteSettingNumber(section, name, value);
 }
 
-void Win32Host::CloseScriptDialog() {
-    // Posted: the dialog closes from the message loop, not inside the engine's call.
-    if (scriptDialog_ && ::IsWindow(scriptDialog_)) ::PostMessageA(scriptDialog_, WM_CLOSE, 0, 0);
-}
+DialogView& Win32Host::ScriptDialogView() { throw KvError("This program has no script dialog"); }
 
 void Win32Host::ResetCursor() { ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW)); }
-
-void Win32Host::SetScriptDialogWindow(HWND window) { scriptDialog_ = window; }
 
 void Win32Host::SetMessageFilter(MessageFilter filter) { filter_ = std::move(filter); }
 

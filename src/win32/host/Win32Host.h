@@ -9,7 +9,9 @@
 
 namespace kv {
 
-class Win32Host final : public Host {
+// Without windows of its own: the script dialog and the boxes come with
+// Win32DialogHost (src/win32/dialogs), which the programs use.
+class Win32Host : public Host {
 public:
     // The millisecond clock the per-line pump consults.
     using TickSource = std::uint32_t (*)();
@@ -34,6 +36,10 @@ public:
     BoxButton ShowMessageBox(const std::string& text, const std::string& caption,
                              BoxStyle style) override;
     std::string ApplicationTitle() override;
+    // Both throw KvError here.
+    std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
+                                            const std::string& defaultText) override;
+    std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
 
     // --- message pump and time ---
     void ProcessMessages() override;
@@ -114,10 +120,36 @@ public:
                                     const std::string& className) override;
     std::optional<WindowRect> WindowRectangle(WindowHandle window) override;
     int WindowShowState(WindowHandle window) override;
+    void ShowWindowAs(WindowHandle window, WindowShow show) override;
+    void BringToForeground(WindowHandle window) override;
+    void KeepOnTop(WindowHandle window) override;
+    void MoveWindowTo(WindowHandle window, const WindowPlace& place) override;
+    void SendWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t first,
+                           std::int32_t second) override;
+    void BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
+                                std::int32_t second) override;
+    std::uint32_t WindowThread(WindowHandle window) override;
+    std::uint32_t CurrentThread() override;
+    bool AttachInput(std::uint32_t thread, bool attach) override;
+    WindowHandle FocusWindow() override;
+    std::uint8_t CharacterKey(unsigned char character) override;
+    std::uint32_t KeyScanCode(std::uint8_t virtualKey) override;
+    void SetKeyPressed(std::uint8_t virtualKey, bool pressed) override;
+    void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                           std::uint32_t lParam) override;
+
+    // --- DDE client conversations (DDEML, initialised on first use) ---
+    DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
+    void DdeDisconnect(DdeConversation conversation) override;
+    bool DdePoke(DdeConversation conversation, const std::string& item, const std::string& data,
+                 int timeoutMs) override;
+    bool DdeExecute(DdeConversation conversation, const std::string& command) override;
+    std::optional<std::string> DdeRequest(DdeConversation conversation, const std::string& item,
+                                          int timeoutMs) override;
 
     // --- script dialog view ---
-    // Posts WM_CLOSE to the registered script dialog window, if any.
-    void CloseScriptDialog() override;
+    // Throws KvError here.
+    DialogView& ScriptDialogView() override;
     void ResetCursor() override;
 
     // --- sound and MCI ---
@@ -134,13 +166,23 @@ public:
     LocalDateTime Now() override;
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
 
-    // The script dialog's window registers itself while it exists
-    // (nullptr when it goes away).
-    void SetScriptDialogWindow(HWND window);
     void SetMessageFilter(MessageFilter filter);
+    // True for the windows that a script's boxes (INFO, WARN, @ASK, @INPUT
+    // and the like) must leave usable: such a box is never owned by one of
+    // them, nor modal to the whole task, so that the environment's Stop and
+    // its debug window stay reachable while the box is open.
+    using UsableWindowTest = std::function<bool(HWND)>;
+    void KeepUsableUnderBoxes(UsableWindowTest keepUsable);
     // True once a pump has met WM_QUIT. The pump posts it again and stops
     // draining, so the application's own message loop still ends.
     bool QuitReceived() const { return quitReceived_; }
+
+protected:
+    // Sees every message the pumps take, before the filter; true when it was handled.
+    virtual bool TranslateWindowMessage(MSG&) { return false; }
+    // The owner of a script's box; taskModal tells whether a box without
+    // owner must disable the task's windows.
+    HWND BoxOwner(bool& taskModal) const;
 
 private:
     // Dispatches every queued message; now is the pump clock's time.
@@ -151,7 +193,8 @@ private:
     bool queueChecked_ = false;
     bool quitReceived_ = false;
     MessageFilter filter_;
-    HWND scriptDialog_ = nullptr;
+    UsableWindowTest keepUsable_;
+    DWORD ddeInstance_ = 0;   // 0 until the first conversation
     bool comInitialized_ = false;
 };
 

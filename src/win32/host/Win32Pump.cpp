@@ -25,6 +25,7 @@ void Win32Host::DrainQueue(std::uint32_t now) {
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
+        if (TranslateWindowMessage(msg)) continue;
         if (filter_ && filter_(msg)) continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);

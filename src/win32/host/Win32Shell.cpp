@@ -25,11 +25,13 @@ ShellStartResult Win32Host::ShellStart(const ShellRequest& request) {
 
     SHELLEXECUTEINFOA info{};
     info.cbSize = sizeof info;
-    // No error box from the shell: the script tests the outcome itself, and a
-    // modal box would stall a run that nobody watches. NOASYNC makes the start
-    // complete before the call returns, even if the process ends right after.
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-    info.hwnd = nullptr;
+    // Unless asked for, no error box from the shell: the script tests the
+    // outcome itself, and a modal box would stall a run that nobody watches.
+    // NOASYNC makes the start complete before the call returns, even if the
+    // process ends right after.
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC;
+    if (!request.ShellReportsErrors) info.fMask |= SEE_MASK_FLAG_NO_UI;
+    info.hwnd = request.ShellReportsErrors ? ::GetActiveWindow() : nullptr;
     info.lpVerb = OrNull(request.Verb);
     info.lpFile = request.File.c_str();
     info.lpParameters = OrNull(request.Parameters);

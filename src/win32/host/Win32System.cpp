@@ -1,5 +1,5 @@
-// Win32Host: other programs' windows, system information, volumes, the
-// multimedia command interpreter and the locale's text comparison.
+// Win32Host: system information, volumes, the multimedia command interpreter
+// and the locale's text comparison.
 #include "win32/host/Handles.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
@@ -11,29 +11,7 @@ namespace {
 // 254 characters and the closing zero.
 constexpr UINT MciBufferSize = 255;
 
-HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
-
 }  // namespace
-
-WindowHandle Win32Host::FindTopLevelWindow(const std::string& title,
-                                           const std::string& className) {
-    if (!SystemTakes(title, className)) return 0;
-    HWND window = className.empty() ? ::FindWindowA(nullptr, title.c_str())
-                                    : ::FindWindowA(className.c_str(), nullptr);
-    return reinterpret_cast<WindowHandle>(window);
-}
-
-std::optional<WindowRect> Win32Host::WindowRectangle(WindowHandle window) {
-    RECT rect;
-    if (!::GetWindowRect(AsHwnd(window), &rect)) return std::nullopt;
-    return WindowRect{rect.left, rect.top, rect.right, rect.bottom};
-}
-
-int Win32Host::WindowShowState(WindowHandle window) {
-    if (::IsIconic(AsHwnd(window))) return ShowState::Minimized;
-    if (::IsZoomed(AsHwnd(window))) return ShowState::Maximized;
-    return ShowState::Normal;
-}
 
 SystemInfo Win32Host::QuerySystemInfo() {
     SystemInfo info;

@@ -25,7 +25,7 @@
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
 #include "win32/host/LastChance.h"
-#include "win32/host/Win32Host.h"
+#include "win32/dialogs/Win32DialogHost.h"
 #include "win32/host/WinApi.h"
 
 namespace {
@@ -75,11 +75,20 @@ std::optional<std::vector<std::string>> ReadScriptLines(const std::string& path,
     }
 }
 
+// Beyond the lines the exit code holds, the environment reads the exact
+// outcome from a small file beside its run copy.
+void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::RunOutcome& outcome) {
+    if (!kv::NeedsRunResultFile(outcome.Line)) return;
+    std::string resultFile = kv::RunResultFileName(scriptFile);
+    if (!resultFile.empty())
+        host.WriteFileBytes(resultFile, kv::RunResultText(outcome.Line, outcome.Code));
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     kv::InstallLastChanceExit();
-    kv::Win32Host host;
+    kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
 
@@ -99,5 +108,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(*lines), command.Parameters);
     if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
+    WriteRunResult(host, command.ScriptFile, outcome);
     return kv::RunExitCode(outcome.Line, outcome.Code);
 }

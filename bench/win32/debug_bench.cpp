@@ -1,0 +1,92 @@
+// The environment's debugger under Wine: a debug run of a whole script, and
+// how long Single Step takes to answer, in the real main window and editor.
+//   debug_bench SCRIPT
+// Prints "debug_seconds=S command_seconds=T step_ms_first=F step_ms_median=M
+// step_ms_max=X code=C": S up to the engine's report of the end, T with the
+// end line marked in the editor.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "win32/host/WinApi.h"
+
+#include <commctrl.h>
+
+#include "engine/EngineState.h"
+#include "language/Language.h"
+#include "win32/dialogs/Win32DialogHost.h"
+#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/ErrorDlg.h"
+#include "win32/ide/MainWin.h"
+
+namespace {
+
+bool errorShown = false;
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+    LARGE_INTEGER frequency;
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+LARGE_INTEGER Now() {
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    return now;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: debug_bench SCRIPT\n");
+        return 2;
+    }
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    kv::Win32DialogHost host;
+    kv::SetHost(host);
+    kv::InstallLanguage();
+    kv::ErrorDialogCall = [](HWND, const kv::ErrorDialogTexts&) { errorShown = true; };
+    kv::WarningBoxCall = [](HWND, const std::string& message) {
+        std::fprintf(stderr, "warning: %s\n", message.c_str());
+    };
+    kv::TMainWin main(host, [] {});
+    ::ShowWindow(main.Handle(), SW_SHOW);
+    main.OpenDroppedFile(argv[1]);
+    kv::RunControl& control = main.Run();
+    host.PumpMessages();
+
+    // The run's own cost ends where the engine reports its end; marking the
+    // end line in the editor follows.
+    LARGE_INTEGER finished{};
+    kv::FinishCallback scriptStopped = kv::Engine().FinishHandler;
+    kv::Engine().FinishHandler = [&](bool ended, std::int32_t line, std::int32_t code) {
+        finished = Now();
+        scriptStopped(ended, line, code);
+    };
+    LARGE_INTEGER start = Now();
+    control.TraceBtnClick(kv::RunSender::TraceBtn);
+    double commandSeconds = Seconds(start, Now());
+    double debugSeconds = Seconds(start, finished);
+    kv::Engine().FinishHandler = scriptStopped;
+    int code = errorShown || control.State() != kv::RunState::Ready ? 1 : 0;
+
+    // Single Step from the ready state starts a run; each further one continues it.
+    constexpr int Steps = 21;
+    std::vector<double> ms;
+    for (int i = 0; i < Steps; ++i) {
+        start = Now();
+        control.StepBtnClick(kv::RunSender::StepBtn);
+        ms.push_back(Seconds(start, Now()) * 1000);
+        if (control.State() != kv::RunState::Paused) code = 1;
+    }
+    const double first = ms.front();
+    std::sort(ms.begin(), ms.end());
+    std::printf("debug_seconds=%.6f command_seconds=%.6f step_ms_first=%.2f step_ms_median=%.2f "
+                "step_ms_max=%.2f code=%d\n",
+                debugSeconds, commandSeconds, first, ms[ms.size() / 2], ms.back(), code);
+    ::DestroyWindow(main.Handle());
+    return code;
+}

@@ -1,0 +1,187 @@
+#include "win32/ide/EditorControl.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <optional>
+
+#include "engine/ScriptText.h"
+#include "ide/ScriptFileText.h"
+
+namespace kv {
+
+namespace {
+
+// The clipboard's text, nothing when it holds none or is held by another program.
+std::optional<std::string> ClipboardText(HWND owner) {
+    if (!::IsClipboardFormatAvailable(CF_TEXT) || !::OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::string> text;
+    if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
+        if (const char* bytes = static_cast<const char*>(::GlobalLock(data))) {
+            text = std::string(bytes);
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+}  // namespace
+
+void EditorControl::Create(HWND parent, int id, Events events) {
+    events_ = std::move(events);
+    control_ = ::CreateWindowExA(
+        0, "EDIT", "",
+        WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL |
+            ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
+        0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        ::GetModuleHandleA(nullptr), nullptr);
+    // 0 lifts the limit to the largest text the control can hold.
+    ::SendMessageA(control_, EM_SETLIMITTEXT, 0, 0);
+    ::SetWindowSubclass(control_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wParam,
+                                         LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    auto* self = reinterpret_cast<EditorControl*>(data);
+    switch (message) {
+        case WM_PASTE:
+            self->Paste();
+            return 0;
+        case WM_CONTEXTMENU:
+            if (self->events_.ContextMenu)
+                self->events_.ContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_SETTEXT:
+            self->TextChanged();
+            break;
+        case WM_NCDESTROY:
+            ::RemoveWindowSubclass(window, Subclass, 1);
+            break;
+        default:
+            break;
+    }
+    LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_KEYUP || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)
+        if (self->events_.CaretMoved) self->events_.CaretMoved();
+    return result;
+}
+
+const std::string& EditorControl::Text() const {
+    // Every change resets it, as it does the lines.
+    if (text_) return *text_;
+    std::string text(Length() + 1, '\0');
+    int copied = ::GetWindowTextA(control_, text.data(), static_cast<int>(text.size()));
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return *(text_ = std::move(text));
+}
+
+const std::vector<std::string>& EditorControl::Lines() const {
+    // Every change resets them: EN_CHANGE for edits, WM_SETTEXT here.
+    if (!lines_) lines_ = SplitScriptLines(Text());
+    return *lines_;
+}
+
+void EditorControl::SetText(const std::string& text) {
+    ::SetWindowTextA(control_, text.c_str());
+    // The lines of a loaded script are at hand: a debug run right after the
+    // load need not read the whole text back from the control.
+    lines_ = SplitScriptLines(text);
+    text_ = text;
+    ::SendMessageA(control_, EM_EMPTYUNDOBUFFER, 0, 0);
+    SetModified(false);
+}
+
+std::size_t EditorControl::Length() const {
+    return static_cast<std::size_t>(::GetWindowTextLengthA(control_));
+}
+
+bool EditorControl::Modified() const {
+    return ::SendMessageA(control_, EM_GETMODIFY, 0, 0) != 0;
+}
+
+void EditorControl::SetModified(bool modified) {
+    ::SendMessageA(control_, EM_SETMODIFY, modified, 0);
+}
+
+TextSelection EditorControl::Selection() const {
+    DWORD start = 0, end = 0;
+    ::SendMessageA(control_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    return {start, end - start};
+}
+
+std::string EditorControl::SelectedText() const {
+    TextSelection selection = Selection();
+    if (selection.Length == 0) return {};
+    return Text().substr(selection.Start, selection.Length);
+}
+
+void EditorControl::Select(std::size_t start, std::size_t length) {
+    ::SendMessageA(control_, EM_SETSEL, start, start + length);
+}
+
+void EditorControl::ScrollCaretIntoView() { ::SendMessageA(control_, EM_SCROLLCARET, 0, 0); }
+
+void EditorControl::ReplaceSelection(const std::string& text) {
+    TextChanged();
+    ::SendMessageA(control_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::int32_t EditorControl::LineCount() const {
+    return static_cast<std::int32_t>(::SendMessageA(control_, EM_GETLINECOUNT, 0, 0));
+}
+
+std::int32_t EditorControl::LineOfOffset(std::size_t offset) const {
+    return static_cast<std::int32_t>(::SendMessageA(control_, EM_LINEFROMCHAR, offset, 0));
+}
+
+std::size_t EditorControl::LineStart(std::int32_t line) const {
+    LRESULT start = ::SendMessageA(control_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    return start < 0 ? Length() : static_cast<std::size_t>(start);
+}
+
+std::size_t EditorControl::LineLength(std::int32_t line) const {
+    LRESULT start = ::SendMessageA(control_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    if (line < 0 || start < 0) return 0;
+    return static_cast<std::size_t>(::SendMessageA(control_, EM_LINELENGTH, start, 0));
+}
+
+std::string EditorControl::Line(std::int32_t line) const {
+    LRESULT start = ::SendMessageA(control_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    if (line < 0 || start < 0) return {};
+    auto length = static_cast<std::size_t>(::SendMessageA(control_, EM_LINELENGTH, start, 0));
+    return Text().substr(static_cast<std::size_t>(start), length);
+}
+
+bool EditorControl::ReadOnly() const {
+    return (::GetWindowLongA(control_, GWL_STYLE) & ES_READONLY) != 0;
+}
+
+void EditorControl::SetReadOnly(bool readOnly) {
+    ::SendMessageA(control_, EM_SETREADONLY, readOnly, 0);
+}
+
+bool EditorControl::CanUndo() const { return ::SendMessageA(control_, EM_CANUNDO, 0, 0) != 0; }
+void EditorControl::Undo() { TextChanged(); ::SendMessageA(control_, EM_UNDO, 0, 0); }
+void EditorControl::Cut() { TextChanged(); ::SendMessageA(control_, WM_CUT, 0, 0); }
+void EditorControl::Copy() { ::SendMessageA(control_, WM_COPY, 0, 0); }
+void EditorControl::DeleteSelection() { TextChanged(); ::SendMessageA(control_, WM_CLEAR, 0, 0); }
+void EditorControl::SelectAll() { Select(0, Length()); }
+
+void EditorControl::Paste() {
+    if (ReadOnly()) return;
+    // Bare line feeds would make the control's lines differ from the engine's.
+    if (std::optional<std::string> text = ClipboardText(control_))
+        ReplaceSelection(NormalizeLineEnds(*text));
+}
+
+void EditorControl::SetFont(HFONT font) {
+    ::SendMessageA(control_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+void EditorControl::SetLeftMargin(int pixels) {
+    ::SendMessageA(control_, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(pixels, 0));
+}
+
+}  // namespace kv

@@ -1,0 +1,91 @@
+// The editor's text control: every text operation the commands use goes
+// through this class, so that a richer control can take the edit control's
+// place without touching them. Offsets are 0-based characters of the whole
+// text, whose lines are separated by CR LF.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ide/TextSearch.h"
+#include "win32/host/WinApi.h"
+
+namespace kv {
+
+class EditorControl {
+public:
+    // Events of the control the editor window follows: a key released or a
+    // mouse button pressed in the text, and the pop-up menu asked for at a
+    // screen point (-1, -1 from the keyboard).
+    struct Events {
+        std::function<void()> CaretMoved;
+        std::function<void(POINT)> ContextMenu;
+    };
+
+    EditorControl() = default;
+    EditorControl(const EditorControl&) = delete;
+    EditorControl& operator=(const EditorControl&) = delete;
+
+    // A borderless multi-line edit control filling the parent, both scroll
+    // bars, no wrap, the selection kept visible, no text limit.
+    void Create(HWND parent, int id, Events events);
+    HWND Handle() const { return control_; }
+
+    // Kept until the text changes, like the lines: the searches read it often.
+    const std::string& Text() const;
+    // The text's lines, kept until the text changes: a debug run takes them
+    // at every step, and splitting a long text costs more than the step.
+    const std::vector<std::string>& Lines() const;
+    // The parent saw EN_CHANGE (which setting the whole text does not send).
+    void TextChanged() {
+        lines_.reset();
+        text_.reset();
+    }
+    // Replaces the whole text; the modified flag and the undo are reset.
+    void SetText(const std::string& text);
+    std::size_t Length() const;
+    bool Modified() const;
+    void SetModified(bool modified);
+
+    TextSelection Selection() const;
+    std::string SelectedText() const;
+    void Select(std::size_t start, std::size_t length);
+    void ScrollCaretIntoView();
+    // Replaces the selection (undoably); the caret ends after the new text.
+    void ReplaceSelection(const std::string& text);
+
+    std::int32_t LineCount() const;
+    std::int32_t LineOfOffset(std::size_t offset) const;
+    std::size_t LineStart(std::int32_t line) const;
+    // Without its line break; 0 for a line past the end.
+    std::size_t LineLength(std::int32_t line) const;
+    std::string Line(std::int32_t line) const;
+
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    bool CanUndo() const;
+    void Undo();
+    void Cut();
+    void Copy();
+    // The clipboard's text with its line ends made CR LF.
+    void Paste();
+    void DeleteSelection();
+    void SelectAll();
+
+    void SetFont(HFONT font);
+    void SetLeftMargin(int pixels);
+
+private:
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR data);
+    HWND control_ = nullptr;
+    Events events_;
+    mutable std::optional<std::vector<std::string>> lines_;
+    mutable std::optional<std::string> text_;
+};
+
+}  // namespace kv

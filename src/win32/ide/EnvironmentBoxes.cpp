@@ -1,0 +1,13 @@
+#include "win32/ide/EnvironmentBoxes.h"
+
+#include "support/Product.h"
+
+namespace kv {
+
+WarningBoxFunction WarningBoxCall = ShowWarningBox;
+
+void ShowWarningBox(HWND owner, const std::string& text) {
+    ::MessageBoxA(owner, text.c_str(), ProductName.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace kv

@@ -1,0 +1,88 @@
+#include "win32/ide/ErrorDlg.h"
+
+#include "win32/ide/IdeHelp.h"
+#include "win32/ide/ErrorDialogIds.h"
+
+namespace kv {
+
+namespace {
+
+constexpr char ErrorMessagesTopic[] = "Error_Messages";
+constexpr int ClientWidth = 432, ClientHeight = 158;
+// The three labels are right-aligned and end where the fields begin; they
+// start after the picture, so that a wider font still fits.
+constexpr int LabelLeft = 60, LabelRight = 122;
+constexpr int LabelHeight = 13;
+
+struct ControlPlace {
+    int Id;
+    int Left, Top, Width, Height;
+};
+
+// As designed, in pixels at 96 pixels per inch.
+constexpr ControlPlace DesignPlaces[] = {
+    {KV_ERRORDLG_BEVEL, 8, 8, 413, 101},
+    {KV_ERRORDLG_IMAGE, 24, 24, 32, 32},
+    {KV_ERRORDLG_LINENO_LABEL, LabelLeft, 24, LabelRight - LabelLeft, LabelHeight},
+    {KV_ERRORDLG_COMMAND_LABEL, LabelLeft, 40, LabelRight - LabelLeft, LabelHeight},
+    {KV_ERRORDLG_ERRMSG_LABEL, LabelLeft, 68, LabelRight - LabelLeft, LabelHeight},
+    {KV_ERRORDLG_LINENO, 128, 24, 280, LabelHeight},
+    {KV_ERRORDLG_COMMAND, 128, 40, 280, 24},
+    {KV_ERRORDLG_ERRMSG, 128, 68, 280, 26},
+    {IDOK, 102, 124, 75, 25},
+    {KV_ERRORDLG_HELP, 250, 124, 75, 25},
+};
+
+// The designed client size and control places, centred on the screen.
+void PlaceAsDesigned(HWND dialog) {
+    for (const ControlPlace& place : DesignPlaces)
+        ::SetWindowPos(::GetDlgItem(dialog, place.Id), nullptr, place.Left, place.Top, place.Width,
+                       place.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{0, 0, ClientWidth, ClientHeight};
+    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongA(dialog, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongA(dialog, GWL_EXSTYLE)));
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    ::SetWindowPos(dialog, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                   (::GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+ErrorDialogFunction ErrorDialogCall = ShowErrorDialog;
+
+void ShowErrorDialog(HWND owner, const ErrorDialogTexts& texts) { TErrorDlg(texts).ShowModal(owner); }
+
+void TErrorDlg::ShowModal(HWND owner) {
+    ::DialogBoxParamA(::GetModuleHandleA(nullptr), KV_ERRORDLG_DIALOG, owner, Procedure,
+                      reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG: {
+            const auto* self = reinterpret_cast<const TErrorDlg*>(lParam);
+            PlaceAsDesigned(dialog);
+            ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
+                                  reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
+            ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());
+            ::SetDlgItemTextA(dialog, KV_ERRORDLG_COMMAND, self->texts_.Command.c_str());
+            ::SetDlgItemTextA(dialog, KV_ERRORDLG_ERRMSG, self->texts_.ErrMsg.c_str());
+            return TRUE;   // the focus goes to OK
+        }
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDOK:
+                case IDCANCEL:
+                    ::EndDialog(dialog, IDOK);
+                    return TRUE;
+                case KV_ERRORDLG_HELP:
+                    HelpCall(dialog, HelpCommand::Topic, ErrorMessagesTopic);
+                    return TRUE;
+                default: return FALSE;
+            }
+        default: return FALSE;
+    }
+}
+
+}  // namespace kv

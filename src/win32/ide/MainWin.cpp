@@ -1,0 +1,387 @@
+#include "win32/ide/MainWin.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "host/Host.h"
+#include "ide/HelpTopics.h"
+#include "ide/IdeSettings.h"
+#include "support/Product.h"
+#include "win32/ide/IdeHelp.h"
+#include "win32/ide/IdeIds.h"
+#include "win32/ui/InputBox.h"
+#include "win32/ui/StoredFont.h"
+#include "win32/ui/WindowPlacement.h"
+
+namespace kv {
+
+namespace {
+
+constexpr char ClassName[] = "TMainWin";
+constexpr int SpeedPanelHeight = 36;
+constexpr int ButtonTop = 6;
+constexpr int ButtonSize = 25;
+constexpr int GlyphSize = 16;
+constexpr int FirstButtonLeft = 10;
+constexpr int ToolbarLeft = 2;   // inside the panel's bevel
+constexpr int ToolbarId = 200;
+constexpr int EditMenuPosition = 1;
+constexpr int RunMenuPosition = 2;
+
+struct ToolButton {
+    int Command;
+    int Left;   // where its group starts, or 0 within a group
+    bool Latching;
+    const char* Hint;
+};
+
+// In the order of the glyphs; each group starts at its designed offset.
+constexpr ToolButton ToolButtons[] = {
+    {IDM_NEW, 10, false, "New File"},        {IDM_OPEN, 0, false, "Open File"},
+    {IDM_SAVE, 0, false, "Save File"},       {IDM_PRINT, 96, false, "Print File"},
+    {IDM_CUT, 132, false, "Cut text"},       {IDM_COPY, 0, false, "Copy text"},
+    {IDM_PASTE, 0, false, "Paste text"},     {IDM_SEARCH, 218, false, "Search text"},
+    {IDM_RUN, 258, false, "Run"},            {IDM_TRACE, 0, false, "Debug"},
+    {IDM_CONTINUE, 0, false, "Continue"},    {IDM_STOP, 0, true, "Stop"},
+    {IDM_STEP, 370, false, "Single Step"},   {IDM_WATCHVAR, 410, true, "Show Debug Window"},
+    {IDM_CONTENTS, 452, false, "Help Contents"}, {IDM_SEARCHHELP, 0, false, "Search Help"},
+};
+
+constexpr int EnabledAtStart[] = {IDM_NEW, IDM_OPEN, IDM_CONTENTS, IDM_SEARCHHELP};
+
+const char* HintOf(UINT_PTR command) {
+    for (const ToolButton& button : ToolButtons)
+        if (static_cast<UINT_PTR>(button.Command) == command) return button.Hint;
+    return nullptr;
+}
+
+// The run controls by their position in a SetRunButtons pattern.
+constexpr int RunCommandsInPatternOrder[] = {IDM_RUN, IDM_TRACE, IDM_STOP, IDM_CONTINUE, IDM_STEP};
+
+}  // namespace
+
+TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
+    : onDestroyed_(std::move(onDestroyed)) {
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    RegisterClassOnce(ClassName, ::LoadIconA(instance, "MAINICON"),
+                      reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    limits_ = MainWindowSize(ui::ScreenPixelsPerInch(), ::GetSystemMetrics(SM_CYCAPTION),
+                             ::GetSystemMetrics(SM_CYMENU));
+    menu_ = ::LoadMenuA(instance, KV_MAINMENU);
+    fileMenu_ = ::GetSubMenu(menu_, 0);
+    accelerators_ = ::LoadAcceleratorsA(instance, KV_ACCELERATORS);
+
+    Creation creation;
+    creation.Style = WS_OVERLAPPEDWINDOW;
+    creation.Title = ProductName;
+    creation.Left = 0;
+    creation.Top = 0;
+    creation.Width = limits_.MinWidth;
+    creation.Height = limits_.FixedHeight;
+    creation.MenuOrId = menu_;
+    if (!CreateOf(ClassName, creation)) throw std::runtime_error("The main window cannot be created.");
+    ::DragAcceptFiles(Handle(), TRUE);
+    CreateToolbar();
+
+    if (!LoadPlacement(IdeSettings::MainSection, Handle(), false))
+        ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    auto check = [this](int command, bool checked) {
+        ::CheckMenuItem(menu_, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+    };
+    check(IDM_MINIMIZE, ReadCheckMark(host, IdeSettings::MinimizeOnRun));
+    check(IDM_DBLIST, ReadCheckMark(host, IdeSettings::ShowListsInDebugWindow));
+    check(IDM_DBTOP, ReadCheckMark(host, IdeSettings::DebugWindowTopmost));
+    recent_ = LoadRecentFiles(host);
+
+    editor_ = std::make_unique<TScriptWin>(Handle(), [this] { return RunLocked(); });
+    UpdateHistoryMenu();
+    // The Edit and Run menus act on the editor only once it has shown a script.
+    ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_GRAYED);
+    ::EnableMenuItem(menu_, RunMenuPosition, MF_BYPOSITION | MF_GRAYED);
+    ::DrawMenuBar(Handle());
+    runControls_ = ApplyRunButtons(RunControls{}, NoScriptPattern);
+    SetRunButtons(NoScriptPattern);
+    run_ = std::make_unique<RunControl>(*this, host);
+}
+
+TMainWin::~TMainWin() {
+    // Going without being closed: the settings are kept all the same.
+    if (Handle()) ::DestroyWindow(Handle());
+    if (glyphs_) ::ImageList_Destroy(glyphs_);
+    if (disabledGlyphs_) ::ImageList_Destroy(disabledGlyphs_);
+}
+
+void TMainWin::CreateToolbar() {
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    toolbar_ = ::CreateWindowExA(
+        0, TOOLBARCLASSNAMEA, "",
+        WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
+            CCS_NOPARENTALIGN | CCS_NODIVIDER,
+        ToolbarLeft, ButtonTop, 600, ButtonSize, Handle(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ToolbarId)), instance, nullptr);
+    ::SendMessageA(toolbar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    glyphs_ = ::ImageList_LoadImageA(instance, KV_TOOLBAR, GlyphSize, 0, RGB(255, 0, 255),
+                                     IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    disabledGlyphs_ = ::ImageList_LoadImageA(instance, KV_TOOLBAR_DISABLED, GlyphSize, 0,
+                                             RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    ::SendMessageA(toolbar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(glyphs_));
+    ::SendMessageA(toolbar_, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(disabledGlyphs_));
+    ::SendMessageA(toolbar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(GlyphSize, GlyphSize));
+    ::SendMessageA(toolbar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(ButtonSize, ButtonSize));
+    ::SendMessageA(toolbar_, TB_SETINDENT, FirstButtonLeft - ToolbarLeft, 0);
+
+    // The gaps between the groups are separators as wide as the gap.
+    std::vector<TBBUTTON> buttons;
+    int right = FirstButtonLeft;
+    int glyph = 0;
+    for (const ToolButton& button : ToolButtons) {
+        if (button.Left > right) {
+            TBBUTTON gap{};
+            gap.iBitmap = button.Left - right;
+            gap.fsStyle = BTNS_SEP;
+            buttons.push_back(gap);
+            right = button.Left;
+        }
+        TBBUTTON item{};
+        item.iBitmap = glyph++;
+        item.idCommand = button.Command;
+        item.fsStyle = static_cast<BYTE>(button.Latching ? BTNS_CHECK : BTNS_BUTTON);
+        item.iString = -1;
+        buttons.push_back(item);
+        right += ButtonSize;
+    }
+    ::SendMessageA(toolbar_, TB_ADDBUTTONSA, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
+    for (const ToolButton& button : ToolButtons) EnableCommand(button.Command, false);
+    for (int command : EnabledAtStart) EnableCommand(command, true);
+}
+
+void TMainWin::PaintSpeedPanel() {
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(Handle(), &paint);
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    RECT panel{0, 0, client.right, SpeedPanelHeight};
+    // A lowered outer and a raised inner bevel.
+    ::DrawEdge(dc, &panel, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    ::DrawEdge(dc, &panel, BDR_RAISEDINNER, BF_RECT);
+    ::EndPaint(Handle(), &paint);
+}
+
+void TMainWin::EnableCommand(int command, bool enabled) {
+    ::EnableMenuItem(menu_, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    ::SendMessageA(toolbar_, TB_ENABLEBUTTON, command, MAKELONG(enabled, 0));
+}
+
+bool TMainWin::RunLocked() { return run_ && RunInProgress(run_->State()); }
+
+void TMainWin::SetRunButtons(std::string_view pattern) {
+    runControls_ = ApplyRunButtons(runControls_, pattern);
+    const bool states[] = {runControls_.Run, runControls_.Trace, runControls_.Stop,
+                           runControls_.Continue, runControls_.Step};
+    for (std::size_t i = 0; i < std::size(RunCommandsInPatternOrder); ++i)
+        EnableCommand(RunCommandsInPatternOrder[i], states[i]);
+    // Stop latches while it is pressed during a run, and comes up with it.
+    if (!runControls_.Stop) ::SendMessageA(toolbar_, TB_CHECKBUTTON, IDM_STOP, FALSE);
+    editor_->Editor().SetReadOnly(!runControls_.Editable);
+    // New and Open, and the clipboard buttons, follow the text's editability:
+    // only a run in progress makes it read-only.
+    EnableCommand(IDM_NEW, runControls_.Editable);
+    EnableCommand(IDM_OPEN, runControls_.Editable);
+    if (scriptShown_)
+        for (int command : {IDM_CUT, IDM_COPY, IDM_PASTE}) EnableCommand(command, runControls_.Editable);
+}
+
+bool TMainWin::Checked(int command) {
+    return (::GetMenuState(menu_, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void TMainWin::ToggleCheck(int command) {
+    ::CheckMenuItem(menu_, command,
+                    MF_BYCOMMAND | (Checked(command) ? MF_UNCHECKED : MF_CHECKED));
+}
+
+bool TMainWin::MinimizeOnRun() { return Checked(IDM_MINIMIZE); }
+bool TMainWin::ShowListsInDebugWindow() { return Checked(IDM_DBLIST); }
+bool TMainWin::DebugWindowTopmost() { return Checked(IDM_DBTOP); }
+
+void TMainWin::DebugWindowSwitched(bool shown) {
+    ::SendMessageA(toolbar_, TB_CHECKBUTTON, IDM_WATCHVAR, MAKELONG(shown, 0));
+    ::CheckMenuItem(menu_, IDM_WATCHVAR, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+    ::EnableMenuItem(menu_, IDM_DBTOP, MF_BYCOMMAND | (shown ? MF_ENABLED : MF_GRAYED));
+}
+
+void TMainWin::EnableScriptCommands() {
+    scriptShown_ = true;
+    for (int command : {IDM_SAVE, IDM_SAVEAS, IDM_PRINT, IDM_SEARCH}) EnableCommand(command, true);
+    ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_ENABLED);
+    ::EnableMenuItem(menu_, RunMenuPosition, MF_BYPOSITION | MF_ENABLED);
+    ::DrawMenuBar(Handle());
+    ::ShowWindow(editor_->Handle(), SW_SHOWNORMAL);
+    SetRunButtons(ReadyPattern);
+    ::SendMessageA(toolbar_, TB_ENABLEBUTTON, IDM_WATCHVAR, MAKELONG(TRUE, 0));
+    editor_->UpdateCursorPosn();
+    run_->ScriptLoaded();
+}
+
+void TMainWin::InitMenuPopup(HMENU menu) {
+    const bool locked = RunLocked();
+    if (menu == fileMenu_) {
+        EnableCommand(IDM_SAVEAS, !locked && scriptShown_);
+        for (std::size_t i = 0; i < recent_.size(); ++i)
+            ::EnableMenuItem(menu, IDM_HISTORY + static_cast<UINT>(i),
+                             MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
+    } else if (menu == ::GetSubMenu(menu_, EditMenuPosition)) {
+        EditMenuState state = editor_->EditMenuClick();
+        auto enable = [menu](int command, bool enabled) {
+            ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+        };
+        enable(IDM_UNDO, state.Undo);
+        for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
+        enable(IDM_PASTE, state.Paste);
+        enable(IDM_SELECTALL, state.SelectAll);
+    } else if (menu == ::GetSubMenu(menu_, RunMenuPosition)) {
+        ::EnableMenuItem(menu, IDM_CMDLINE, MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
+    }
+}
+
+void TMainWin::ScriptWinFontClick() {
+    FontChoice choice = editor_->TextFont();
+    if (FontDialogCall(Handle(), choice)) editor_->SetTextFont(choice);
+}
+
+void TMainWin::SearchforHelpOnClick() {
+    HelpCall(Handle(), HelpCommand::PartialKey, HelpSearchKey(editor_->Editor().SelectedText()));
+}
+
+void TMainWin::CmdLineItemClick() {
+    if (RunLocked()) return;
+    std::optional<std::string> params = InputBoxCall(
+        {Handle(), "Command Line", "Enter command parameters", run_->CommandParams()});
+    if (params) run_->SetCommandParams(*params);
+}
+
+void TMainWin::Command(int command, bool fromToolbar) {
+    if (command >= IDM_HISTORY && command < IDM_HISTORY + static_cast<int>(MaxRecentFiles)) {
+        HistoryItemClick(static_cast<std::size_t>(command - IDM_HISTORY));
+        return;
+    }
+    switch (command) {
+        case IDM_NEW: NewItemClick(); break;
+        case IDM_OPEN: OpenItemClick(); break;
+        case IDM_SAVE: SaveItemClick(); break;
+        case IDM_SAVEAS: SaveAsItemClick(); break;
+        case IDM_PRINT: PrintItemClick(); break;
+        case IDM_PRINTSETUP: SetupItemClick(); break;
+        case IDM_EXIT: ::PostMessageA(Handle(), WM_CLOSE, 0, 0); break;
+        case IDM_UNDO: case IDM_CUT: case IDM_COPY: case IDM_PASTE: case IDM_DELETE:
+        case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT:
+            // Only once the editor has shown a script.
+            if (scriptShown_) editor_->EditCommand(command);
+            break;
+        case IDM_RUN: if (runControls_.Run) run_->RunBtnClick(); break;
+        case IDM_TRACE:
+            if (runControls_.Trace)
+                run_->TraceBtnClick(fromToolbar ? RunSender::TraceBtn : RunSender::TraceItem);
+            break;
+        case IDM_CONTINUE:
+            if (runControls_.Continue)
+                run_->ContinueBtnClick(fromToolbar ? RunSender::ContinueBtn : RunSender::ContinueItem);
+            break;
+        case IDM_STEP:
+            if (runControls_.Step)
+                run_->StepBtnClick(fromToolbar ? RunSender::StepBtn : RunSender::StepItem);
+            break;
+        case IDM_STOP: if (runControls_.Stop) run_->StopBtnClick(); break;
+        case IDM_WATCHVAR:
+            if (scriptShown_) run_->WatchBtnClick();
+            // The button latches by itself; it follows the window whatever happened.
+            DebugWindowSwitched(run_->DebugWindowShown());
+            break;
+        case IDM_CMDLINE: CmdLineItemClick(); break;
+        case IDM_MAKEEXE:
+            ::MessageBoxA(Handle(), "Make EXE is not available in this version.",
+                          ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+            break;
+        case IDM_MINIMIZE: ToggleCheck(IDM_MINIMIZE); break;
+        case IDM_DBLIST:
+            ToggleCheck(IDM_DBLIST);
+            if (run_->DebugWindowShown()) run_->RefreshDebugWindow();
+            break;
+        case IDM_DBTOP:
+            ToggleCheck(IDM_DBTOP);
+            run_->DebugWindowTopmostChanged();
+            break;
+        case IDM_SCRIPTWINFONT: ScriptWinFontClick(); break;
+        case IDM_DEFDIR: DefDirItemClick(); break;
+        case IDM_CONTENTS: HelpCall(Handle(), HelpCommand::Contents, {}); break;
+        case IDM_CMDREF: HelpCall(Handle(), HelpCommand::Topic, std::string(CommandReferenceTopic)); break;
+        case IDM_FUNCREF: HelpCall(Handle(), HelpCommand::Topic, std::string(FunctionReferenceTopic)); break;
+        case IDM_SEARCHHELP: SearchforHelpOnClick(); break;
+        case IDM_HOWTOUSEHELP: HelpCall(Handle(), HelpCommand::HelpOnHelp, {}); break;
+        case IDM_ABOUT: AboutBoxCall(Handle()); break;
+        default: break;
+    }
+}
+
+LRESULT TMainWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            Command(LOWORD(wParam), reinterpret_cast<HWND>(lParam) == toolbar_);
+            return 0;
+        case WM_INITMENUPOPUP:
+            InitMenuPopup(reinterpret_cast<HMENU>(wParam));
+            return 0;
+        case WM_NOTIFY: {
+            auto* header = reinterpret_cast<NMHDR*>(lParam);
+            if (header->code == TTN_GETDISPINFOA) {
+                auto* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+                info->lpszText = const_cast<char*>(HintOf(header->idFrom));
+                return 0;
+            }
+            if (header->code == TTN_GETDISPINFOW) {
+                auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+                if (const char* hint = HintOf(header->idFrom))
+                    ::MultiByteToWideChar(CP_ACP, 0, hint, -1, info->szText,
+                                          static_cast<int>(std::size(info->szText)));
+                return 0;
+            }
+            break;
+        }
+        case WM_GETMINMAXINFO: {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMaxSize = {limits_.MaxWidth, limits_.FixedHeight};
+            info->ptMaxTrackSize = {limits_.MaxWidth, limits_.FixedHeight};
+            info->ptMinTrackSize = {limits_.MinWidth, limits_.FixedHeight};
+            return 0;
+        }
+        case WM_SIZE: {
+            RECT client{};
+            ::GetClientRect(Handle(), &client);
+            ::MoveWindow(toolbar_, ToolbarLeft, ButtonTop, client.right - 2 * ToolbarLeft,
+                         ButtonSize, TRUE);
+            ::InvalidateRect(Handle(), nullptr, TRUE);
+            return 0;
+        }
+        case WM_PAINT:
+            PaintSpeedPanel();
+            return 0;
+        case WM_DROPFILES:
+            DropFiles(reinterpret_cast<HDROP>(wParam));
+            return 0;
+        case WM_CLOSE:
+            FormCloseQuery();
+            return 0;
+        case WM_DESTROY:
+            FormDestroy();
+            return 0;
+        case WM_NCDESTROY:
+            if (onDestroyed_) onDestroyed_();
+            break;
+        default:
+            break;
+    }
+    return DefaultHandling(message, wParam, lParam);
+}
+
+}  // namespace kv

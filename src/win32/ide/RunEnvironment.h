@@ -1,0 +1,40 @@
+// What the run control needs from the environment's main window and editor:
+// the script's text and name, the run controls, the marked line and the
+// options of the Options menu.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32/host/WinApi.h"
+
+namespace kv {
+
+class RunEnvironment {
+public:
+    virtual ~RunEnvironment() = default;
+
+    virtual HWND MainWindow() = 0;
+    virtual HWND EditorWindow() = 0;
+    // The script's file name, or "Untitled.KVS".
+    virtual std::string EditorCaption() = 0;
+    // The text exactly as the editor holds it, lines ended by CR LF.
+    virtual std::string EditorText() = 0;
+    virtual std::vector<std::string> EditorLines() = 0;
+    // Selects the line (0-based) and scrolls it into view.
+    virtual void HighlightLine(std::int32_t index) = 0;
+    // Run, Debug, Stop, Continue, Single Step and the editor's read-only
+    // switch, as SetRunButtons patterns give them.
+    virtual void SetRunButtons(std::string_view pattern) = 0;
+
+    virtual bool MinimizeOnRun() = 0;
+    virtual bool ShowListsInDebugWindow() = 0;
+    virtual bool DebugWindowTopmost() = 0;
+    // The debug window came up or went away: WatchBtn, the editor's
+    // WatchVarItem and DBTopItem follow it.
+    virtual void DebugWindowSwitched(bool shown) = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,405 @@
+#include "win32/ide/ScriptWin.h"
+
+#include <commctrl.h>
+#include <dlgs.h>
+
+#include "engine/EngineState.h"
+#include "engine/ScriptText.h"
+#include "host/Host.h"
+#include "ide/BreakLines.h"
+#include "ide/EditorStatus.h"
+#include "ide/EditorText.h"
+#include "ide/HelpTopics.h"
+#include "ide/IdeSettings.h"
+#include "ide/ScriptFiles.h"
+#include "win32/host/SettingsStore.h"
+#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/IdeHelp.h"
+#include "win32/ide/IdeIds.h"
+#include "win32/ide/SystemCaseTable.h"
+#include "win32/ui/StatusBar.h"
+#include "win32/ui/StoredFont.h"
+#include "win32/ui/WindowPlacement.h"
+
+namespace kv {
+
+namespace {
+
+constexpr char ClassName[] = "TScriptWin";
+constexpr int TextId = 100;
+constexpr int StatusId = 101;
+constexpr int ClientWidth = 494;
+constexpr int ClientHeight = 339;
+constexpr int TextLeftMargin = 10;
+// The status bar's panels end at these offsets: widths 160, 72 and 50.
+constexpr int StatusPanelEnds[] = {160, 232, 282};
+
+const UINT FindMessage = ::RegisterWindowMessageA(FINDMSGSTRINGA);
+
+// A stored colour: an RGB value, or a system colour constant (0x80000000
+// and the colour's index).
+COLORREF ColorOf(std::int32_t stored) {
+    auto value = static_cast<std::uint32_t>(stored);
+    if ((value & 0xFF000000u) == 0x80000000u) return ::GetSysColor(static_cast<int>(value & 0xFF));
+    return static_cast<COLORREF>(value & 0x00FFFFFFu);
+}
+
+// Courier New of 12 pixels; where it is missing, the system's fixed-pitch font
+// takes its place rather than a proportional one.
+FontHandle DesignedTextFont() {
+    LOGFONTA font{};
+    font.lfHeight = -12;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    ::lstrcpynA(font.lfFaceName, "Courier New", LF_FACESIZE);
+    return FontHandle(::CreateFontIndirectA(&font));
+}
+
+}  // namespace
+
+TScriptWin::TScriptWin(HWND mainWindow, std::function<bool()> runInProgress)
+    : mainWindow_(mainWindow), runInProgress_(std::move(runInProgress)) {
+    RegisterClassOnce(ClassName, ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON"),
+                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    const DWORD style = WS_OVERLAPPEDWINDOW;
+    RECT frame{0, 0, ClientWidth, ClientHeight};
+    ::AdjustWindowRectEx(&frame, style, FALSE, 0);
+    // Designed below the main window, at the screen's left edge.
+    RECT main{};
+    ::GetWindowRect(mainWindow, &main);
+    Creation creation;
+    creation.Style = style;
+    creation.Title = std::string(UntitledCaption);
+    creation.Left = 0;
+    creation.Top = main.bottom;
+    creation.Width = frame.right - frame.left;
+    creation.Height = frame.bottom - frame.top;
+    if (!CreateOf(ClassName, creation)) throw std::runtime_error("The editor window cannot be created.");
+    ::DragAcceptFiles(Handle(), TRUE);
+    CreateControls();
+    LoadPlacement(IdeSettings::EditorSection, Handle(), true);
+    LoadTextFont();
+    Layout();
+    UpdateCursorPosn();
+}
+
+TScriptWin::~TScriptWin() {
+    if (findDialog_) ::DestroyWindow(findDialog_);
+    if (!Handle()) return;
+    SavePlacement(IdeSettings::EditorSection, Handle(), true);
+    SaveFont(IdeSettings::EditorSection, ui::DescribeFont(textFont_.Get(), storedColor_));
+}
+
+void TScriptWin::CreateControls() {
+    EditorControl::Events events;
+    events.CaretMoved = [this] { UpdateCursorPosn(); };
+    events.ContextMenu = [this](POINT screen) { ShowPopupMenu(screen); };
+    editor_.Create(Handle(), TextId, std::move(events));
+    editor_.SetLeftMargin(TextLeftMargin);
+
+    statusBar_ = ::CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
+                                   0, 0, 0, 0, Handle(),
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(StatusId)),
+                                   ::GetModuleHandleA(nullptr), nullptr);
+    statusFont_ = ui::MakePixelFont("Arial", 12);
+    ::SendMessageA(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_.Get()), FALSE);
+    ::SendMessageA(statusBar_, SB_SETPARTS, 3,
+                   reinterpret_cast<LPARAM>(const_cast<int*>(StatusPanelEnds)));
+
+    popupMenu_.Reset(::LoadMenuA(::GetModuleHandleA(nullptr), KV_POPUPMENU));
+    readOnlyBrush_.Reset(::CreateSolidBrush(::GetSysColor(COLOR_BTNFACE)));
+
+    findReplace_.lStructSize = sizeof findReplace_;
+    findReplace_.hwndOwner = Handle();
+    findReplace_.Flags = FR_DOWN;
+    findReplace_.lpstrFindWhat = findText_;
+    findReplace_.wFindWhatLen = sizeof findText_;
+    findReplace_.lpstrReplaceWith = replaceText_;
+    findReplace_.wReplaceWithLen = sizeof replaceText_;
+}
+
+void TScriptWin::LoadTextFont() {
+    if (HasStoredFont(TheHost(), IdeSettings::EditorSection)) {
+        FontDescription stored = kv::LoadFont(IdeSettings::EditorSection);
+        textFont_ = ui::MakeStoredFont(stored);
+        storedColor_ = stored.Color;
+    } else {
+        textFont_ = DesignedTextFont();
+        storedColor_ = 0;   // black
+    }
+    textColor_ = ColorOf(storedColor_);
+    editor_.SetFont(textFont_.Get());
+}
+
+FontChoice TScriptWin::TextFont() const {
+    FontChoice choice;
+    ::GetObjectA(textFont_.Get(), sizeof choice.Font, &choice.Font);
+    choice.Color = textColor_;
+    return choice;
+}
+
+void TScriptWin::SetTextFont(const FontChoice& choice) {
+    FontHandle font(::CreateFontIndirectA(&choice.Font));
+    if (!font) return;
+    textFont_ = std::move(font);
+    textColor_ = choice.Color;
+    storedColor_ = static_cast<std::int32_t>(choice.Color);
+    editor_.SetFont(textFont_.Get());
+    editor_.SetLeftMargin(TextLeftMargin);
+    ::InvalidateRect(editor_.Handle(), nullptr, TRUE);
+}
+
+void TScriptWin::Layout() {
+    const int textHeight = ui::PlaceStatusBar(Handle(), statusBar_);
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    ::MoveWindow(editor_.Handle(), 0, 0, client.right, textHeight, TRUE);
+    editor_.SetLeftMargin(TextLeftMargin);
+}
+
+std::string TScriptWin::Caption() const {
+    char caption[MAX_PATH * 2] = {};
+    ::GetWindowTextA(Handle(), caption, sizeof caption);
+    return caption;
+}
+
+void TScriptWin::SetCaption(const std::string& caption) { ::SetWindowTextA(Handle(), caption.c_str()); }
+
+std::vector<std::string> TScriptWin::Lines() const { return editor_.Lines(); }
+
+void TScriptWin::UpdateCursorPosn() {
+    TextSelection selection = editor_.Selection();
+    cursorLine_ = editor_.LineOfOffset(selection.Start);
+    cursorCol_ = static_cast<std::int32_t>(selection.Start - editor_.LineStart(cursorLine_));
+    std::string position = CursorPositionText(cursorLine_, cursorCol_);
+    std::string modified = ModifiedText(editor_.Modified());
+    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
+    ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(modified.c_str()));
+    if (::IsWindowVisible(Handle())) ::SetFocus(editor_.Handle());
+}
+
+void TScriptWin::HighlightLine(std::int32_t index) {
+    editor_.SetReadOnly(false);
+    // The control's own line index: a run marks a line at every step, and a
+    // copy of a long text costs more than the step.
+    if (index < 0)
+        editor_.Select(0, 0);
+    else
+        editor_.Select(editor_.LineStart(index), editor_.LineLength(index));
+    editor_.ScrollCaretIntoView();
+    // Repaint at once: the run may go on for a while.
+    TheHost().PumpMessages();
+    UpdateCursorPosn();
+}
+
+EditMenuState TScriptWin::EditMenuClick() const {
+    const bool editable = !editor_.ReadOnly();
+    EditMenuState state;
+    state.CutCopyDelete = editable && editor_.Selection().Length > 0;
+    state.Paste = editable && ::IsClipboardFormatAvailable(CF_TEXT);
+    state.Undo = editable && editor_.CanUndo();
+    state.SelectAll = editable;
+    return state;
+}
+
+void TScriptWin::EditCommand(int command) {
+    const bool editable = !editor_.ReadOnly();
+    switch (command) {
+        case IDM_UNDO: if (editable) editor_.Undo(); break;
+        case IDM_CUT: if (editable) editor_.Cut(); break;
+        case IDM_PASTE: editor_.Paste(); break;
+        case IDM_DELETE: if (editable) editor_.DeleteSelection(); break;
+        case IDM_COPY:
+            editor_.Copy();
+            if (::IsWindowVisible(Handle())) ::SetFocus(editor_.Handle());
+            return;
+        case IDM_SELECTALL:
+            editor_.SelectAll();
+            if (::IsWindowVisible(Handle())) ::SetFocus(editor_.Handle());
+            return;
+        case IDM_SEARCH: SearchItemClick(); return;
+        case IDM_FINDNEXT:
+            if (findText_[0] == '\0')
+                SearchItemClick();
+            else
+                ReplaceDialogFind();
+            return;
+        default: return;
+    }
+    UpdateCursorPosn();
+}
+
+void TScriptWin::SearchItemClick() {
+    if (findDialog_) {
+        ::SetActiveWindow(findDialog_);
+        return;
+    }
+    findDialog_ = ::ReplaceTextA(&findReplace_);
+}
+
+SearchOptions TScriptWin::DialogOptions() const {
+    SearchOptions options;
+    // A dialog without the direction buttons searches down.
+    const bool hasDirection = findDialog_ && ::GetDlgItem(findDialog_, rad1);
+    options.Down = !hasDirection || (findReplace_.Flags & FR_DOWN) != 0;
+    options.MatchCase = (findReplace_.Flags & FR_MATCHCASE) != 0;
+    options.WholeWord = (findReplace_.Flags & FR_WHOLEWORD) != 0;
+    return options;
+}
+
+bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& options) {
+    if (pattern.empty()) return false;
+    const std::string& text = editor_.Text();
+    std::optional<std::size_t> found =
+        SearchText(text, editor_.Selection(), pattern, options, SystemCaseTable());
+    if (!found) return false;
+    editor_.Select(*found, pattern.size());
+    editor_.ScrollCaretIntoView();
+    return true;
+}
+
+void TScriptWin::ReplaceDialogFind() {
+    if (!FindInEditor(findText_, DialogOptions()))
+        WarningBoxCall(findDialog_ ? findDialog_ : Handle(), NotFoundMessage(findText_));
+    UpdateCursorPosn();
+}
+
+void TScriptWin::ReplaceDialogReplace(bool all) {
+    // A run in progress reads the text; it stays as it is.
+    if (editor_.ReadOnly()) return;
+    const std::string pattern = findText_;
+    const SearchOptions options = DialogOptions();
+    if (all) {
+        if (pattern.empty()) return;
+        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection(), pattern,
+                                             replaceText_, options, SystemCaseTable());
+        if (result.Count > 0) {
+            // One edit, so that one Undo takes the whole Replace All back.
+            editor_.SelectAll();
+            editor_.ReplaceSelection(result.Text);
+            editor_.Select(result.Selection.Start, result.Selection.Length);
+            editor_.ScrollCaretIntoView();
+        }
+        UpdateCursorPosn();
+        return;
+    }
+    if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))
+        editor_.ReplaceSelection(replaceText_);
+    if (!FindInEditor(pattern, options))
+        WarningBoxCall(findDialog_ ? findDialog_ : Handle(), NotFoundMessage(pattern));
+    UpdateCursorPosn();
+}
+
+void TScriptWin::PopupMenuPopup() {
+    cursorLineText_ = editor_.Line(cursorLine_);
+    cursorOnBreak_ = IsBreakLine(cursorLineText_);
+    HMENU menu = ::GetSubMenu(popupMenu_.Get(), 0);
+    std::string caption = BreakpointItemCaption(cursorOnBreak_);
+    ::ModifyMenuA(menu, IDM_BREAKPOINT, MF_BYCOMMAND | MF_STRING, IDM_BREAKPOINT, caption.c_str());
+    // The breakpoint commands would change the text a run is working on.
+    const UINT breakpoints = runInProgress_() ? MF_GRAYED : MF_ENABLED;
+    ::EnableMenuItem(menu, IDM_BREAKPOINT, MF_BYCOMMAND | breakpoints);
+    ::EnableMenuItem(menu, IDM_CLEARBP, MF_BYCOMMAND | breakpoints);
+}
+
+void TScriptWin::ShowPopupMenu(POINT screen) {
+    UpdateCursorPosn();
+    if (screen.x == -1 && screen.y == -1) {
+        ::GetCaretPos(&screen);
+        ::ClientToScreen(editor_.Handle(), &screen);
+    }
+    PopupMenuPopup();
+    ::TrackPopupMenu(::GetSubMenu(popupMenu_.Get(), 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x,
+                     screen.y, 0, Handle(), nullptr);
+}
+
+void TScriptWin::ApplyEdits(const std::vector<TextEdit>& edits) {
+    for (const TextEdit& edit : edits) {
+        editor_.Select(edit.Start, edit.Length);
+        editor_.ReplaceSelection(edit.Replacement);
+    }
+}
+
+void TScriptWin::BreakpointItemClick() {
+    if (runInProgress_()) return;
+    std::string text = editor_.Text();
+    std::int32_t& currentLine = Engine().CurrentLine;
+    std::optional<TextEdit> edit = cursorOnBreak_
+                                       ? RemoveBreakpoint(text, cursorLine_, currentLine)
+                                       : AddBreakpoint(text, cursorLine_, currentLine);
+    if (edit) ApplyEdits({*edit});
+    UpdateCursorPosn();
+}
+
+void TScriptWin::ClearBPItemClick() {
+    if (runInProgress_()) return;
+    ApplyEdits(ClearAllBreakpoints(editor_.Text(), Engine().CurrentLine));
+    UpdateCursorPosn();
+}
+
+void TScriptWin::CursorHelpItemClick() {
+    HelpCall(Handle(), HelpCommand::Topic, CursorHelpTopic(cursorLineText_, cursorCol_));
+}
+
+LRESULT TScriptWin::TextColors(HDC dc, bool readOnly) {
+    ::SetTextColor(dc, textColor_);
+    ::SetBkColor(dc, ::GetSysColor(readOnly ? COLOR_BTNFACE : COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(readOnly ? readOnlyBrush_.Get()
+                                              : ::GetSysColorBrush(COLOR_WINDOW));
+}
+
+LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == FindMessage) {
+        if (findReplace_.Flags & FR_DIALOGTERM)
+            findDialog_ = nullptr;
+        else if (findReplace_.Flags & FR_FINDNEXT)
+            ReplaceDialogFind();
+        else if (findReplace_.Flags & (FR_REPLACE | FR_REPLACEALL))
+            ReplaceDialogReplace((findReplace_.Flags & FR_REPLACEALL) != 0);
+        return 0;
+    }
+    switch (message) {
+        case WM_SIZE:
+            Layout();
+            return 0;
+        case WM_SETFOCUS:
+            ::SetFocus(editor_.Handle());
+            return 0;
+        case WM_CTLCOLOREDIT:
+            return TextColors(reinterpret_cast<HDC>(wParam), false);
+        case WM_CTLCOLORSTATIC:
+            if (reinterpret_cast<HWND>(lParam) == editor_.Handle())
+                return TextColors(reinterpret_cast<HDC>(wParam), true);
+            break;
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case TextId:
+                    if (HIWORD(wParam) == EN_CHANGE) {
+                        editor_.TextChanged();
+                        std::string modified = ModifiedText(editor_.Modified());
+                        ::SendMessageA(statusBar_, SB_SETTEXTA, 1,
+                                       reinterpret_cast<LPARAM>(modified.c_str()));
+                    }
+                    return 0;
+                case IDM_CURSORHELP: CursorHelpItemClick(); return 0;
+                case IDM_BREAKPOINT: BreakpointItemClick(); return 0;
+                case IDM_CLEARBP: ClearBPItemClick(); return 0;
+                default:
+                    // The menu bar's commands, and the pop-up's references.
+                    return ::SendMessageA(mainWindow_, WM_COMMAND, wParam, lParam);
+            }
+        case WM_DROPFILES:
+            return ::SendMessageA(mainWindow_, WM_DROPFILES, wParam, lParam);
+        case WM_CLOSE:
+            // The editor lives as long as the program: closing it minimizes
+            // it, so that it stays at hand on the taskbar.
+            ::ShowWindow(Handle(), SW_MINIMIZE);
+            return 0;
+        default:
+            break;
+    }
+    return DefaultHandling(message, wParam, lParam);
+}
+
+}  // namespace kv

@@ -1,0 +1,106 @@
+// TScriptWin, the editor: a top-level window holding the script's text in an
+// EditorControl, with a status bar, the find-and-replace dialog and the
+// pop-up menu of help and breakpoints. Its Edit and Run menus live in the
+// main window's menu bar, which routes their commands here; the commands it
+// does not handle itself go to the main window.
+#pragma once
+
+#include "win32/host/WinApi.h"
+
+#include <commdlg.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ide/EditorText.h"
+#include "win32/ide/EditorControl.h"
+#include "win32/ide/IdeDialogs.h"
+#include "win32/host/Handles.h"
+#include "win32/ui/Window.h"
+
+namespace kv {
+
+// Which Edit menu items act in the text's present state.
+struct EditMenuState {
+    bool Undo = false;
+    bool CutCopyDelete = false;
+    bool Paste = false;
+    bool SelectAll = false;
+};
+
+class TScriptWin final : public ui::Window {
+public:
+    // Created hidden with its stored placement and font (FormCreate).
+    // runInProgress tells whether a run is in progress, which locks the
+    // breakpoint commands.
+    TScriptWin(HWND mainWindow, std::function<bool()> runInProgress);
+    // FormDestroy: the placement and the font go to the settings store.
+    ~TScriptWin() override;
+
+    EditorControl& Editor() { return editor_; }
+    HWND StatusBar() const { return statusBar_; }
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    std::vector<std::string> Lines() const;
+
+    void UpdateCursorPosn();
+    void HighlightLine(std::int32_t index);
+    std::int32_t CursorLine() const { return cursorLine_; }
+    std::int32_t CursorCol() const { return cursorCol_; }
+
+    // The Edit menu's items: their states as the menu opens, and their commands.
+    EditMenuState EditMenuClick() const;
+    void EditCommand(int command);
+    void SearchItemClick();
+    // The open find-and-replace dialog, for the message loop; nullptr when closed.
+    HWND FindDialog() const { return findDialog_; }
+    bool FindInEditor(const std::string& pattern, const SearchOptions& options);
+
+    // The pop-up menu: PopupMenuPopup sets its items for the caret's line as
+    // it opens, then the item's command arrives as WM_COMMAND.
+    HMENU PopupMenu() const { return popupMenu_.Get(); }
+    void PopupMenuPopup();
+
+    FontChoice TextFont() const;
+    void SetTextFont(const FontChoice& choice);
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void CreateControls();
+    void LoadTextFont();
+    void Layout();
+    void ShowPopupMenu(POINT screen);
+    void BreakpointItemClick();
+    void ClearBPItemClick();
+    void CursorHelpItemClick();
+    void ApplyEdits(const std::vector<TextEdit>& edits);
+    void ReplaceDialogFind();
+    void ReplaceDialogReplace(bool all);
+    SearchOptions DialogOptions() const;
+    LRESULT TextColors(HDC dc, bool readOnly);
+
+    HWND mainWindow_;
+    std::function<bool()> runInProgress_;
+    EditorControl editor_;
+    HWND statusBar_ = nullptr;
+    FontHandle textFont_;
+    FontHandle statusFont_;
+    COLORREF textColor_ = 0;
+    std::int32_t storedColor_ = 0;
+    MenuHandle popupMenu_;
+    BrushHandle readOnlyBrush_;
+
+    std::int32_t cursorLine_ = 0;
+    std::int32_t cursorCol_ = 0;
+    std::string cursorLineText_;
+    bool cursorOnBreak_ = false;
+
+    FINDREPLACEA findReplace_{};
+    char findText_[256] = {};
+    char replaceText_[256] = {};
+    HWND findDialog_ = nullptr;
+};
+
+}  // namespace kv

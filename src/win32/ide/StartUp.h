@@ -1,0 +1,17 @@
+// The program's start: the host and the language, the main window and the
+// hidden editor, the script named on the command line, and the message loop
+// until the main window has closed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The script file named by the program's arguments (quotes removed), or empty.
+std::string ScriptFileArgument(std::string_view arguments);
+
+// Returns the program's exit code.
+int StartEnvironment(int showCommand, std::string_view arguments);
+
+}  // namespace kv

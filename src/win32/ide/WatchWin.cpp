@@ -1,0 +1,188 @@
+#include "win32/ide/WatchWin.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ide/IdeSettings.h"
+#include "win32/host/SettingsStore.h"
+#include "win32/ui/StatusBar.h"
+#include "win32/ui/StoredFont.h"
+#include "win32/ui/WindowPlacement.h"
+
+namespace kv {
+
+namespace {
+
+constexpr char ClassName[] = "TWatchWin";
+constexpr char Caption[] = "Debug Window";
+// Outer rectangle as designed, at 96 pixels per inch.
+constexpr int DesignLeft = 352, DesignTop = 216, DesignWidth = 335, DesignHeight = 208;
+// A caption with the minimize icon only and no system menu: no close button.
+constexpr DWORD FrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX;
+constexpr int FontHeight = 11;
+constexpr int ItemHeight = 13;
+constexpr int StatusFontHeight = 12;
+// Right edges of the status panels 80, 80 and 50 pixels wide.
+constexpr int StatusPanelEdges[] = {80, 160, 210};
+// The list's panel: a border of 8 pixels, then a lowered bevel 2 pixels wide.
+constexpr int PanelBorder = 8;
+constexpr int BevelWidth = 2;
+// Delphi-style default text colour: the system's window text colour.
+constexpr std::int32_t WindowTextColor = static_cast<std::int32_t>(0x80000000 | COLOR_WINDOWTEXT);
+constexpr UINT ReleaseMessage = WM_APP + 1;
+
+COLORREF ColorOf(std::int32_t stored) {
+    auto value = static_cast<std::uint32_t>(stored);
+    return (value & 0x80000000u) ? ::GetSysColor(static_cast<int>(value & 0xFF))
+                                 : static_cast<COLORREF>(value & 0xFFFFFF);
+}
+
+}  // namespace
+
+TWatchWin* TWatchWin::Create(bool topmost, std::function<void()> onClosed) {
+    return new TWatchWin(topmost, std::move(onClosed));
+}
+
+TWatchWin::TWatchWin(bool topmost, std::function<void()> onClosed)
+    : onClosed_(std::move(onClosed)), textColor_(ColorOf(WindowTextColor)),
+      storedColor_(WindowTextColor) {
+    static const bool registered = [] {
+        INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
+        ::InitCommonControlsEx(&classes);
+        RegisterClassOnce(ClassName, ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON"),
+                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        return true;
+    }();
+    (void)registered;
+    Creation creation;
+    creation.Style = FrameStyle;
+    creation.Title = Caption;
+    creation.Left = DesignLeft;
+    creation.Top = DesignTop;
+    creation.Width = DesignWidth;
+    creation.Height = DesignHeight;
+    if (!CreateOf(ClassName, creation)) throw std::runtime_error("The debug window cannot be created");
+    CreateControls();
+    LoadPlacement(IdeSettings::DebugWindowSection, Handle(), true);
+    LoadListFont();
+    SetTopmost(topmost);
+    Layout();
+}
+
+TWatchWin::~TWatchWin() {
+    if (!Handle()) return;
+    SavePlacement(IdeSettings::DebugWindowSection, Handle(), true);
+    SaveFont(IdeSettings::DebugWindowSection, ui::DescribeFont(listFont_.Get(), storedColor_));
+    // The controls go before the fonts they were given.
+    ::DestroyWindow(Handle());
+}
+
+void TWatchWin::CreateControls() {
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    statusBar_ = ::CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
+                                   0, 0, 0, 0, Handle(), nullptr, instance, nullptr);
+    ::SendMessageA(statusBar_, SB_SETPARTS, std::size(StatusPanelEdges),
+                   reinterpret_cast<LPARAM>(StatusPanelEdges));
+    statusFont_ = ui::MakePixelFont("Arial", StatusFontHeight);
+    ::SendMessageA(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_.Get()), FALSE);
+    listBox_ = ::CreateWindowExA(0, "LISTBOX", "",
+                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT,
+                                 0, 0, 0, 0, Handle(), nullptr, instance, nullptr);
+}
+
+void TWatchWin::LoadListFont() {
+    if (HasStoredFont(TheHost(), IdeSettings::DebugWindowSection)) {
+        FontDescription stored = kv::LoadFont(IdeSettings::DebugWindowSection);
+        listFont_ = ui::MakeStoredFont(stored);
+        storedColor_ = stored.Color;
+        textColor_ = ColorOf(stored.Color);
+    }
+    if (!listFont_) listFont_ = ui::MakePixelFont("MS Sans Serif", FontHeight);
+    ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.Get()), FALSE);
+    ::SendMessageA(listBox_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.Get()), FALSE);
+    // The designed item height, or more for a larger stored font.
+    int fontItemHeight = static_cast<int>(::SendMessageA(listBox_, LB_GETITEMHEIGHT, 0, 0));
+    ::SendMessageA(listBox_, LB_SETITEMHEIGHT, 0, std::max(ItemHeight, fontItemHeight));
+}
+
+void TWatchWin::Show() { ::ShowWindow(Handle(), SW_SHOW); }
+
+void TWatchWin::Close() {
+    if (closing_) return;
+    closing_ = true;
+    ::ShowWindow(Handle(), SW_HIDE);
+    if (onClosed_) onClosed_();
+    // Freed once this close has run to its end: the close may come from
+    // inside one of this window's own messages.
+    ::PostMessageA(Handle(), ReleaseMessage, 0, 0);
+}
+
+void TWatchWin::Refresh(const DebugWindowTexts& texts) {
+    ::SendMessageA(listBox_, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageA(listBox_, LB_RESETCONTENT, 0, 0);
+    for (const std::string& item : texts.Items)
+        ::SendMessageA(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    ::SendMessageA(listBox_, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(listBox_, nullptr, TRUE);
+    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(texts.LineText.c_str()));
+    ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(texts.OkText.c_str()));
+}
+
+void TWatchWin::SetTopmost(bool topmost) {
+    ::SetWindowPos(Handle(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TWatchWin::Layout() {
+    const int bottom = ui::PlaceStatusBar(Handle(), statusBar_);
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    const int inset = PanelBorder + BevelWidth;
+    ::MoveWindow(listBox_, inset, inset, std::max(0L, client.right - 2 * inset),
+                 std::max(0, bottom - 2 * inset), TRUE);
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TWatchWin::PaintBevel() {
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(Handle(), &paint);
+    RECT client{}, status{};
+    ::GetClientRect(Handle(), &client);
+    ::GetWindowRect(statusBar_, &status);
+    RECT bevel{PanelBorder, PanelBorder, client.right - PanelBorder,
+               client.bottom - (status.bottom - status.top) - PanelBorder};
+    if (bevel.right > bevel.left && bevel.bottom > bevel.top)
+        ::DrawEdge(dc, &bevel, EDGE_SUNKEN, BF_RECT);
+    ::EndPaint(Handle(), &paint);
+}
+
+LRESULT TWatchWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE:
+            Layout();
+            return 0;
+        case WM_PAINT:
+            PaintBevel();
+            return 0;
+        case WM_CTLCOLORLISTBOX: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            ::SetTextColor(dc, textColor_);
+            ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
+        }
+        case WM_CLOSE:
+            // Alt+F4 or another program's close request: the same as
+            // switching the window off.
+            Close();
+            return 0;
+        case ReleaseMessage:
+            delete this;
+            return 0;
+        default:
+            return DefaultHandling(message, wParam, lParam);
+    }
+}
+
+}  // namespace kv

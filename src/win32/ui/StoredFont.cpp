@@ -1,0 +1,58 @@
+#include "win32/ui/StoredFont.h"
+
+namespace kv::ui {
+
+namespace {
+
+FontHandle MakeFont(const LOGFONTA& font) { return FontHandle(::CreateFontIndirectA(&font)); }
+
+LOGFONTA BaseFont(const char* face, int height) {
+    LOGFONTA font{};
+    font.lfHeight = height;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    ::lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
+    return font;
+}
+
+}  // namespace
+
+int ScreenPixelsPerInch() {
+    HDC screen = ::GetDC(nullptr);
+    int pixels = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+FontHandle MakePixelFont(const char* face, int pixelHeight) {
+    return MakeFont(BaseFont(face, -pixelHeight));
+}
+
+FontHandle MakeStoredFont(const FontDescription& description) {
+    LOGFONTA font = BaseFont(description.Name.c_str(),
+                             -::MulDiv(description.Size, ScreenPixelsPerInch(), 72));
+    font.lfWeight = description.Bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = description.Italic;
+    font.lfUnderline = description.Underline;
+    font.lfStrikeOut = description.StrikeOut;
+    return MakeFont(font);
+}
+
+FontDescription DescribeFont(HFONT font, std::int32_t color) {
+    LOGFONTA logical{};
+    ::GetObjectA(font, sizeof logical, &logical);
+    FontDescription description;
+    description.Name = logical.lfFaceName;
+    int height = logical.lfHeight < 0 ? -logical.lfHeight : logical.lfHeight;
+    description.Size = ::MulDiv(height, 72, ScreenPixelsPerInch());
+    description.Color = color;
+    description.Bold = logical.lfWeight >= FW_BOLD;
+    description.Italic = logical.lfItalic != 0;
+    description.Underline = logical.lfUnderline != 0;
+    description.StrikeOut = logical.lfStrikeOut != 0;
+    return description;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,19 @@
+// Fonts as the settings store describes them, made real and read back.
+#pragma once
+
+#include "win32/host/SettingsStore.h"
+#include "win32/host/WinApi.h"
+#include "win32/host/Handles.h"
+
+namespace kv::ui {
+
+// The screen's pixels per logical inch.
+int ScreenPixelsPerInch();
+// A font of a face and a pixel height (character height, as a design gives it).
+FontHandle MakePixelFont(const char* face, int pixelHeight);
+// The described font at the screen's resolution.
+FontHandle MakeStoredFont(const FontDescription& description);
+// What the settings store keeps of a font; color is the text colour it is shown in.
+FontDescription DescribeFont(HFONT font, std::int32_t color);
+
+}  // namespace kv::ui

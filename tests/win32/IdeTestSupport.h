@@ -1,0 +1,230 @@
+// The environment's windows created in the test process: the settings store
+// pointed at a scratch registry key, every modal dialog answered by the test,
+// and small readers of the windows' real state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Win32TestSupport.h"
+#include "language/Language.h"
+#include "win32/host/Win32Host.h"
+#include "win32/host/WinApi.h"
+
+#include <commctrl.h>
+
+#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/IdeDialogs.h"
+#include "win32/ide/IdeHelp.h"
+#include "win32/ide/IdeIds.h"
+#include "win32/ide/MainWin.h"
+#include "win32/ui/InputBox.h"
+
+namespace kv::test {
+
+// What the replaced dialogs answer, and what they were asked.
+struct IdeAnswers {
+    std::deque<std::optional<std::string>> OpenNames;
+    std::deque<std::optional<std::string>> SaveNames;
+    std::deque<bool> Questions;   // missing answers are No
+    std::deque<std::optional<std::string>> Inputs;
+    std::optional<FontChoice> Font;   // none: the font dialog is cancelled
+    std::vector<ScriptFileRequest> OpenRequests;
+    std::vector<ScriptFileRequest> SaveRequests;
+    std::vector<std::string> QuestionTexts;
+    std::vector<std::string> Warnings;
+    std::vector<InputBoxRequest> InputRequests;
+    std::vector<std::pair<HelpCommand, std::string>> Help;
+    int Abouts = 0;
+};
+
+inline IdeAnswers& Answers() {
+    static IdeAnswers answers;
+    return answers;
+}
+
+template <typename T>
+T Next(std::deque<T>& queue, T missing) {
+    if (queue.empty()) return missing;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+inline void AnswerDialogsInTheTest() {
+    Answers() = {};
+    ScriptOpenDialogCall = [](HWND, const ScriptFileRequest& request) {
+        Answers().OpenRequests.push_back(request);
+        return Next(Answers().OpenNames, std::optional<std::string>());
+    };
+    ScriptSaveDialogCall = [](HWND, const ScriptFileRequest& request) {
+        Answers().SaveRequests.push_back(request);
+        return Next(Answers().SaveNames, std::optional<std::string>());
+    };
+    QuestionBoxCall = [](HWND, const std::string& text) {
+        Answers().QuestionTexts.push_back(text);
+        return Next(Answers().Questions, false);
+    };
+    WarningBoxCall = [](HWND, const std::string& text) { Answers().Warnings.push_back(text); };
+    HelpCall = [](HWND, HelpCommand command, const std::string& argument) {
+        Answers().Help.emplace_back(command, argument);
+    };
+    InputBoxCall = [](const InputBoxRequest& request) {
+        Answers().InputRequests.push_back(request);
+        return Next(Answers().Inputs, std::optional<std::string>());
+    };
+    FontDialogCall = [](HWND, FontChoice& choice) {
+        if (!Answers().Font) return false;
+        choice = *Answers().Font;
+        return true;
+    };
+    AboutBoxCall = [](HWND) { ++Answers().Abouts; };
+    PrintDialogCall = [](HWND) {
+        PrintChoice choice;
+        choice.NoPrinter = true;
+        return choice;
+    };
+    PrintSetupCall = [](HWND) { return false; };
+}
+
+inline void RestoreRealDialogs() {
+    ScriptOpenDialogCall = RunScriptOpenDialog;
+    ScriptSaveDialogCall = RunScriptSaveDialog;
+    QuestionBoxCall = RunQuestionBox;
+    WarningBoxCall = ShowWarningBox;
+    HelpCall = ShowHelp;
+    InputBoxCall = RunInputBox;
+    FontDialogCall = RunFontDialog;
+    PrintDialogCall = RunPrintDialog;
+    PrintSetupCall = RunPrintSetup;
+    AboutBoxCall = ShowAboutBox;
+}
+
+// Lets the windows handle everything that is queued.
+inline void Settle() {
+    MSG message;
+    for (int round = 0; round < 3; ++round) {
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+        ::Sleep(1);
+    }
+}
+
+class IdeTest : public ::testing::Test {
+protected:
+    static constexpr const char* ScratchKey = "Software\\KvIdeTestScratch";
+
+    void SetUp() override {
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, ScratchKey);
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, ScratchKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                          scratch_.Receive(), nullptr);
+        // The settings store's HKEY_CURRENT_USER is the scratch key from here on.
+        ASSERT_EQ(::RegOverridePredefKey(HKEY_CURRENT_USER, scratch_.Get()), ERROR_SUCCESS);
+        SetHost(host_);
+        InstallLanguage();
+        AnswerDialogsInTheTest();
+    }
+
+    void TearDown() override {
+        main_.reset();
+        Settle();
+        RestoreRealDialogs();
+        ::RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+        scratch_.Reset();
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, ScratchKey);
+    }
+
+    // The environment as start-up creates it: the main window shown, the editor hidden.
+    TMainWin& Main() {
+        if (!main_) {
+            destroyed_ = false;
+            main_ = std::make_unique<TMainWin>(host_, [this] { destroyed_ = true; });
+            ::ShowWindow(main_->Handle(), SW_SHOW);
+            Settle();
+        }
+        return *main_;
+    }
+    TScriptWin& Editor() { return Main().Editor(); }
+    EditorControl& Text() { return Main().Editor().Editor(); }
+
+    // Closes the main window as the user would; true when it went.
+    bool Close() {
+        ::SendMessageA(Main().Handle(), WM_CLOSE, 0, 0);
+        Settle();
+        if (!destroyed_) return false;
+        main_.reset();
+        return true;
+    }
+
+    void Command(int command) {
+        ::SendMessageA(Main().Handle(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        Settle();
+    }
+    void Click(int command) {
+        ::SendMessageA(Main().Handle(), WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(Main().Toolbar()));
+        Settle();
+    }
+
+    // Keys into the edit control, as typing them does.
+    void Type(const std::string& text) {
+        HWND edit = Text().Handle();
+        for (char c : text) {
+            ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+            ::SendMessageA(edit, WM_KEYUP, 'A', 0xC0000001);
+        }
+        Settle();
+    }
+
+    bool MenuEnabled(int command) {
+        return !(::GetMenuState(Main().Menu(), command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+    }
+    bool MenuChecked(int command) {
+        return (::GetMenuState(Main().Menu(), command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
+    bool TopMenuEnabled(int position) {
+        return !(::GetMenuState(Main().Menu(), position, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
+    }
+    bool ButtonEnabled(int command) {
+        return ::SendMessageA(Main().Toolbar(), TB_ISBUTTONENABLED, command, 0) != 0;
+    }
+    bool ButtonChecked(int command) {
+        return ::SendMessageA(Main().Toolbar(), TB_ISBUTTONCHECKED, command, 0) != 0;
+    }
+    std::string Status(int panel) {
+        char text[256] = {};
+        ::SendMessageA(Editor().StatusBar(), SB_GETTEXTA, panel, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    // The File menu's item captions, separators as "-".
+    std::vector<std::string> FileMenu() {
+        HMENU file = ::GetSubMenu(Main().Menu(), 0);
+        std::vector<std::string> captions;
+        for (int i = 0; i < ::GetMenuItemCount(file); ++i) {
+            char caption[512] = {};
+            if (::GetMenuStringA(file, i, caption, sizeof caption, MF_BYPOSITION) == 0)
+                captions.push_back("-");
+            else
+                captions.push_back(caption);
+        }
+        return captions;
+    }
+
+    Win32Host host_;
+    TempFolder folder_;
+    std::unique_ptr<TMainWin> main_;
+    bool destroyed_ = false;
+
+private:
+    RegistryKeyHandle scratch_;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,73 @@
+// The run control in the real environment: the main window's commands, as
+// its toolbar and accelerators send them, drive a debug run of a loaded
+// script, and the editor, the debug window and the error dialog show it.
+#include "RunTestSupport.h"
+
+#include "Win32TestSupport.h"
+#include "win32/ide/IdeIds.h"
+#include "win32/ide/MainWin.h"
+
+namespace kv::test {
+namespace {
+
+class EnvironmentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetHost(host);
+        InstallLanguage();
+        for (const std::string& section : {IdeSettings::DebugWindowSection, IdeSettings::ProgramSection})
+            ::RegDeleteTreeA(HKEY_CURRENT_USER, (SettingsRootKey + section).c_str());
+        ShownErrorDialogs().clear();
+        ErrorDialogCall = [](HWND, const ErrorDialogTexts& texts) { ShownErrorDialogs().push_back(texts); };
+        main = std::make_unique<TMainWin>(host, [] {});
+        ::ShowWindow(main->Handle(), SW_SHOW);
+    }
+    void TearDown() override {
+        ::DestroyWindow(main->Handle());
+        main.reset();
+        ErrorDialogCall = ShowErrorDialog;
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, (SettingsRootKey + IdeSettings::DebugWindowSection).c_str());
+    }
+    void Command(int id) { ::SendMessageA(main->Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    bool ToolbarChecked(int id) {
+        return ::SendMessageA(main->Toolbar(), TB_ISBUTTONCHECKED, id, 0) != 0;
+    }
+    bool ToolbarEnabled(int id) {
+        return ::SendMessageA(main->Toolbar(), TB_ISBUTTONENABLED, id, 0) != 0;
+    }
+
+    Win32DialogHost host;
+    TempFolder folder;
+    std::unique_ptr<TMainWin> main;
+};
+
+TEST_F(EnvironmentTest, DebugAScriptToItsBreakLineAndOn) {
+    main->OpenDroppedFile(folder.AddFile("paused.kvs", "%A = 1\r\nBREAK\r\n%B = 2\r\n"));
+    Command(IDM_WATCHVAR);
+    ASSERT_TRUE(main->Run().DebugWindowShown());
+    EXPECT_TRUE(ToolbarChecked(IDM_WATCHVAR));
+
+    Command(IDM_TRACE);
+    EXPECT_EQ(main->Run().State(), RunState::Paused);
+    ASSERT_EQ(ShownErrorDialogs().size(), 1u);
+    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "%B = 2", "Breakpoint reached"}));
+    EXPECT_EQ(main->Editor().Editor().SelectedText(), "%B = 2");
+    EXPECT_TRUE(ToolbarEnabled(IDM_CONTINUE));
+    EXPECT_FALSE(ToolbarEnabled(IDM_STOP));
+    HWND list = main->Run().DebugWindow()->ListBox();
+    EXPECT_EQ(::SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
+
+    Command(IDM_CONTINUE);
+    EXPECT_EQ(main->Run().State(), RunState::Ready);
+    EXPECT_EQ(::SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    EXPECT_FALSE(ToolbarEnabled(IDM_CONTINUE));
+
+    // The debug window's own close brings the button up.
+    ::SendMessageA(main->Run().DebugWindow()->Handle(), WM_CLOSE, 0, 0);
+    host.PumpMessages();
+    EXPECT_FALSE(main->Run().DebugWindowShown());
+    EXPECT_FALSE(ToolbarChecked(IDM_WATCHVAR));
+}
+
+}  // namespace
+}  // namespace kv::test

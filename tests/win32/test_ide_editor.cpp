@@ -1,0 +1,313 @@
+// The editor in real windows: the status bar, the Edit menu's rules, the real
+// find-and-replace dialog driven by its buttons, pasting, the pop-up menu's
+// breakpoints and help, HighlightLine, the font, Command Line and Default
+// Directory.
+#include "IdeTestSupport.h"
+
+#include <dlgs.h>
+
+#include <cstring>
+
+#include "engine/EngineState.h"
+#include "win32/host/SettingsStore.h"
+
+namespace kv {
+namespace {
+
+using test::Answers;
+
+class EditorTest : public test::IdeTest {
+protected:
+    void SetUp() override {
+        IdeTest::SetUp();
+        Command(IDM_NEW);
+    }
+    void SetText(const std::string& text) {
+        Text().SetText(text);
+        Text().Select(0, 0);
+    }
+    TextSelection Selection() { return Text().Selection(); }
+
+    // The find-and-replace dialog, filled and pressed as a person would.
+    HWND FindDialog() {
+        if (!Editor().FindDialog()) Command(IDM_SEARCH);
+        return Editor().FindDialog();
+    }
+    void Press(int button, const std::string& find, const std::string& replace = {},
+               bool matchCase = false, bool wholeWord = false) {
+        HWND dialog = FindDialog();
+        ASSERT_NE(dialog, nullptr);
+        ::SetDlgItemTextA(dialog, edt1, find.c_str());
+        ::SetDlgItemTextA(dialog, edt2, replace.c_str());
+        ::CheckDlgButton(dialog, chx1, wholeWord ? BST_CHECKED : BST_UNCHECKED);
+        ::CheckDlgButton(dialog, chx2, matchCase ? BST_CHECKED : BST_UNCHECKED);
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, button)));
+        test::Settle();
+    }
+    void FindNext(const std::string& find, bool matchCase = false, bool wholeWord = false) {
+        Press(IDOK, find, {}, matchCase, wholeWord);
+    }
+    void PutOnClipboard(const std::string& text) {
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        ::EmptyClipboard();
+        HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+        std::memcpy(::GlobalLock(memory), text.c_str(), text.size() + 1);
+        ::GlobalUnlock(memory);
+        ::SetClipboardData(CF_TEXT, memory);
+        ::CloseClipboard();
+    }
+    bool EditItemEnabled(int command) {
+        HMENU edit = ::GetSubMenu(Main().Menu(), 1);
+        ::SendMessageA(Main().Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit), 1);
+        return !(::GetMenuState(edit, command, MF_BYCOMMAND) & MF_GRAYED);
+    }
+    void Popup(std::size_t caret) {
+        Text().Select(caret, 0);
+        Editor().UpdateCursorPosn();
+        Editor().PopupMenuPopup();
+    }
+    std::string PopupCaption(int command) {
+        char caption[128] = {};
+        ::GetMenuStringA(::GetSubMenu(Editor().PopupMenu(), 0), command, caption, sizeof caption,
+                         MF_BYCOMMAND);
+        return caption;
+    }
+    void PopupCommand(int command) {
+        ::SendMessageA(Editor().Handle(), WM_COMMAND, command, 0);
+        test::Settle();
+    }
+};
+
+TEST_F(EditorTest, StatusBarShowsTheCaretAndTheModifiedMark) {
+    EXPECT_EQ(Status(0), "  Line: 1  Col: 1");
+    EXPECT_EQ(Status(1), "");
+    Type("ab\rxyz");
+    EXPECT_EQ(Status(0), "  Line: 2  Col: 4");
+    EXPECT_EQ(Status(1), "  Modified");
+    int parts[3] = {};
+    ::SendMessageA(Editor().StatusBar(), SB_GETPARTS, 3, reinterpret_cast<LPARAM>(parts));
+    EXPECT_EQ(parts[0], 160);
+    EXPECT_EQ(parts[1] - parts[0], 72);
+    EXPECT_EQ(parts[2] - parts[1], 50);
+}
+
+TEST_F(EditorTest, TheEditControlHasNoWrapBothScrollBarsAndNoTextLimit) {
+    LONG style = ::GetWindowLongA(Text().Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & ES_MULTILINE);
+    EXPECT_TRUE(style & ES_AUTOHSCROLL);
+    EXPECT_TRUE(style & WS_HSCROLL);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_TRUE(style & ES_NOHIDESEL);
+    EXPECT_EQ(LOWORD(::SendMessageA(Text().Handle(), EM_GETMARGINS, 0, 0)), 10);
+    std::string big(3'000'000, 'x');
+    SetText(big);
+    EXPECT_EQ(Text().Length(), big.size());
+    LOGFONTA font{};
+    ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(Text().Handle(), WM_GETFONT, 0, 0)),
+                 sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, "Courier New");
+    EXPECT_EQ(font.lfHeight, -12);
+}
+
+TEST_F(EditorTest, EditMenuFollowsTheSelectionTheClipboardAndTheRunState) {
+    SetText("abc");
+    EXPECT_FALSE(EditItemEnabled(IDM_CUT));
+    Text().Select(0, 2);
+    EXPECT_TRUE(EditItemEnabled(IDM_CUT));
+    EXPECT_TRUE(EditItemEnabled(IDM_COPY));
+    EXPECT_TRUE(EditItemEnabled(IDM_DELETE));
+    PutOnClipboard("x");
+    EXPECT_TRUE(EditItemEnabled(IDM_PASTE));
+    EXPECT_TRUE(EditItemEnabled(IDM_SELECTALL));
+    Main().SetRunButtons("FFTFFF");
+    for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE, IDM_PASTE, IDM_SELECTALL, IDM_UNDO})
+        EXPECT_FALSE(EditItemEnabled(command)) << command;
+    Main().SetRunButtons("TTFFTT");
+    Command(IDM_DELETE);
+    EXPECT_EQ(Text().Text(), "c");
+    EXPECT_TRUE(EditItemEnabled(IDM_UNDO));
+    Command(IDM_UNDO);
+    EXPECT_EQ(Text().Text(), "abc");
+}
+
+TEST_F(EditorTest, PastedLineFeedsBecomeCrLfSoLinesStayTheEnginesLines) {
+    PutOnClipboard("A\nB\rC");
+    Command(IDM_PASTE);
+    EXPECT_EQ(Text().Text(), "A\r\nB\r\nC");
+    // Shift+Insert and the control's own menu paste the same way.
+    ::SendMessageA(Text().Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(Text().Text(), "A\r\nB\r\nCA\r\nB\r\nC");
+    EXPECT_EQ(Text().LineCount(), 5);
+}
+
+TEST_F(EditorTest, FindNextWalksTheMatchesAndThenWarns) {
+    SetText("abab");
+    FindNext("ab");
+    EXPECT_EQ(Selection().Start, 0u);
+    EXPECT_EQ(Selection().Length, 2u);
+    FindNext("ab");
+    EXPECT_EQ(Selection().Start, 2u);
+    FindNext("ab");
+    EXPECT_EQ(Selection().Start, 2u);
+    EXPECT_EQ(Answers().Warnings, std::vector<std::string>{"Cannot find \"ab\""});
+}
+
+TEST_F(EditorTest, FindWorksBeyond65535CharactersWithCaseAndWholeWords) {
+    std::string text(70'000, '.');
+    text += " Needle needle needles";
+    SetText(text);
+    FindNext("needle", true);
+    EXPECT_EQ(Selection().Start, 70'008u);
+    Text().Select(0, 0);
+    FindNext("NEEDLE");
+    EXPECT_EQ(Selection().Start, 70'001u);
+    FindNext("needle", false, true);
+    EXPECT_EQ(Selection().Start, 70'008u);
+    FindNext("needle", false, true);
+    EXPECT_TRUE(Answers().Warnings.size() == 1u) << Answers().Warnings.size();
+}
+
+TEST_F(EditorTest, ReplaceTakesTheSelectionOnlyWhenItMatchesByTheDialogsOptions) {
+    SetText("Foo foo foo");
+    Text().Select(0, 3);
+    // With Match Case, "Foo" is no match of "foo": it stays, the next one is selected.
+    Press(psh1, "foo", "bar", true);
+    EXPECT_EQ(Text().Text(), "Foo foo foo");
+    EXPECT_EQ(Selection().Start, 4u);
+    Press(psh1, "foo", "bar", true);
+    EXPECT_EQ(Text().Text(), "Foo bar foo");
+    EXPECT_EQ(Selection().Start, 8u);
+    // Without it, any case matches.
+    Text().Select(0, 3);
+    Press(psh1, "foo", "bar");
+    EXPECT_EQ(Text().Text(), "bar bar foo");
+    EXPECT_EQ(Selection().Start, 8u);
+    EXPECT_TRUE(Answers().Warnings.empty());
+}
+
+TEST_F(EditorTest, ReplaceAllIsSilentAndOneUndoTakesItBack) {
+    SetText("x a a a\r\na");
+    Press(psh2, "a", "bb");
+    EXPECT_EQ(Text().Text(), "x bb bb bb\r\nbb");
+    EXPECT_TRUE(Answers().Warnings.empty());
+    Press(psh2, "zzz", "y");
+    EXPECT_TRUE(Answers().Warnings.empty());
+    Command(IDM_UNDO);
+    EXPECT_EQ(Text().Text(), "x a a a\r\na");
+    // A run in progress keeps the text as it is.
+    Main().SetRunButtons("FFTFFF");
+    Press(psh2, "a", "bb");
+    EXPECT_EQ(Text().Text(), "x a a a\r\na");
+}
+
+TEST_F(EditorTest, F3FindsAgainAndTheDialogCanBeClosed) {
+    HWND dialog = FindDialog();
+    ASSERT_NE(dialog, nullptr);
+    SetText("one two one");
+    FindNext("one");
+    Command(IDM_FINDNEXT);
+    EXPECT_EQ(Selection().Start, 8u);
+    ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    test::Settle();
+    EXPECT_EQ(Editor().FindDialog(), nullptr);
+}
+
+TEST_F(EditorTest, BreakpointsFromThePopupMoveThePausedLine) {
+    SetText("L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6");
+    Engine().CurrentLine = 4;
+    Popup(8);   // line 3
+    EXPECT_EQ(PopupCaption(IDM_BREAKPOINT), "Add &Breakpoint at Cursor");
+    PopupCommand(IDM_BREAKPOINT);
+    EXPECT_EQ(Text().Text(), "L1\r\nL2\r\nBREAK\r\nL3\r\nL4\r\nL5\r\nL6");
+    EXPECT_EQ(Engine().CurrentLine, 5);
+    EXPECT_EQ(Editor().CursorLine(), 3);
+
+    Popup(8);
+    EXPECT_EQ(PopupCaption(IDM_BREAKPOINT), "Remove &Breakpoint at Cursor");
+    PopupCommand(IDM_BREAKPOINT);
+    EXPECT_EQ(Text().Text(), "L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6");
+    EXPECT_EQ(Engine().CurrentLine, 4);
+
+    SetText("BREAK\r\nbreak 1\r\nA\r\n  BREAK\r\nB");
+    Engine().CurrentLine = 4;
+    PopupCommand(IDM_CLEARBP);
+    EXPECT_EQ(Text().Text(), "A\r\nB");
+    EXPECT_EQ(Engine().CurrentLine, 1);
+}
+
+TEST_F(EditorTest, HelpAtCursorNamesTheWordOrFunction) {
+    SetText("INFO @LEN(%A)");
+    Popup(8);
+    PopupCommand(IDM_CURSORHELP);
+    Popup(0);
+    PopupCommand(IDM_CURSORHELP);
+    PopupCommand(IDM_CMDREF);
+    using H = HelpCommand;
+    const std::vector<std::pair<H, std::string>> expected = {
+        {H::Topic, "fn_LEN"}, {H::Topic, "key_INFO"}, {H::Topic, "cmdref"}};
+    EXPECT_EQ(Answers().Help, expected);
+}
+
+TEST_F(EditorTest, HighlightLineSelectsTheLineAndMakesTheTextEditable) {
+    SetText("one\r\ntwo\r\nthree");
+    Main().SetRunButtons("FFTFFF");
+    Editor().HighlightLine(1);
+    EXPECT_FALSE(Text().ReadOnly());
+    EXPECT_EQ(Selection().Start, 5u);
+    EXPECT_EQ(Selection().Length, 3u);
+    EXPECT_EQ(Status(0), "  Line: 2  Col: 1");
+    Editor().HighlightLine(7);
+    EXPECT_EQ(Selection().Start, Text().Length());
+    Editor().HighlightLine(-1);
+    EXPECT_EQ(Selection().Start, 0u);
+}
+
+TEST_F(EditorTest, TheChosenFontIsKeptWithItsColourForTheNextStart) {
+    FontChoice choice = Editor().TextFont();
+    ::lstrcpyA(choice.Font.lfFaceName, "Arial");
+    choice.Font.lfHeight = -16;
+    choice.Font.lfWeight = FW_BOLD;
+    choice.Font.lfUnderline = TRUE;
+    choice.Color = RGB(200, 0, 0);
+    Answers().Font = choice;
+    Command(IDM_SCRIPTWINFONT);
+    LOGFONTA font{};
+    ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(Text().Handle(), WM_GETFONT, 0, 0)),
+                 sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, "Arial");
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(ReadSettingText("Sourcewin", "Name", ""), "Arial");
+    EXPECT_EQ(ReadSettingNumber("Sourcewin", "Color", -1), static_cast<std::int32_t>(RGB(200, 0, 0)));
+    EXPECT_EQ(ReadSettingNumber("Sourcewin", "Style", -1), 1 | 4);
+    EXPECT_EQ(Editor().TextFont().Color, RGB(200, 0, 0));
+    EXPECT_STREQ(Editor().TextFont().Font.lfFaceName, "Arial");
+    EXPECT_TRUE(Editor().TextFont().Font.lfUnderline);
+}
+
+TEST_F(EditorTest, CommandLineAndDefaultDirectoryUseTheInputBox) {
+    Answers().Inputs.push_back(std::string("first \"two words\""));
+    Command(IDM_CMDLINE);
+    ASSERT_EQ(Answers().InputRequests.size(), 1u);
+    EXPECT_EQ(Answers().InputRequests[0].Caption, "Command Line");
+    EXPECT_EQ(Answers().InputRequests[0].Prompt, "Enter command parameters");
+    EXPECT_EQ(Main().Run().CommandParams(), "first \"two words\"");
+    EXPECT_EQ(Engine().Variables[1], "first");
+
+    Engine().DefaultDirCache.clear();
+    char current[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, current);
+    Command(IDM_DEFDIR);   // cancelled
+    ASSERT_EQ(Answers().InputRequests.size(), 2u);
+    EXPECT_EQ(Answers().InputRequests[1].Caption, "Default Directory");
+    EXPECT_EQ(Answers().InputRequests[1].Prompt, "Enter directory for Kestovane:");
+    EXPECT_EQ(Answers().InputRequests[1].DefaultText, current);
+    EXPECT_EQ(ReadSettingText("Program", "DefaultDir", "<none>"), "<none>");
+    Answers().Inputs.push_back(std::string("C:\\Scripts"));
+    Command(IDM_DEFDIR);
+    EXPECT_EQ(ReadSettingText("Program", "DefaultDir", ""), "C:\\Scripts");
+    EXPECT_EQ(Engine().DefaultDirCache, "C:\\Scripts");
+}
+
+}  // namespace
+}  // namespace kv

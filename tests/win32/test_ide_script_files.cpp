@@ -1,0 +1,239 @@
+// New, Open, Save and Save As in real windows, with the files on disk, the
+// question before a changed script is left, the recent files in the File
+// menu and the registry, and the real Open dialog.
+#include "IdeTestSupport.h"
+
+#include <dlgs.h>
+#include <shlobj.h>
+#include <winspool.h>
+
+#include <cstring>
+
+#include "ModalDriver.h"
+#include "win32/host/SettingsStore.h"
+
+namespace kv {
+namespace {
+
+using test::Answers;
+using test::FileContent;
+
+class ScriptFilesTest : public test::IdeTest {
+protected:
+    std::string Caption() { return Editor().Caption(); }
+    void Open(const std::string& file) {
+        Answers().OpenNames.push_back(file);
+        Command(IDM_OPEN);
+    }
+};
+
+TEST_F(ScriptFilesTest, SavingTwiceKeepsThePreviousVersionAsTheBackup) {
+    const std::string script = folder_.Path() + "\\first.kvs";
+    Command(IDM_NEW);
+    Type("INFO one\r");
+    // An untitled script goes through Save As.
+    Answers().SaveNames.push_back(script);
+    Command(IDM_SAVE);
+    ASSERT_EQ(Answers().SaveRequests.size(), 1u);
+    EXPECT_EQ(Caption(), script);
+    EXPECT_EQ(FileContent(script), "INFO one\r\n");
+    EXPECT_FALSE(Text().Modified());
+    EXPECT_EQ(Status(1), "");
+
+    Type("INFO two");
+    EXPECT_EQ(Status(1), "  Modified");
+    Command(IDM_SAVE);
+    EXPECT_EQ(FileContent(script), "INFO one\r\nINFO two");
+    EXPECT_EQ(FileContent(folder_.Path() + "\\first.~kv"), "INFO one\r\n");
+
+    // Without a change nothing is written.
+    ::DeleteFileA(script.c_str());
+    Command(IDM_SAVE);
+    EXPECT_EQ(FileContent(script), "<missing>");
+    EXPECT_EQ(Answers().SaveRequests.size(), 1u);
+}
+
+TEST_F(ScriptFilesTest, OpenMakesLineEndsCrLfAndListsThePreviousScript) {
+    const std::string first = folder_.AddFile("a.kvs", "A1\nA2\rA3");
+    const std::string second = folder_.AddFile("b.kvs", "B1\r\n");
+    Open(first);
+    EXPECT_EQ(Caption(), first);
+    EXPECT_EQ(Text().Text(), "A1\r\nA2\r\nA3");
+    EXPECT_EQ(Status(0), "  Line: 1  Col: 1");
+    EXPECT_TRUE(::IsWindowVisible(Editor().Handle()));
+    EXPECT_TRUE(Main().RecentFiles().empty());
+
+    Open(second);
+    EXPECT_EQ(Main().RecentFiles(), RecentFileList{first});
+    // The Open dialog lists the recent files and Save As starts from the last choice.
+    Open(first);
+    ASSERT_EQ(Answers().OpenRequests.size(), 3u);
+    EXPECT_EQ(Answers().OpenRequests[2].RecentFiles, RecentFileList{first});
+    EXPECT_EQ(Main().RecentFiles(), RecentFileList{second});
+    Command(IDM_SAVEAS);
+    ASSERT_EQ(Answers().SaveRequests.size(), 1u);
+    EXPECT_EQ(Answers().SaveRequests[0].FileName, first);
+
+    // A cancelled Open changes nothing.
+    Command(IDM_OPEN);
+    EXPECT_EQ(Caption(), first);
+    EXPECT_EQ(Main().RecentFiles(), RecentFileList{second});
+}
+
+TEST_F(ScriptFilesTest, AFileThatCannotBeLoadedLeavesEverythingAsItWas) {
+    const std::string good = folder_.AddFile("good.kvs", "GOOD");
+    const std::string withNul = folder_.AddFile("zero.kvs", std::string("A\0B", 3));
+    Open(good);
+    ASSERT_EQ(Text().Text(), "GOOD");
+    Open(withNul);
+    Open(folder_.Path() + "\\missing.kvs");
+    EXPECT_EQ(Caption(), good);
+    EXPECT_EQ(Text().Text(), "GOOD");
+    EXPECT_TRUE(Main().RecentFiles().empty());
+    ASSERT_EQ(Answers().Warnings.size(), 2u) << ::testing::PrintToString(Answers().Warnings);
+    EXPECT_EQ(Answers().Warnings[0].rfind("Program error: ", 0), 0u) << Answers().Warnings[0];
+    EXPECT_NE(Answers().Warnings[0].find("zero.kvs"), std::string::npos) << Answers().Warnings[0];
+}
+
+TEST_F(ScriptFilesTest, QuerySaveAsksAndAFailedSaveKeepsTheChanges) {
+    Command(IDM_NEW);
+    Type("KEEP");
+    // Yes, then the Save As it turns into is cancelled: New does not go on.
+    Answers().Questions.push_back(true);
+    Command(IDM_NEW);
+    ASSERT_EQ(Answers().QuestionTexts.size(), 1u);
+    EXPECT_EQ(Answers().QuestionTexts[0], "Untitled.KVS has changed.\rSave changes?");
+    EXPECT_EQ(Text().Text(), "KEEP");
+    EXPECT_TRUE(Text().Modified());
+
+    // Yes, and the file cannot be written: Open does not go on either.
+    Answers().Questions.push_back(true);
+    Answers().SaveNames.push_back(folder_.Path() + "\\no such folder\\x.kvs");
+    Answers().OpenNames.push_back(folder_.AddFile("other.kvs", "OTHER"));
+    Command(IDM_OPEN);
+    EXPECT_EQ(Text().Text(), "KEEP");
+    EXPECT_EQ(Caption(), "Untitled.KVS");
+    EXPECT_EQ(Answers().OpenRequests.size(), 0u);
+    EXPECT_EQ(Answers().Warnings.size(), 1u);
+
+    // No: the changes go.
+    Answers().Questions.push_back(false);
+    Command(IDM_NEW);
+    EXPECT_EQ(Text().Text(), "");
+    EXPECT_FALSE(Text().Modified());
+}
+
+TEST_F(ScriptFilesTest, ClosingWithUnsavedChangesStaysOpenWhenTheSaveFails) {
+    Command(IDM_NEW);
+    Type("KEEP");
+    Answers().Questions.push_back(true);
+    EXPECT_FALSE(Close());
+    EXPECT_TRUE(::IsWindow(Main().Handle()));
+    Answers().Questions.push_back(false);
+    EXPECT_TRUE(Close());
+}
+
+TEST_F(ScriptFilesTest, NineOpensListEightAndTheRegistryKeepsThemForTheNextStart) {
+    std::vector<std::string> files;
+    for (int i = 1; i <= 9; ++i) files.push_back(folder_.AddFile("s" + std::to_string(i) + ".kvs", "REM"));
+    for (const std::string& file : files) Open(file);
+    std::vector<std::string> menu = FileMenu();
+    ASSERT_EQ(menu.size(), 9u + 8u + 1u);
+    EXPECT_EQ(menu[8], "&1: " + files[7]);
+    EXPECT_EQ(menu[15], "&8: " + files[0]);
+    EXPECT_EQ(menu[16], "-");
+    EXPECT_EQ(menu[17], "E&xit\tAlt+X");
+
+    // A recent entry opens its script and lists the one that was open.
+    ::SendMessageA(Main().Handle(), WM_COMMAND, IDM_HISTORY + 1, 0);
+    test::Settle();
+    EXPECT_EQ(Caption(), files[6]);
+    EXPECT_EQ(Main().RecentFiles().front(), files[8]);
+
+    // A stale value beyond the list does not come back.
+    WriteSettingText("History", "History12", "stale.kvs");
+    ASSERT_TRUE(Close());
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_FALSE(ReadSettingText("History", "History" + std::to_string(i), "").empty()) << i;
+    EXPECT_EQ(ReadSettingText("History", "History0", ""), files[6]);
+    EXPECT_EQ(ReadSettingText("History", "History9", ""), "");
+
+    RecentFileList listed = Main().RecentFiles();
+    ASSERT_EQ(listed.size(), 8u);
+    EXPECT_EQ(listed[0], files[6]);
+    EXPECT_EQ(FileMenu()[8], "&1: " + files[6]);
+}
+
+// A file dropped from the shell, as WM_DROPFILES carries it (DragFinish frees it).
+HDROP DroppedFile(const std::string& file) {
+    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + file.size() + 2);
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), file.c_str(), file.size() + 1);
+    ::GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+TEST_F(ScriptFilesTest, ADroppedOrNamedScriptOpensAsIfChosenInOpen) {
+    const std::string named = folder_.AddFile("named.kvs", "NAMED");
+    const std::string dropped = folder_.AddFile("dropped.kvs", "DROPPED");
+    Main().OpenDroppedFile(named);
+    EXPECT_EQ(Caption(), named);
+    EXPECT_EQ(Text().Text(), "NAMED");
+    Type("X");
+    // Dropped on the editor: asked first, then opened.
+    ::SendMessageA(Editor().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFile(dropped)), 0);
+    test::Settle();
+    EXPECT_EQ(Answers().QuestionTexts.size(), 1u);
+    EXPECT_EQ(Caption(), dropped);
+    EXPECT_EQ(Text().Text(), "DROPPED");
+    EXPECT_EQ(Main().RecentFiles(), RecentFileList{named});
+}
+
+TEST_F(ScriptFilesTest, TheRealOpenDialogListsTheRecentFilesAndTakesATypedFileName) {
+    const std::string recent = folder_.AddFile("recent.kvs", "RECENT");
+    const std::string script = folder_.AddFile("typed.kvs", "TYPED");
+    Open(recent);
+    Command(IDM_NEW);
+    ScriptOpenDialogCall = RunScriptOpenDialog;
+    std::vector<std::string> listed;
+    test::ModalDriver driver("Open Script", [&](HWND dialog) {
+        HWND field = ::GetDlgItem(dialog, cmb13);
+        if (!field) field = ::GetDlgItem(dialog, edt1);
+        auto count = ::SendMessageA(field, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            char name[MAX_PATH] = {};
+            COMBOBOXEXITEMA item{};
+            item.mask = CBEIF_TEXT;
+            item.iItem = i;
+            item.pszText = name;
+            item.cchTextMax = MAX_PATH;
+            ::SendMessageA(field, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            listed.push_back(name);
+        }
+        ::SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(script.c_str()));
+        test::PressButton(dialog, IDOK);
+    });
+    Command(IDM_OPEN);
+    EXPECT_TRUE(driver.Found());
+    EXPECT_EQ(listed, std::vector<std::string>{recent});
+    EXPECT_EQ(Caption(), script);
+    EXPECT_EQ(Text().Text(), "TYPED");
+}
+
+TEST_F(ScriptFilesTest, PrintAndPrintSetupWithoutAPrinterSaySo) {
+    Command(IDM_NEW);
+    PrintDialogCall = RunPrintDialog;
+    DWORD needed = 0, printers = 0;
+    ::EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 1, nullptr, 0, &needed,
+                    &printers);
+    if (needed > 0) GTEST_SKIP() << "a printer is installed";
+    PrintSetupCall = RunPrintSetup;
+    Command(IDM_PRINT);
+    Command(IDM_PRINTSETUP);
+    EXPECT_EQ(Answers().Warnings,
+              (std::vector<std::string>{"No printer is installed.", "No printer is installed."}));
+}
+
+}  // namespace
+}  // namespace kv
