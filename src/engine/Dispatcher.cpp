@@ -1,7 +1,12 @@
 #include "engine/Dispatcher.h"
 
+#include <limits>
+
 #include "engine/Errors.h"
 #include "engine/Extensions.h"
+#include "engine/FlowControl.h"
+#include "engine/LineForms.h"
+#include "engine/LineShape.h"
 #include "engine/Readers.h"
 #include "support/WordCache.h"
 
@@ -11,6 +16,8 @@ namespace {
 
 WordCache<CommandHandler> commandCache;
 CommandHandler (*cachedFindCommand)(std::string_view) = nullptr;
+LineFormCache lineForms;
+const EngineExtensions* formsExtensions = nullptr;
 
 CommandHandler FindCommandCached(std::string_view word) {
     const auto findCommand = Extensions().FindCommand;
@@ -24,18 +31,13 @@ CommandHandler FindCommandCached(std::string_view word) {
 // '%X = value': the name is the whole word, so a blank must follow it; its
 // second character, in either case, names the variable.
 void Assignment(StatementContext& ctx, std::string_view target) {
-    bool found = false;
-    int c;
-    do {
-        ++ctx.Cursor;
-        c = CharAt(ctx, ctx.Cursor);
-        if (c == '=') found = true;
-    } while ((c == ' ' || c == '=') && ctx.Cursor <= ctx.LineLength);
-    if (!found) {
+    const std::optional<std::int32_t> value = FindAssignedValue(ctx.LineText, ctx.Cursor);
+    if (!value) {
         Engine().ErrorCode = Err::EqualsExpected;
         return;
     }
-    const int slot = target.size() > 1 ? VariableSlot(UpperAsciiChar(target[1])) : 0;
+    ctx.Cursor = *value;
+    const int slot = AssignmentSlot(target);
     if (slot != 0) {
         AssignParameterTo(ctx, slot);
     } else {
@@ -46,19 +48,13 @@ void Assignment(StatementContext& ctx, std::string_view target) {
 
 // Finds the line's command word and runs the command.
 void ExecuteLine(StatementContext& ctx) {
-    if (ctx.LineLength == 0 || ctx.LineText[0] == ':') return;
-    ctx.Cursor = 1;
-    while (CharAt(ctx, ctx.Cursor) == ' ' && ctx.Cursor < ctx.LineLength) ++ctx.Cursor;
-    if (ctx.Cursor == ctx.LineLength) return;
-    const std::int32_t wordStart = ctx.Cursor;
-    ++ctx.Cursor;
-    while (ctx.Cursor <= ctx.LineLength && CharAt(ctx, ctx.Cursor) != ' ') ++ctx.Cursor;
-    const std::string_view word = std::string_view(ctx.LineText).substr(
-        static_cast<std::size_t>(wordStart - 1), static_cast<std::size_t>(ctx.Cursor - wordStart));
-
-    char first = word[0];
-    if (first == '\r') return;
-    if (first == '%') {
+    const std::optional<CommandWord> found = FindCommandWord(ctx.LineText);
+    if (!found) return;
+    ctx.Cursor = found->End;
+    const std::string_view word = std::string_view(ctx.LineText)
+                                      .substr(static_cast<std::size_t>(found->Start - 1),
+                                              static_cast<std::size_t>(found->End - found->Start));
+    if (word[0] == '%') {
         Assignment(ctx, word);
         return;
     }
@@ -69,6 +65,76 @@ void ExecuteLine(StatementContext& ctx) {
         Engine().ErrorCode = Err::InvalidCommand;
 }
 
+std::string_view TextOf(const Operand& operand, std::string_view line) {
+    if (operand.Slot != 0) return Engine().Variables[operand.Slot];
+    return line.substr(operand.Begin, operand.Length);
+}
+
+// The head of a form's value: a variable's text or a call's result, in
+// result; false where the value must be read from the line after all (a
+// pure function that declines, or texts too long for a line to hold them).
+bool EvaluateHead(const ValueForm& value, std::string_view line, std::string& result) {
+    constexpr auto longest = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+    if (value.Head == ValueHead::Variable) {
+        result = Engine().Variables[value.Slot];
+        return result.size() <= longest - line.size();
+    }
+    std::array<std::string_view, 2> arguments;
+    std::size_t length = line.size();
+    for (std::size_t k = 0; k < value.Call.Arity; ++k) {
+        arguments[k] = TextOf(value.Arguments[k], line);
+        if (arguments[k].size() > longest - length) return false;
+        length += arguments[k].size();
+    }
+    return value.Call.Apply(std::span(arguments.data(), value.Call.Arity), result);
+}
+
+// The truth of a condition form; reads the line when the form cannot tell.
+bool ConditionOf(StatementContext& ctx, const LineForm& form, const std::string& line) {
+    const std::string_view rest = TextOf(form.Value.Rest, line);
+    if (form.Value.Head == ValueHead::Text) return IsTrue(rest);
+    std::string head;
+    if (EvaluateHead(form.Value, line, head)) return IsTrue(head) || IsTrue(rest);
+    LoadLine(ctx, line);
+    ctx.Cursor = form.ReadFrom;
+    return ConditionHolds(ctx);
+}
+
+void Assign(StatementContext& ctx, const LineForm& form, const std::string& line) {
+    std::string& variable = Engine().Variables[form.Target];
+    const std::string_view rest = TextOf(form.Value.Rest, line);
+    if (form.Value.Head == ValueHead::Text) {
+        variable.assign(rest);
+        return;
+    }
+    std::string head;
+    if (EvaluateHead(form.Value, line, head)) {
+        variable = std::move(head);
+        variable += rest;
+        return;
+    }
+    LoadLine(ctx, line);
+    ctx.Cursor = form.ReadFrom;
+    AssignParameterTo(ctx, form.Target);
+}
+
+void RunLine(StatementContext& ctx, const std::string& line) {
+    const EngineState& engine = Engine();
+    const LineForm& form =
+        lineForms.Find(engine.ScriptLines, static_cast<std::size_t>(engine.CurrentLine),
+                       [](std::string_view text, LineForm& form) { CompileLine(text, FindCommandCached, form); });
+    switch (form.Kind) {
+        case FormKind::Nothing: return;
+        case FormKind::Assignment: Assign(ctx, form, line); return;
+        case FormKind::If: If(ConditionOf(ctx, form, line)); return;
+        case FormKind::Until: Until([&] { return ConditionOf(ctx, form, line); }); return;
+        case FormKind::General:
+            LoadLine(ctx, line);
+            ExecuteLine(ctx);
+            return;
+    }
+}
+
 }  // namespace
 
 void ExecuteScript() {
@@ -77,6 +143,11 @@ void ExecuteScript() {
     engine.ErrorCode = 0;
     engine.ScriptEnded = false;
     engine.StopRequested = false;
+    // The forms name the command handlers and pure functions of the extensions.
+    if (&Extensions() != formsExtensions) {
+        lineForms.Clear();
+        formsExtensions = &Extensions();
+    }
     StatementContext ctx;
     for (;;) {
         host.ProcessMessages();
@@ -84,9 +155,8 @@ void ExecuteScript() {
         if (engine.CurrentLine < 0 || static_cast<std::size_t>(engine.CurrentLine) >= lineCount)
             throw RangeError("List index out of bounds (" + std::to_string(engine.CurrentLine) +
                              ")");
-        LoadLine(ctx, engine.ScriptLines[static_cast<std::size_t>(engine.CurrentLine)]);
         try {
-            ExecuteLine(ctx);
+            RunLine(ctx, engine.ScriptLines[static_cast<std::size_t>(engine.CurrentLine)]);
         } catch (const CallsTooDeep&) {
             engine.ErrorCode = Err::NestedTooDeeply;
         }

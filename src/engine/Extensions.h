@@ -4,6 +4,8 @@
 // the first run.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,11 +15,23 @@ namespace kv {
 
 using CommandHandler = void (*)(StatementContext& ctx);
 
+// An @function whose outcome follows from its argument texts alone. Apply
+// fills result (empty at the start) and sets OkFlag as the call in the line
+// would; it returns false, having changed nothing, where only the evaluation
+// in the line gives the same outcome.
+struct PureFunction {
+    bool (*Apply)(std::span<const std::string_view> arguments, std::string& result) = nullptr;
+    std::size_t Arity = 0;
+};
+
 struct EngineExtensions {
     // The handler of a command word (a to z in either case), or nullptr for no command.
     CommandHandler (*FindCommand)(std::string_view word) = nullptr;
     // Evaluates the @function call whose "@" stands at Cursor.
     void (*EvaluateFunction)(StatementContext& ctx) = nullptr;
+    // The pure form of the function a name selects; none (Apply nullptr) for
+    // most functions, and where the extensions have no such lookup.
+    PureFunction (*FindPureFunction)(std::string_view name) = nullptr;
     // A script dialog is showing.
     bool (*DialogShowing)() = nullptr;
     // Sets the named control of the showing dialog; false when none takes a value.

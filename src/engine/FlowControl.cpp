@@ -11,13 +11,6 @@ namespace {
 
 std::int32_t LineCount() { return static_cast<std::int32_t>(Engine().ScriptLines.size()); }
 
-// True unless the parameter holds nothing but characters of code 32 or below.
-bool ConditionHolds(StatementContext& ctx) {
-    const std::string value = NextParameter(ctx);
-    return std::any_of(value.begin(), value.end(),
-                       [](char c) { return static_cast<unsigned char>(c) > 32; });
-}
-
 // ClassifyBlockLine of a line, worked out once per line for the lines as they stand.
 std::optional<BlockWord> BlockWordOf(const ScriptLineList& lines, std::int32_t index) {
     constexpr std::uint8_t None = 3;
@@ -52,6 +45,13 @@ std::int32_t FindBlockPartner(std::int32_t from, bool stopAtElse) {
 
 }  // namespace
 
+bool IsTrue(std::string_view value) {
+    return std::any_of(value.begin(), value.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 32; });
+}
+
+bool ConditionHolds(StatementContext& ctx) { return IsTrue(NextParameter(ctx)); }
+
 std::optional<BlockWord> ClassifyBlockLine(const std::string& line) {
     std::size_t length = line.size();
     std::size_t start = 0;
@@ -68,10 +68,12 @@ std::optional<BlockWord> ClassifyBlockLine(const std::string& line) {
     return EngineWords::Block.Select(std::string_view(line).substr(start, end - start));
 }
 
-void IfCommand(StatementContext& ctx) {
+void IfCommand(StatementContext& ctx) { If(ConditionHolds(ctx)); }
+
+void If(bool holds) {
     EngineState& engine = Engine();
     std::int32_t i = engine.CurrentLine;
-    if (!ConditionHolds(ctx)) {
+    if (!holds) {
         i = FindBlockPartner(engine.CurrentLine, true);
         if (i >= LineCount()) engine.ErrorCode = Err::MissingEndOrElse;
     }
@@ -97,14 +99,7 @@ void RepeatCommand(StatementContext&) {
 }
 
 void UntilCommand(StatementContext& ctx) {
-    EngineState& engine = Engine();
-    if (engine.RepeatDepth <= 0) {
-        engine.ErrorCode = Err::UntilWithoutRepeat;
-    } else if (ConditionHolds(ctx)) {
-        --engine.RepeatDepth;
-    } else {
-        engine.CurrentLine = engine.RepeatStack.at(static_cast<std::size_t>(engine.RepeatDepth));
-    }
+    Until([&] { return ConditionHolds(ctx); });
 }
 
 void JumpToLabel(StatementContext& ctx) {

@@ -3,9 +3,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/EngineState.h"
 #include "engine/EngineWords.h"
+#include "engine/Errors.h"
 
 namespace kv {
 
@@ -15,10 +17,29 @@ using EngineWords::BlockWord;
 // word it starts with, or nothing.
 std::optional<BlockWord> ClassifyBlockLine(const std::string& line);
 
+// A condition holds unless its value has nothing but characters of code 32 or below.
+bool IsTrue(std::string_view value);
+// Reads the parameter at Cursor as a condition.
+bool ConditionHolds(StatementContext& ctx);
+
 void IfCommand(StatementContext& ctx);
+// IF once its condition is known.
+void If(bool holds);
 void ElseCommand(StatementContext& ctx);
 void RepeatCommand(StatementContext& ctx);
 void UntilCommand(StatementContext& ctx);
+// UNTIL, with its condition read only while a REPEAT is open.
+template <typename Condition>
+void Until(Condition holds) {
+    EngineState& engine = Engine();
+    if (engine.RepeatDepth <= 0) {
+        engine.ErrorCode = Err::UntilWithoutRepeat;
+    } else if (holds()) {
+        --engine.RepeatDepth;
+    } else {
+        engine.CurrentLine = engine.RepeatStack.at(static_cast<std::size_t>(engine.RepeatDepth));
+    }
+}
 // GOTO.
 void JumpToLabel(StatementContext& ctx);
 void GosubCommand(StatementContext& ctx);

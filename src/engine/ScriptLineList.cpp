@@ -1,5 +1,7 @@
 #include "engine/ScriptLineList.h"
 
+#include <atomic>
+
 #include "support/Text.h"
 
 namespace kv {
@@ -15,10 +17,16 @@ ScriptLineList& ScriptLineList::operator=(const std::vector<std::string>& lines)
 
 ScriptLineList& ScriptLineList::operator=(std::vector<std::string>&& lines) noexcept {
     lines_ = std::move(lines);
+    generation_ = NextGeneration();
     labels_.clear();
     indexed_ = false;
     classes_.clear();
     return *this;
+}
+
+std::uint64_t ScriptLineList::NextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 // A label line is ":" in column 1 and at least one more character; longer

@@ -30,6 +30,9 @@ public:
     std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
     std::vector<std::string>::const_iterator end() const { return lines_.end(); }
     const std::vector<std::string>& Lines() const { return lines_; }
+    // Tells the lines as they stand from every earlier and later content of
+    // any list: a new number at each construction and replacement, never 0.
+    std::uint64_t Generation() const { return generation_; }
 
     // The first line, from the top, whose ":name" matches the upper-cased
     // label (a to z compared regardless of case); -1 when none does.
@@ -50,7 +53,10 @@ private:
 
     void BuildLabelIndex() const;
 
+    static std::uint64_t NextGeneration();
+
     std::vector<std::string> lines_;
+    std::uint64_t generation_ = NextGeneration();
     mutable std::unordered_map<std::string, std::int32_t> labels_;
     mutable bool indexed_ = false;
     mutable std::vector<std::uint8_t> classes_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/EngineState.h"
+#include "engine/Extensions.h"
 
 namespace kv {
 
@@ -34,6 +35,15 @@ void ProdFunction(StatementContext& ctx, std::string& result);
 void DivFunction(StatementContext& ctx, std::string& result);
 void SuccFunction(StatementContext& ctx, std::string& result);
 void PredFunction(StatementContext& ctx, std::string& result);
+
+// The pure forms of the functions whose outcome their argument texts decide.
+extern const PureFunction PureEqual;
+extern const PureFunction PureSum;
+extern const PureFunction PureDiff;
+extern const PureFunction PureProd;
+extern const PureFunction PureDiv;
+extern const PureFunction PureSucc;
+extern const PureFunction PurePred;
 
 // Real arithmetic and number layout.
 void FaddFunction(StatementContext& ctx, std::string& result);

@@ -58,6 +58,24 @@ FunctionHandler FindFunction(std::string_view name) {
     return FromU.SelectFrom(FromUHandlers, name);
 }
 
+PureFunction FindPureFunction(std::string_view name) {
+    struct Pure {
+        FunctionHandler Handler;
+        const PureFunction& Form;
+    };
+    static const std::array<Pure, 7> pure{{{EqualFunction, PureEqual},
+                                           {SumFunction, PureSum},
+                                           {DiffFunction, PureDiff},
+                                           {ProdFunction, PureProd},
+                                           {DivFunction, PureDiv},
+                                           {SuccFunction, PureSucc},
+                                           {PredFunction, PurePred}}};
+    const FunctionHandler handler = FindFunction(name);
+    for (const Pure& entry : pure)
+        if (entry.Handler == handler) return entry.Form;
+    return {};
+}
+
 std::vector<FunctionName> FunctionNames() {
     std::vector<FunctionName> names;
     AppendNames(UpToC, UpToCHandlers, names);

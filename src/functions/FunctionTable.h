@@ -13,6 +13,9 @@ namespace kv {
 // The handler a name (a to z in either case) selects; nullptr when it selects none.
 FunctionHandler FindFunction(std::string_view name);
 
+// The pure form of the function a name selects, when it has one.
+PureFunction FindPureFunction(std::string_view name);
+
 struct FunctionName {
     std::string_view Name;
     FunctionHandler Handler;

@@ -16,14 +16,24 @@ const std::string True = "1";
 // Characters compare by their codes, a to z upper-cased.
 unsigned char UpperCode(char c) { return static_cast<unsigned char>(UpperAsciiChar(c)); }
 
+void Equal(std::string_view first, std::string_view second, std::string& result) {
+    if (EqualsIgnoringAsciiCase(first, second)) result = True;
+}
+
+bool EqualOfTexts(std::span<const std::string_view> arguments, std::string& result) {
+    Equal(arguments[0], arguments[1], result);
+    return true;
+}
+
 }  // namespace
+
+const PureFunction PureEqual{EqualOfTexts, 2};
 
 void EqualFunction(StatementContext& ctx, std::string& result) {
     // The first argument is kept: reading the second changes the line.
     const std::string first = NextArgument(ctx);
     std::string scratch;
-    const std::string_view second = NextArgumentView(ctx, scratch);
-    if (EqualsIgnoringAsciiCase(first, second)) result = True;
+    Equal(first, NextArgumentView(ctx, scratch), result);
 }
 
 void GreaterFunction(StatementContext& ctx, std::string& result) {

@@ -5,6 +5,7 @@
 #include "dialogs/DialogWindow.h"
 #include "engine/Extensions.h"
 #include "functions/Evaluator.h"
+#include "functions/FunctionTable.h"
 #include "language/CommandTable.h"
 
 namespace kv {
@@ -16,6 +17,7 @@ bool DialogShowing() { return Dialog().DialogShowing; }
 const EngineExtensions Language{
     .FindCommand = FindCommand,
     .EvaluateFunction = EvaluateFunction,
+    .FindPureFunction = FindPureFunction,
     .DialogShowing = DialogShowing,
     .SetControlValue = SetControlValue,
     .ResetDialogForRun = ResetDialogForRun,

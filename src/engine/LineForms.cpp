@@ -1,0 +1,156 @@
+#include "engine/LineForms.h"
+
+#include <limits>
+#include <optional>
+
+#include "engine/FlowControl.h"
+#include "engine/LineShape.h"
+#include "support/Text.h"
+
+namespace kv {
+
+namespace {
+
+// The text of a line, read by 1-based position; NoChar outside it.
+class LineText {
+public:
+    explicit LineText(std::string_view line) : line_(line), length_(static_cast<std::int32_t>(line.size())) {}
+    int At(std::int32_t pos) const {
+        if (pos < 1 || pos > length_) return NoChar;
+        return static_cast<unsigned char>(line_[static_cast<std::size_t>(pos - 1)]);
+    }
+    std::int32_t Length() const { return length_; }
+    std::string_view View() const { return line_; }
+    // The variable a reference at pos names ("%" and its name character); 0 for none.
+    int ReferencedSlot(std::int32_t pos) const {
+        const int name = At(pos + 1);
+        return At(pos) != '%' || name == NoChar ? 0 : VariableSlot(UpperAsciiChar(static_cast<char>(name)));
+    }
+
+private:
+    std::string_view line_;
+    std::int32_t length_;
+};
+
+Operand Stretch(std::int32_t from, std::int32_t to) {
+    return {0, static_cast<std::uint32_t>(from - 1), static_cast<std::uint32_t>(to - from)};
+}
+
+// Characters that make a parameter more than plain text: a quoted stretch, a
+// variable reference, a call.
+bool IsActive(int c) { return c == '"' || c == '%' || c == '@'; }
+
+// The plain text from pos to the parameter's comma or the line's end; none
+// when anything in it would be evaluated.
+std::optional<Operand> PlainRest(const LineText& line, std::int32_t pos) {
+    std::int32_t end = pos;
+    for (; end <= line.Length() && line.At(end) != ','; ++end)
+        if (IsActive(line.At(end))) return std::nullopt;
+    return Stretch(pos, end);
+}
+
+// Reads one argument as the call's own reading would, from the "(" or ","
+// before it at pos; the position of the "," or ")" it ends on.
+std::optional<std::int32_t> ReadArgument(const LineText& line, std::int32_t pos, Operand& argument) {
+    if (line.At(pos) != ')') ++pos;
+    while (pos < line.Length() && line.At(pos) == ' ') ++pos;
+    const int c = line.At(pos);
+    if (pos >= line.Length() || c == ',' || c == ')') {
+        argument = Stretch(pos, pos);
+    } else if (c == '%') {
+        argument.Slot = static_cast<std::uint8_t>(line.ReferencedSlot(pos));
+        if (argument.Slot == 0) return std::nullopt;
+        pos += 2;
+    } else {
+        const std::int32_t from = pos;
+        while (pos <= line.Length() && !IsActive(line.At(pos)) && line.At(pos) != ',' &&
+               line.At(pos) != ')')
+            ++pos;
+        argument = Stretch(from, pos);
+    }
+    return pos;
+}
+
+// The call whose "@" stands at pos, when it is one of a pure function with
+// all its arguments, each plain text or one variable; the position of its ")".
+std::optional<std::int32_t> ReadCall(const LineText& line, std::int32_t pos, ValueForm& value) {
+    // The character after "@" always belongs to the name.
+    std::int32_t open = pos + 1;
+    do ++open;
+    while (line.At(open) != '(' && open < line.Length());
+    if (open >= line.Length()) return std::nullopt;
+    const auto findPure = Extensions().FindPureFunction;
+    if (!findPure) return std::nullopt;
+    value.Call = findPure(line.View().substr(static_cast<std::size_t>(pos),
+                                             static_cast<std::size_t>(open - pos - 1)));
+    if (!value.Call.Apply || value.Call.Arity < 1 || value.Call.Arity > value.Arguments.size())
+        return std::nullopt;
+    std::optional<std::int32_t> at = open;
+    for (std::size_t k = 0; k < value.Call.Arity; ++k) {
+        at = ReadArgument(line, *at, value.Arguments[k]);
+        const int expected = k + 1 == value.Call.Arity ? ')' : ',';
+        if (!at || line.At(*at) != expected) return std::nullopt;
+    }
+    return at;
+}
+
+// The parameter whose first character stands at pos; false when it has none
+// of the forms' shapes.
+bool ReadValue(const LineText& line, std::int32_t pos, ValueForm& value) {
+    std::int32_t rest = pos;
+    if (line.At(pos) == '%') {
+        value.Head = ValueHead::Variable;
+        value.Slot = static_cast<std::uint8_t>(line.ReferencedSlot(pos));
+        if (value.Slot == 0) return false;
+        rest = pos + 2;
+    } else if (line.At(pos) == '@') {
+        value.Head = ValueHead::Call;
+        const std::optional<std::int32_t> close = ReadCall(line, pos, value);
+        if (!close) return false;
+        rest = *close + 1;
+    } else {
+        value.Head = ValueHead::Text;
+    }
+    const std::optional<Operand> plain = PlainRest(line, rest);
+    if (!plain) return false;
+    value.Rest = *plain;
+    return true;
+}
+
+}  // namespace
+
+void CompileLine(std::string_view text, CommandHandler (*findCommand)(std::string_view),
+                 LineForm& form) {
+    form.Kind = FormKind::General;
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return;
+    const LineText line(text);
+    const std::optional<CommandWord> word = FindCommandWord(text);
+    if (!word) {
+        form.Kind = FormKind::Nothing;
+        return;
+    }
+    const std::string_view command = text.substr(static_cast<std::size_t>(word->Start - 1),
+                                                  static_cast<std::size_t>(word->End - word->Start));
+    FormKind kind;
+    std::int32_t start;
+    if (command[0] == '%') {
+        const int slot = AssignmentSlot(command);
+        const std::optional<std::int32_t> value = FindAssignedValue(text, word->End);
+        if (slot == 0 || !value) return;
+        kind = FormKind::Assignment;
+        form.Target = static_cast<std::uint8_t>(slot);
+        start = form.ReadFrom = *value;
+    } else {
+        const CommandHandler handler = findCommand(command);
+        if (handler != IfCommand && handler != UntilCommand) return;
+        kind = handler == IfCommand ? FormKind::If : FormKind::Until;
+        form.ReadFrom = word->End;
+        // The condition's blanks are skipped up to the line's last character.
+        start = word->End;
+        if (start <= line.Length())
+            while (line.At(start) == ' ' && start < line.Length()) ++start;
+    }
+    if (ReadValue(line, start, form.Value)) form.Kind = kind;
+}
+
+}  // namespace kv
