@@ -198,6 +198,23 @@ TEST_F(WindowCommandTest, MessageToAMissingWindowIsNotSent) {
     EXPECT_TRUE(host.sentMessages.empty());
 }
 
+// A script's number is no address: messages whose parameters are addresses
+// are refused, after the 16-bit cut too.
+TEST_F(WindowCommandTest, MessagesThatCarryAnAddressAreNotSent) {
+    for (const char* line : {"WINDOW MESSAGE,My App,12,0,1000", "WINDOW MESSAGE,My App,13,255,4096",
+                             "WINDOW MESSAGE,My App,74", "WINDOW MESSAGE,#SciCalc,$180,0,1",
+                             "WINDOW MESSAGE,My App,65548", "WINDOW MESSAGE,BROADCAST,$4A"}) {
+        Engine().OkFlag = true;
+        EXPECT_EQ(Run({line}).Code, 0) << line;
+        EXPECT_FALSE(Engine().OkFlag) << line;
+    }
+    EXPECT_TRUE(host.sentMessages.empty());
+    // The window is looked for first: a missing one still leaves OkFlag alone.
+    Engine().OkFlag = true;
+    EXPECT_EQ(Run({"WINDOW MESSAGE,Nowhere,12"}).Code, 0);
+    EXPECT_TRUE(Engine().OkFlag);
+}
+
 // --- SEND ---
 
 class SendKeysTest : public WindowCommandTest {
@@ -239,6 +256,20 @@ TEST_F(SendKeysTest, EachByteGoesToTheWindowFocusedAtTheTime) {
     EXPECT_EQ(host.inputLog, (std::vector<std::string>{"attach 7",
                                                        "post 5 0102 00000078 00680001",
                                                        "post 6 0102 00000079 00690001",
+                                                       "detach 7"}));
+}
+
+TEST_F(SendKeysTest, StopEndsTheTypingAndReleasesWhatIsDown) {
+    // Stop arrives during the pause after the second byte.
+    host.onPump = [&] { if (host.inputLog.size() >= 5) Engine().StopRequested = true; };
+    Run({"WINDOW SEND,My App,@SHIFT(x)yz"});
+    EXPECT_EQ(host.inputLog, (std::vector<std::string>{"attach 7",
+                                                       "key 16 down",
+                                                       "post 5 0100 00000010 00200001",
+                                                       "post 5 0100 00000058 00680001",
+                                                       "post 5 0101 00000058 c0680001",
+                                                       "key 16 up",
+                                                       "post 5 0101 00000010 c0200001",
                                                        "detach 7"}));
 }
 

@@ -306,5 +306,48 @@ TEST(WindowCommandOwnWindow, SendTypesIntoOwnEdit) {
     Engine().FinishHandler = nullptr;
 }
 
+// A window whose thread has stopped taking messages: CLOSE and MESSAGE give it
+// up instead of holding the script (and a debug run's environment) for good.
+TEST(WindowCommandHungTarget, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnswer) {
+    Win32Host host;
+    SetHost(host);
+    InstallLanguage();
+    std::int32_t code = -1;
+    Engine().FinishHandler = [&](bool, std::int32_t, std::int32_t c) { code = c; };
+    PrepareRun("");
+    struct Hung {
+        HANDLE Ready = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        HANDLE Release = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        HWND Window = nullptr;
+    } hung;
+    HANDLE thread = ::CreateThread(
+        nullptr, 0,
+        [](void* data) -> DWORD {
+            auto& h = *static_cast<Hung*>(data);
+            h.Window = ::CreateWindowExA(0, "STATIC", "Kestovane hung probe", WS_OVERLAPPEDWINDOW,
+                                         10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr);
+            ::SetEvent(h.Ready);
+            ::WaitForSingleObject(h.Release, INFINITE);   // takes no messages meanwhile
+            ::DestroyWindow(h.Window);
+            return 0;
+        },
+        &hung, 0, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(hung.Ready, 10000), WAIT_OBJECT_0);
+    ::Sleep(5500);   // the system counts a thread as hung after 5 s without taking messages
+
+    const DWORD start = ::GetTickCount();
+    RunScript({"WINDOW CLOSE,Kestovane hung probe", "WINDOW MESSAGE,Kestovane hung probe,$400",
+               "WINDOW MESSAGE,BROADCAST,$400"});
+    const DWORD spent = ::GetTickCount() - start;
+    EXPECT_EQ(code, 0);
+    EXPECT_LT(spent, 10000u) << "the lines waited for the hung window";
+    EXPECT_TRUE(::IsWindow(hung.Window));
+
+    ::SetEvent(hung.Release);
+    ::WaitForSingleObject(thread, 10000);
+    for (HANDLE handle : {thread, hung.Ready, hung.Release}) ::CloseHandle(handle);
+    Engine().FinishHandler = nullptr;
+}
+
 }  // namespace
 }  // namespace kv
