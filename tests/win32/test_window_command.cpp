@@ -306,6 +306,22 @@ TEST(WindowCommandOwnWindow, SendTypesIntoOwnEdit) {
     Engine().FinishHandler = nullptr;
 }
 
+struct HungWindow {
+    HANDLE Ready = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE Release = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HWND Window = nullptr;
+};
+
+DWORD WINAPI HungWindowThread(void* data) {
+    auto& hung = *static_cast<HungWindow*>(data);
+    hung.Window = ::CreateWindowExA(0, "STATIC", "Kestovane hung probe", WS_OVERLAPPEDWINDOW, 10,
+                                    10, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ::SetEvent(hung.Ready);
+    ::WaitForSingleObject(hung.Release, INFINITE);   // takes no messages meanwhile
+    ::DestroyWindow(hung.Window);
+    return 0;
+}
+
 // A window whose thread has stopped taking messages: CLOSE and MESSAGE give it
 // up instead of holding the script (and a debug run's environment) for good.
 TEST(WindowCommandHungTarget, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnswer) {
@@ -315,23 +331,8 @@ TEST(WindowCommandHungTarget, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnswe
     std::int32_t code = -1;
     Engine().FinishHandler = [&](bool, std::int32_t, std::int32_t c) { code = c; };
     PrepareRun("");
-    struct Hung {
-        HANDLE Ready = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        HANDLE Release = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        HWND Window = nullptr;
-    } hung;
-    HANDLE thread = ::CreateThread(
-        nullptr, 0,
-        [](void* data) -> DWORD {
-            auto& h = *static_cast<Hung*>(data);
-            h.Window = ::CreateWindowExA(0, "STATIC", "Kestovane hung probe", WS_OVERLAPPEDWINDOW,
-                                         10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr);
-            ::SetEvent(h.Ready);
-            ::WaitForSingleObject(h.Release, INFINITE);   // takes no messages meanwhile
-            ::DestroyWindow(h.Window);
-            return 0;
-        },
-        &hung, 0, nullptr);
+    HungWindow hung;
+    HANDLE thread = ::CreateThread(nullptr, 0, HungWindowThread, &hung, 0, nullptr);
     ASSERT_EQ(::WaitForSingleObject(hung.Ready, 10000), WAIT_OBJECT_0);
     ::Sleep(5500);   // the system counts a thread as hung after 5 s without taking messages
 

@@ -28,6 +28,11 @@ void SendAndWait(HWND window, std::uint32_t message, std::uint32_t first, std::i
                           &answer);
 }
 
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
 int ShowCommand(WindowShow show) {
     switch (show) {
         case WindowShow::Restore: return SW_RESTORE;
@@ -86,12 +91,7 @@ void Win32Host::BroadcastWindowMessage(std::uint32_t message, std::uint32_t firs
     // One by one rather than HWND_BROADCAST, whose wait is per window: a few
     // slow windows would hold the script for long.
     std::vector<HWND> windows;
-    ::EnumWindows(
-        [](HWND window, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
     const DWORD start = ::GetTickCount();
     for (HWND window : windows) {
         const DWORD spent = ::GetTickCount() - start;
