@@ -282,15 +282,24 @@ TEST_F(WindowCommandTest, SendOfEveryByteEnds) {
     EXPECT_FALSE(::IsWindow(window));
 }
 
+// WINDOW lines against windows of the test process itself.
+class WindowCommandInProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetHost(host);
+        InstallLanguage();
+        Engine().FinishHandler = [this](bool, std::int32_t, std::int32_t c) { code = c; };
+        PrepareRun("");
+    }
+    void TearDown() override { Engine().FinishHandler = nullptr; }
+
+    Win32Host host;
+    std::int32_t code = -1;
+};
+
 // The script's own windows need no attaching: the keys arrive through the
 // pauses' message pump.
-TEST(WindowCommandOwnWindow, SendTypesIntoOwnEdit) {
-    Win32Host host;
-    SetHost(host);
-    InstallLanguage();
-    std::int32_t code = -1;
-    Engine().FinishHandler = [&](bool, std::int32_t, std::int32_t c) { code = c; };
-    PrepareRun("");
+TEST_F(WindowCommandInProcess, SendTypesIntoOwnEdit) {
     HWND frame = ::CreateWindowExA(0, "STATIC", "Kestovane own window", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                    10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr);
     HWND edit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 150, 30, frame,
@@ -303,7 +312,6 @@ TEST(WindowCommandOwnWindow, SendTypesIntoOwnEdit) {
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_STREQ(text, "hi");
     ::DestroyWindow(frame);
-    Engine().FinishHandler = nullptr;
 }
 
 struct HungWindow {
@@ -324,13 +332,7 @@ DWORD WINAPI HungWindowThread(void* data) {
 
 // A window whose thread has stopped taking messages: CLOSE and MESSAGE give it
 // up instead of holding the script (and a debug run's environment) for good.
-TEST(WindowCommandHungTarget, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnswer) {
-    Win32Host host;
-    SetHost(host);
-    InstallLanguage();
-    std::int32_t code = -1;
-    Engine().FinishHandler = [&](bool, std::int32_t, std::int32_t c) { code = c; };
-    PrepareRun("");
+TEST_F(WindowCommandInProcess, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnswer) {
     HungWindow hung;
     HANDLE thread = ::CreateThread(nullptr, 0, HungWindowThread, &hung, 0, nullptr);
     ASSERT_EQ(::WaitForSingleObject(hung.Ready, 10000), WAIT_OBJECT_0);
@@ -347,7 +349,6 @@ TEST(WindowCommandHungTarget, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnswe
     ::SetEvent(hung.Release);
     ::WaitForSingleObject(thread, 10000);
     for (HANDLE handle : {thread, hung.Ready, hung.Release}) ::CloseHandle(handle);
-    Engine().FinishHandler = nullptr;
 }
 
 }  // namespace
