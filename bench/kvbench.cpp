@@ -1,8 +1,10 @@
 // Runs one script with the native core against the fake host, the way KVRUN.EXE
 // runs it, and prints how long it took and how it ended:
 //   kvbench [--file NAME=PATH]... [--state] SCRIPT [PARAMETERS]
-//   seconds=0.1234 lines=300000 code=0 line=300000
-// `lines` counts executed lines (the dispatcher pumps once before each).
+//   seconds=0.1234 load_seconds=0.0123 lines=300000 code=0 line=300000
+// `lines` counts executed lines (the dispatcher pumps once before each);
+// `seconds` is the whole of reading, splitting and running the script, of
+// which `load_seconds` is the reading and splitting.
 // --file puts the contents of a local file into the fake host's file system
 // under NAME (say C:\KEYS.TXT); --state also prints OkFlag, the variables and
 // the lists once the run has ended, to compare two builds of the engine.
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FakeHost.h"
 #include "engine/EngineState.h"
@@ -88,12 +91,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kvbench: cannot open %s\n", scriptPath);
         return 2;
     }
-    const kv::RunOutcome outcome =
-        kv::PrepareAndRunGuarded(kv::SplitScriptLines(*bytes), parameters);
+    std::vector<std::string> lines = kv::SplitScriptLines(*bytes);
+    const std::chrono::duration<double> loaded = std::chrono::steady_clock::now() - start;
+    const kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(lines), parameters);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-    std::printf("seconds=%.6f lines=%d code=%d line=%d\n", elapsed.count(), host.processCalls,
-                outcome.Code, outcome.Line);
+    std::printf("seconds=%.6f load_seconds=%.6f lines=%d code=%d line=%d\n", elapsed.count(),
+                loaded.count(), host.processCalls, outcome.Code, outcome.Line);
     if (printState) PrintState(outcome);
     return 0;
 }

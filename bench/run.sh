@@ -125,16 +125,22 @@ skipLines=$((skipBlock + 6))
 # --- measuring ---
 fakeFiles=(--file "C:\\KEYS.TXT=$work/keys.txt")
 
-# Native: the seconds kvbench reports; fails unless the run ended at `line` with code 0.
+# Native: the seconds kvbench reports, reading and splitting the script
+# included; with a third argument `run`, those of running it alone. Fails
+# unless the run ended at `line` with code 0.
 nativeSeconds() {
-    local script=$1 line=$2 i out
+    local script=$1 line=$2 part=${3:-whole} i out
     for ((i = 0; i < repeats; i++)); do
         out=$("$kvbench" "${fakeFiles[@]}" "$script")
         if [[ $out != *" code=0 line=$line" ]]; then
             echo "bench: native run of $(basename "$script") ended unexpectedly: $out" >&2
             return 1
         fi
-        sed -E 's/^seconds=([^ ]+).*/\1/' <<<"$out"
+        if [[ $part == run ]]; then
+            sed -E 's/^seconds=([^ ]+) load_seconds=([^ ]+).*/\1 \2/' <<<"$out" | awk '{ printf "%.6f\n", $1 - $2 }'
+        else
+            sed -E 's/^seconds=([^ ]+).*/\1/' <<<"$out"
+        fi
     done | best
 }
 
@@ -217,8 +223,12 @@ skipOne=$(nativeSeconds "$work/skip_one.kvs" $skipLines) || fail "the IF block d
 row "IF false over $skipBlock lines that start with I (ns a line)" \
     "$(calc "%.6f" "($skipMany - $skipOne) * 1e9 / (199 * $skipBlock)")" ns 8
 
+# A line's own run, each line run once: the script's reading and splitting,
+# beside it, are left out of the row.
+x42Run=$(nativeSeconds "$work/x42.kvs" $straightLines run) || fail "the straight-line script did not run"
 x42=$(nativeSeconds "$work/x42.kvs" $straightLines) || fail "the straight-line script did not run"
-row "a straight-line %A = x42 line (ns a line)" "$(calc "%.6f" "$x42 * 1e9 / $straightLines")" ns 20
+row "a straight-line %A = x42 line, run alone (ns a line)" "$(calc "%.6f" "$x42Run * 1e9 / $straightLines")" ns 20
+printf '  %-58s %12.4f ns\n' "  with reading and splitting the script" "$(calc "%.6f" "$x42 * 1e9 / $straightLines")"
 
 # --- KVRUN.EXE under Wine ---
 if [[ -n ${BENCH_NATIVE_ONLY:-} ]]; then

@@ -163,7 +163,7 @@ void ExecuteScript() {
         ++engine.CurrentLine;
         engine.ScriptEnded = engine.ScriptEnded ||
                              static_cast<std::size_t>(engine.CurrentLine) >= lineCount ||
-                             ErrorSet();
+                             engine.ErrorCode != 0;
         if (engine.ScriptEnded || engine.StepMode || ctx.BreakHit || engine.StopRequested) break;
     }
     if (engine.StopRequested) engine.ErrorCode = Err::Stopped;

@@ -1,5 +1,6 @@
 #include "engine/LineForms.h"
 
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -40,13 +41,24 @@ Operand Stretch(std::int32_t from, std::int32_t to) {
 // variable reference, a call.
 bool IsActive(int c) { return c == '"' || c == '%' || c == '@'; }
 
-// The plain text from pos to the parameter's comma or the line's end; none
-// when anything in it would be evaluated.
-std::optional<Operand> PlainRest(const LineText& line, std::int32_t pos) {
-    std::int32_t end = pos;
-    for (; end <= line.Length() && line.At(end) != ','; ++end)
-        if (IsActive(line.At(end))) return std::nullopt;
-    return Stretch(pos, end);
+// The bytes that end a plain stretch: the active characters and the comma.
+constexpr std::array<bool, 256> EndsPlain = [] {
+    std::array<bool, 256> ends{};
+    for (unsigned char c : {'"', '%', '@', ','}) ends[c] = true;
+    return ends;
+}();
+
+// The plain text from pos (at most one past the line's end) to the
+// parameter's comma or the line's end, into rest; false when anything in it
+// would be evaluated. (An optional Operand, built in parts and read whole,
+// would stall the store it is read from.)
+bool PlainRest(const LineText& line, std::int32_t pos, Operand& rest) {
+    const std::string_view text = line.View();
+    std::size_t end = static_cast<std::size_t>(pos - 1);
+    while (end < text.size() && !EndsPlain[static_cast<unsigned char>(text[end])]) ++end;
+    if (end < text.size() && text[end] != ',') return false;
+    rest = Stretch(pos, static_cast<std::int32_t>(end + 1));
+    return true;
 }
 
 // Reads one argument as the call's own reading would, from the "(" or ","
@@ -111,10 +123,7 @@ bool ReadValue(const LineText& line, std::int32_t pos, ValueForm& value) {
     } else {
         value.Head = ValueHead::Text;
     }
-    const std::optional<Operand> plain = PlainRest(line, rest);
-    if (!plain) return false;
-    value.Rest = *plain;
-    return true;
+    return PlainRest(line, rest, value.Rest);
 }
 
 }  // namespace

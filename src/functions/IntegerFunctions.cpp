@@ -40,7 +40,7 @@ void Finish(std::optional<std::int64_t> value, std::string& result) {
         Engine().OkFlag = false;
         return;
     }
-    result = NumberToText(static_cast<std::int32_t>(*value));
+    AssignNumberText(static_cast<std::int32_t>(*value), result);
 }
 
 template <Unary Op>

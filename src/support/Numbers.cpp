@@ -16,9 +16,15 @@ int HexDigit(char c) {
 }  // namespace
 
 std::string NumberToText(std::int32_t value) {
+    std::string text;
+    AssignNumberText(value, text);
+    return text;
+}
+
+void AssignNumberText(std::int32_t value, std::string& text) {
     char buffer[16];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    text.assign(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 bool ParseInteger(std::string_view text, std::int32_t& value) {
@@ -41,9 +47,10 @@ bool ParseInteger(std::string_view text, std::int32_t& value) {
     if (i == text.size()) return false;
     std::int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c < '0' || c > '9') return false;
-        magnitude = magnitude * 10 + (c - '0');
+        // One unsigned comparison tells a digit.
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
         if (magnitude > 2147483648LL) return false;
     }
     std::int64_t signedValue = negative ? -magnitude : magnitude;

@@ -10,6 +10,8 @@ namespace kv {
 constexpr std::int32_t NotANumber = -32767;
 
 std::string NumberToText(std::int32_t value);
+// NumberToText into text, whose storage is kept.
+void AssignNumberText(std::int32_t value, std::string& text);
 // 0 for the empty text, the value of an integer text, NotANumber otherwise.
 std::int32_t TextToNumber(std::string_view text);
 // The strict integer reading: decimal with optional sign, or "$" and 1..8 hex
