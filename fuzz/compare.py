@@ -9,6 +9,7 @@ behaviour is checked by building kvbench before and after it:
 Prints the first scripts that differ (kept in build/compare/) and exits 1."""
 import os
 import random
+import re
 import subprocess
 import sys
 
@@ -73,8 +74,9 @@ def run(kvbench, path):
         out = subprocess.run([kvbench, "--state", path], capture_output=True, timeout=10).stdout
     except subprocess.TimeoutExpired:
         return b"timeout"
-    # The first line holds the time, which differs between any two runs.
-    return out.split(b"\n", 1)[1] if b"\n" in out else out
+    # The times differ between any two runs; the lines run, the code and the
+    # line of the end are compared with the rest.
+    return re.sub(rb"^seconds=\S+ (load_seconds=\S+ )?", b"", out)
 
 
 def main():
