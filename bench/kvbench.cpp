@@ -14,12 +14,10 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "FakeHost.h"
 #include "engine/EngineState.h"
 #include "engine/RunOutcome.h"
-#include "engine/ScriptText.h"
 #include "language/Language.h"
 
 namespace {
@@ -86,12 +84,12 @@ int main(int argc, char** argv) {
 
     // Reading and splitting count, as they do for KVRUN.EXE.
     const auto start = std::chrono::steady_clock::now();
-    const std::optional<std::string> bytes = ReadLocalFile(scriptPath);
+    std::optional<std::string> bytes = ReadLocalFile(scriptPath);
     if (!bytes) {
         std::fprintf(stderr, "kvbench: cannot open %s\n", scriptPath);
         return 2;
     }
-    std::vector<std::string> lines = kv::SplitScriptLines(*bytes);
+    kv::ScriptLineList lines = kv::ScriptLineList::FromText(std::move(*bytes));
     const std::chrono::duration<double> loaded = std::chrono::steady_clock::now() - start;
     const kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(lines), parameters);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

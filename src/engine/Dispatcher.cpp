@@ -90,7 +90,7 @@ bool EvaluateHead(const ValueForm& value, std::string_view line, std::string& re
 }
 
 // The truth of a condition form; reads the line when the form cannot tell.
-bool ConditionOf(StatementContext& ctx, const LineForm& form, const std::string& line) {
+bool ConditionOf(StatementContext& ctx, const LineForm& form, std::string_view line) {
     const std::string_view rest = TextOf(form.Value.Rest, line);
     if (form.Value.Head == ValueHead::Text) return IsTrue(rest);
     std::string head;
@@ -100,7 +100,7 @@ bool ConditionOf(StatementContext& ctx, const LineForm& form, const std::string&
     return ConditionHolds(ctx);
 }
 
-void Assign(StatementContext& ctx, const LineForm& form, const std::string& line) {
+void Assign(StatementContext& ctx, const LineForm& form, std::string_view line) {
     std::string& variable = Engine().Variables[form.Target];
     const std::string_view rest = TextOf(form.Value.Rest, line);
     if (form.Value.Head == ValueHead::Text) {
@@ -118,7 +118,7 @@ void Assign(StatementContext& ctx, const LineForm& form, const std::string& line
     AssignParameterTo(ctx, form.Target);
 }
 
-void RunLine(StatementContext& ctx, const std::string& line) {
+void RunLine(StatementContext& ctx, std::string_view line) {
     const EngineState& engine = Engine();
     const LineForm& form =
         lineForms.Find(engine.ScriptLines, static_cast<std::size_t>(engine.CurrentLine),

@@ -14,7 +14,7 @@ std::int32_t LineCount() { return static_cast<std::int32_t>(Engine().ScriptLines
 // ClassifyBlockLine of a line, worked out once per line for the lines as they stand.
 std::optional<BlockWord> BlockWordOf(const ScriptLineList& lines, std::int32_t index) {
     constexpr std::uint8_t None = 3;
-    const std::uint8_t word = lines.Classified(static_cast<std::size_t>(index), [](const std::string& line) {
+    const std::uint8_t word = lines.Classified(static_cast<std::size_t>(index), [](std::string_view line) {
         const std::optional<BlockWord> kind = ClassifyBlockLine(line);
         return kind ? static_cast<std::uint8_t>(*kind) : None;
     });
@@ -52,7 +52,7 @@ bool IsTrue(std::string_view value) {
 
 bool ConditionHolds(StatementContext& ctx) { return IsTrue(NextParameter(ctx)); }
 
-std::optional<BlockWord> ClassifyBlockLine(const std::string& line) {
+std::optional<BlockWord> ClassifyBlockLine(std::string_view line) {
     std::size_t length = line.size();
     std::size_t start = 0;
     while (start < length && line[start] == ' ' && start + 1 < length) ++start;
@@ -65,7 +65,7 @@ std::optional<BlockWord> ClassifyBlockLine(const std::string& line) {
     std::size_t end = start;
     while (end < length && line[end] != ' ' && end - start <= longest) ++end;
     if (end - start > longest) return std::nullopt;
-    return EngineWords::Block.Select(std::string_view(line).substr(start, end - start));
+    return EngineWords::Block.Select(line.substr(start, end - start));
 }
 
 void IfCommand(StatementContext& ctx) { If(ConditionHolds(ctx)); }

@@ -15,7 +15,7 @@ using EngineWords::BlockWord;
 
 // How a line counts while IF and ELSE scan for their partners: the block
 // word it starts with, or nothing.
-std::optional<BlockWord> ClassifyBlockLine(const std::string& line);
+std::optional<BlockWord> ClassifyBlockLine(std::string_view line);
 
 // A condition holds unless its value has nothing but characters of code 32 or below.
 bool IsTrue(std::string_view value);

@@ -17,11 +17,6 @@ std::optional<FinishReport> RunScript(const std::vector<std::string>& lines) {
     return RunLoadedScript();
 }
 
-std::optional<FinishReport> RunScript(std::vector<std::string>&& lines) {
-    Engine().ScriptLines = std::move(lines);
-    return RunLoadedScript();
-}
-
 std::optional<FinishReport> RunLoadedScript() {
     EngineState& engine = Engine();
     if (engine.ScriptLines.empty()) return std::nullopt;

@@ -12,7 +12,7 @@ namespace kv {
 
 namespace {
 
-std::int32_t CheckedLength(const std::string& text) {
+std::int32_t CheckedLength(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw RangeError("Line too long");
     return static_cast<std::int32_t>(text.size());
@@ -20,7 +20,7 @@ std::int32_t CheckedLength(const std::string& text) {
 
 }  // namespace
 
-void LoadLine(StatementContext& ctx, const std::string& text) {
+void LoadLine(StatementContext& ctx, std::string_view text) {
     ctx.LineText = text;
     ctx.LineLength = CheckedLength(ctx.LineText);
 }

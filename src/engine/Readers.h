@@ -52,7 +52,7 @@ using FourNumbers = std::array<std::int32_t, 5>;
 void ReadFourNumbers(StatementContext& ctx, FourNumbers& numbers);
 
 // Makes text the working line; the cursor is left to the caller.
-void LoadLine(StatementContext& ctx, const std::string& text);
+void LoadLine(StatementContext& ctx, std::string_view text);
 
 // Replaces count characters of LineText at 1-based position pos by text and
 // keeps LineLength in step. The text must not lie within LineText.

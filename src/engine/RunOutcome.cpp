@@ -27,7 +27,7 @@ RunOutcome Guarded(Run run) {
     const ScriptLineList& lines = Engine().ScriptLines;
     const std::int32_t executing = outcome.ExecutingLine();
     if (executing >= 0 && static_cast<std::size_t>(executing) < lines.size())
-        outcome.LineText = lines[static_cast<std::size_t>(executing)];
+        outcome.LineText = std::string(lines[static_cast<std::size_t>(executing)]);
     return outcome;
 }
 
@@ -46,7 +46,7 @@ RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
     });
 }
 
-RunOutcome PrepareAndRunGuarded(std::vector<std::string>&& lines, const std::string& commandLine) {
+RunOutcome PrepareAndRunGuarded(ScriptLineList&& lines, const std::string& commandLine) {
     Engine().ScriptLines = std::move(lines);
     return Guarded([&] {
         PrepareRun(commandLine);

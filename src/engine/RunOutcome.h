@@ -33,6 +33,6 @@ RunOutcome RunGuarded(const std::vector<std::string>& lines);
 // the lines over, so that a large script is held once.
 RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
                                 const std::string& commandLine);
-RunOutcome PrepareAndRunGuarded(std::vector<std::string>&& lines, const std::string& commandLine);
+RunOutcome PrepareAndRunGuarded(ScriptLineList&& lines, const std::string& commandLine);
 
 }  // namespace kv

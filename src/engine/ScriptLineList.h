@@ -14,22 +14,31 @@ constexpr std::size_t MaxLabelLength = 127;
 
 // The lines are read-only once set; replacing them is the only change, and it
 // drops the label index, which the next search builds again from the lines.
+// They are held as one text with the place of each line in it, so that a
+// script read from a file keeps its bytes as they came, without a string for
+// each line; up to 4 GiB of text.
 class ScriptLineList {
 public:
     ScriptLineList() = default;
-    ScriptLineList(const ScriptLineList& other) : lines_(other.lines_) {}
-    ScriptLineList(ScriptLineList&& other) noexcept : lines_(std::move(other.lines_)) {}
-    ScriptLineList& operator=(const ScriptLineList& other) { return *this = other.lines_; }
+    ScriptLineList(const std::vector<std::string>& lines) { *this = lines; }
+    ScriptLineList(const ScriptLineList& other) : text_(other.text_), spans_(other.spans_) {}
+    ScriptLineList(ScriptLineList&& other) noexcept
+        : text_(std::move(other.text_)), spans_(std::move(other.spans_)) {}
+    ScriptLineList& operator=(const ScriptLineList& other);
     ScriptLineList& operator=(ScriptLineList&& other) noexcept;
+    // Each string is one line, whatever it holds.
     ScriptLineList& operator=(const std::vector<std::string>& lines);
-    ScriptLineList& operator=(std::vector<std::string>&& lines) noexcept;
 
-    std::size_t size() const { return lines_.size(); }
-    bool empty() const { return lines_.empty(); }
-    const std::string& operator[](std::size_t index) const { return lines_[index]; }
-    std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
-    std::vector<std::string>::const_iterator end() const { return lines_.end(); }
-    const std::vector<std::string>& Lines() const { return lines_; }
+    // A script's text, split at CR, LF or CR LF (a final line break adds no
+    // empty line), as SplitScriptLines splits it.
+    static ScriptLineList FromText(std::string text);
+
+    std::size_t size() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
+    std::string_view operator[](std::size_t index) const {
+        const Span span = spans_[index];
+        return std::string_view(text_).substr(span.Begin, span.Length);
+    }
     // Tells the lines as they stand from every earlier and later content of
     // any list: a new number at each construction and replacement, never 0.
     std::uint64_t Generation() const { return generation_; }
@@ -42,20 +51,26 @@ public:
     // the line at index, worked out once for the lines as they stand.
     template <typename Classify>
     std::uint8_t Classified(std::size_t index, Classify classify) const {
-        if (classes_.size() != lines_.size()) classes_.assign(lines_.size(), Unclassified);
+        if (classes_.size() != spans_.size()) classes_.assign(spans_.size(), Unclassified);
         std::uint8_t& known = classes_[index];
-        if (known == Unclassified) known = classify(lines_[index]);
+        if (known == Unclassified) known = classify((*this)[index]);
         return known;
     }
 
 private:
     static constexpr std::uint8_t Unclassified = 255;
-
-    void BuildLabelIndex() const;
+    struct Span {
+        std::uint32_t Begin;
+        std::uint32_t Length;
+    };
 
     static std::uint64_t NextGeneration();
+    // The text and spans have changed: what was worked out from them is gone.
+    void Replaced();
+    void BuildLabelIndex() const;
 
-    std::vector<std::string> lines_;
+    std::string text_;
+    std::vector<Span> spans_;
     std::uint64_t generation_ = NextGeneration();
     mutable std::unordered_map<std::string, std::int32_t> labels_;
     mutable bool indexed_ = false;

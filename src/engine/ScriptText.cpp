@@ -3,31 +3,19 @@
 
 namespace kv {
 
-namespace {
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-}  // namespace
+std::size_t CountLineBreaks(std::string_view text) {
+    std::size_t breaks = 0;
+    for (char c : text) breaks += c == '\r' || c == '\n' ? 1 : 0;
+    return breaks;
+}
 
 std::vector<std::string> SplitScriptLines(std::string_view text) {
     std::vector<std::string> lines;
-    // Every line ends at a CR or an LF, so their count bounds the lines: one
-    // allocation instead of a copy at each growth of a large script.
-    std::size_t breaks = 0;
-    for (char c : text) breaks += IsLineBreak(c) ? 1 : 0;
-    lines.reserve(breaks + 1);
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* start = begin;
-    for (const char* at = begin; at < end;) {
-        // Most bytes are no break; a byte above CR never is one.
-        if (static_cast<unsigned char>(*at) > '\r' || !IsLineBreak(*at)) {
-            ++at;
-            continue;
-        }
-        lines.emplace_back(start, static_cast<std::size_t>(at - start));
-        if (*at == '\r' && at + 1 < end && at[1] == '\n') ++at;
-        start = ++at;
-    }
-    if (start < end) lines.emplace_back(start, static_cast<std::size_t>(end - start));
+    // One allocation instead of a copy at each growth of a large script.
+    lines.reserve(CountLineBreaks(text) + 1);
+    ForEachScriptLine(text, [&](std::size_t begin, std::size_t length) {
+        lines.emplace_back(text.substr(begin, length));
+    });
     return lines;
 }
 

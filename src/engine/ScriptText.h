@@ -10,6 +10,29 @@ namespace kv {
 // Splits at CR, LF or CR LF; a final line break adds no empty line.
 std::vector<std::string> SplitScriptLines(std::string_view text);
 
+// The CR and LF bytes of a text: a bound on its lines.
+std::size_t CountLineBreaks(std::string_view text);
+
+// Calls onLine(begin, length) for each line of the text, split as
+// SplitScriptLines splits it.
+template <typename OnLine>
+void ForEachScriptLine(std::string_view text, OnLine onLine) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    for (const char* at = begin; at < end;) {
+        // Most bytes are no break; a byte above CR never is one.
+        if (static_cast<unsigned char>(*at) > '\r' || (*at != '\r' && *at != '\n')) {
+            ++at;
+            continue;
+        }
+        onLine(static_cast<std::size_t>(start - begin), static_cast<std::size_t>(at - start));
+        if (*at == '\r' && at + 1 < end && at[1] == '\n') ++at;
+        start = ++at;
+    }
+    if (start < end) onLine(static_cast<std::size_t>(start - begin), static_cast<std::size_t>(end - start));
+}
+
 // What the runtime was asked to run.
 struct RuntimeCommand {
     std::string ScriptFile;         // empty when none was given

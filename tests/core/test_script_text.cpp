@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ScriptLineList.h"
 #include "engine/ScriptText.h"
 
 namespace kv {
@@ -19,6 +20,22 @@ class SplitScriptLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitScriptLinesTest, SplitsAtEachKindOfLineBreak) {
     EXPECT_EQ(SplitScriptLines(GetParam().text), GetParam().lines);
+}
+
+// A script read from a file is split into one text; its lines and the
+// copies of it read the same.
+TEST_P(SplitScriptLinesTest, TheScriptsOwnTextSplitsAlike) {
+    const ScriptLineList list = ScriptLineList::FromText(GetParam().text);
+    const ScriptLineList copied = list;
+    ScriptLineList assigned;
+    assigned = GetParam().lines;
+    const ScriptLineList* const all[] = {&list, &copied, &assigned};
+    for (const ScriptLineList* lines : all) {
+        Lines read;
+        for (std::size_t k = 0; k < lines->size(); ++k) read.emplace_back((*lines)[k]);
+        EXPECT_EQ(read, GetParam().lines);
+    }
+    EXPECT_NE(copied.Generation(), list.Generation());
 }
 
 INSTANTIATE_TEST_SUITE_P(

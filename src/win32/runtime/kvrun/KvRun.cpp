@@ -59,8 +59,7 @@ std::string SystemMessage(DWORD error) {
 }
 
 // The script's lines, or nothing with the reason in `reason`.
-std::optional<std::vector<std::string>> ReadScriptLines(const std::string& path,
-                                                        std::string& reason) {
+std::optional<kv::ScriptLineList> ReadScriptLines(const std::string& path, std::string& reason) {
     constexpr char TooLarge[] = "The file is too large.";
     try {
         kv::FileBytes file = kv::ReadWholeFile(path);
@@ -68,7 +67,7 @@ std::optional<std::vector<std::string>> ReadScriptLines(const std::string& path,
             reason = file.Error == ERROR_FILE_TOO_LARGE ? TooLarge : SystemMessage(file.Error);
             return std::nullopt;
         }
-        return kv::SplitScriptLines(*file.Bytes);
+        return kv::ScriptLineList::FromText(std::move(*file.Bytes));
     } catch (const std::bad_alloc&) {
         reason = TooLarge;
         return std::nullopt;
@@ -99,7 +98,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return NotRunExitCode;
     }
     std::string reason;
-    std::optional<std::vector<std::string>> lines = ReadScriptLines(command.ScriptFile, reason);
+    std::optional<kv::ScriptLineList> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
         ReportProblem(host, "Cannot open script file: " + command.ScriptFile + "\n\n" + reason);
         return NotRunExitCode;
