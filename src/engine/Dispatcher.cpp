@@ -67,7 +67,8 @@ void ExecuteLine(StatementContext& ctx) {
 
 std::string_view TextOf(const Operand& operand, std::string_view line) {
     if (operand.Slot != 0) return Engine().Variables[operand.Slot];
-    return line.substr(operand.Begin, operand.Length);
+    // The form was worked out from this very line: the stretch lies within it.
+    return {line.data() + operand.Begin, operand.Length};
 }
 
 // The head of a form's value: a variable's text or a call's result, in

@@ -37,7 +37,7 @@ public:
     bool empty() const { return spans_.empty(); }
     std::string_view operator[](std::size_t index) const {
         const Span span = spans_[index];
-        return std::string_view(text_).substr(span.Begin, span.Length);
+        return std::string_view(text_.data() + span.Begin, span.Length);
     }
     // Tells the lines as they stand from every earlier and later content of
     // any list: a new number at each construction and replacement, never 0.
