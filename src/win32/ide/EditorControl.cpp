@@ -3,41 +3,22 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <optional>
-
 #include "engine/ScriptText.h"
-#include "ide/ScriptFileText.h"
+#include "win32/ui/TextEdit.h"
 
 namespace kv {
 
-namespace {
-
-// The clipboard's text, nothing when it holds none or is held by another program.
-std::optional<std::string> ClipboardText(HWND owner) {
-    if (!::IsClipboardFormatAvailable(CF_TEXT) || !::OpenClipboard(owner)) return std::nullopt;
-    std::optional<std::string> text;
-    if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(::GlobalLock(data))) {
-            text = std::string(bytes);
-            ::GlobalUnlock(data);
-        }
-    }
-    ::CloseClipboard();
-    return text;
-}
-
-}  // namespace
-
 void EditorControl::Create(HWND parent, int id, Events events) {
     events_ = std::move(events);
+    // The system's edit control takes seconds to load or replace a text of
+    // megabytes under Wine; ours costs the size of the edit.
+    ui::RegisterTextEditClass();
     control_ = ::CreateWindowExA(
-        0, "EDIT", "",
+        0, ui::TextEditClass, "",
         WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL |
             ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         ::GetModuleHandleA(nullptr), nullptr);
-    // 0 lifts the limit to the largest text the control can hold.
-    ::SendMessageA(control_, EM_SETLIMITTEXT, 0, 0);
     ::SetWindowSubclass(control_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -45,9 +26,6 @@ LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wPara
                                          LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto* self = reinterpret_cast<EditorControl*>(data);
     switch (message) {
-        case WM_PASTE:
-            self->Paste();
-            return 0;
         case WM_CONTEXTMENU:
             if (self->events_.ContextMenu)
                 self->events_.ContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -169,11 +147,10 @@ void EditorControl::Copy() { ::SendMessageA(control_, WM_COPY, 0, 0); }
 void EditorControl::DeleteSelection() { TextChanged(); ::SendMessageA(control_, WM_CLEAR, 0, 0); }
 void EditorControl::SelectAll() { Select(0, Length()); }
 
+// The control makes the clipboard's line ends CR LF, so its lines stay the engine's.
 void EditorControl::Paste() {
-    if (ReadOnly()) return;
-    // Bare line feeds would make the control's lines differ from the engine's.
-    if (std::optional<std::string> text = ClipboardText(control_))
-        ReplaceSelection(NormalizeLineEnds(*text));
+    TextChanged();
+    ::SendMessageA(control_, WM_PASTE, 0, 0);
 }
 
 void EditorControl::SetFont(HFONT font) {

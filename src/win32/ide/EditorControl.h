@@ -30,8 +30,8 @@ public:
     EditorControl(const EditorControl&) = delete;
     EditorControl& operator=(const EditorControl&) = delete;
 
-    // A borderless multi-line edit control filling the parent, both scroll
-    // bars, no wrap, the selection kept visible, no text limit.
+    // A borderless multi-line text control (ui::TextEdit) filling the
+    // parent, both scroll bars, no wrap, the selection kept visible.
     void Create(HWND parent, int id, Events events);
     HWND Handle() const { return control_; }
 
