@@ -23,7 +23,10 @@ std::size_t TextEditView::WordStart(bool forward) const {
     const std::size_t from = buffer_.LineStart(line - 1);
     const std::size_t to = buffer_.LineStart(line + 2);
     const std::string around = buffer_.Range(from, to - from);
-    return from + NextWordStart(around, caret_ - from, forward).value_or(forward ? around.size() : 0);
+    const std::size_t at = caret_ - from;
+    if (forward) return from + NextWordStart(around, at, true).value_or(around.size());
+    // Backward from the character before the caret, so that a word start goes to the word before.
+    return at == 0 ? from : from + NextWordStart(around, at - 1, false).value_or(0);
 }
 
 void TextEditView::KeyDown(WPARAM key) {

@@ -211,9 +211,9 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
         case EM_SCROLLCARET: ScrollCaretIntoView(); return 0;
         case EM_GETMARGINS: return MAKELRESULT(leftMargin_, rightMargin_);
         case EM_SETMARGINS:
-            if (wParam & EC_USEFONTINFO) {
-                if (wParam & EC_LEFTMARGIN) leftMargin_ = averageWidth_ / 2;
-                if (wParam & EC_RIGHTMARGIN) rightMargin_ = averageWidth_ / 2;
+            // EC_USEFONTINFO is all bits set: both margins from the font.
+            if (wParam == EC_USEFONTINFO) {
+                leftMargin_ = rightMargin_ = averageWidth_ / 2;
             } else {
                 if (wParam & EC_LEFTMARGIN) leftMargin_ = static_cast<short>(LOWORD(lParam));
                 if (wParam & EC_RIGHTMARGIN) rightMargin_ = static_cast<short>(HIWORD(lParam));
