@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "engine/ScriptText.h"
 #include "win32/ui/TextEdit.h"
 
@@ -126,10 +128,17 @@ std::size_t EditorControl::LineLength(std::int32_t line) const {
 }
 
 std::string EditorControl::Line(std::int32_t line) const {
+    // The control's own line, without a copy of the whole text.
     LRESULT start = ::SendMessageA(control_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
     if (line < 0 || start < 0) return {};
     auto length = static_cast<std::size_t>(::SendMessageA(control_, EM_LINELENGTH, start, 0));
-    return Text().substr(static_cast<std::size_t>(start), length);
+    // EM_GETLINE takes the room in the buffer's first word.
+    std::string text(std::max<std::size_t>(length, sizeof(WORD)), '\0');
+    if (length > 0xFFFF) return Text().substr(static_cast<std::size_t>(start), length);
+    *reinterpret_cast<WORD*>(text.data()) = static_cast<WORD>(length);
+    text.resize(static_cast<std::size_t>(
+        ::SendMessageA(control_, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
 }
 
 bool EditorControl::ReadOnly() const {

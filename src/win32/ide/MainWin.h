@@ -52,6 +52,7 @@ public:
     std::string EditorCaption() override { return editor_->Caption(); }
     std::string EditorText() override { return editor_->Editor().Text(); }
     std::vector<std::string> EditorLines() override { return editor_->Lines(); }
+    std::string EditorLine(std::int32_t index) override { return editor_->Editor().Line(index); }
     void HighlightLine(std::int32_t index) override { editor_->HighlightLine(index); }
     void SetRunButtons(std::string_view pattern) override;
     bool MinimizeOnRun() override;

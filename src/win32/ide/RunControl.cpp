@@ -31,11 +31,6 @@ private:
     bool& busy_;
 };
 
-std::string LineAt(const std::vector<std::string>& lines, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return {};
-    return lines[static_cast<std::size_t>(index)];
-}
-
 int ShowStateOf(HWND window) {
     if (::IsIconic(window)) return SW_SHOWMINNOACTIVE;
     if (::IsZoomed(window)) return SW_SHOWMAXIMIZED;
@@ -185,7 +180,7 @@ void RunControl::ScriptStopped(bool ended, std::int32_t line, std::int32_t code)
     RefreshDebugWindow();
     environment_.HighlightLine(view.MarkedLine);
     if (view.ShowsErrorDialog)
-        ShowError(FillErrorDialog(line, code, LineAt(environment_.EditorLines(), view.MarkedLine)));
+        ShowError(FillErrorDialog(line, code, environment_.EditorLine(view.MarkedLine)));
 }
 
 void RunControl::EndRunByException(const std::string& message) {
@@ -196,7 +191,7 @@ void RunControl::EndRunByException(const std::string& message) {
     if (saved_.Hidden) RestoreAfterRun();
     RefreshDebugWindow();
     environment_.HighlightLine(line);
-    ShowError(FillExceptionDialog(line, message, LineAt(environment_.EditorLines(), line)));
+    ShowError(FillExceptionDialog(line, message, environment_.EditorLine(line)));
     // The run is over: release what it built, as the engine does at an end.
     engine.ScriptEnded = true;
     ReleaseRunObjects();

@@ -81,19 +81,20 @@ void TextEditView::UpdateScrollBars() {
     RECT client{};
     ::GetClientRect(window_, &client);
     const LONG style = ::GetWindowLongA(window_, GWL_STYLE);
-    SCROLLINFO info{sizeof info, SIF_ALL | SIF_DISABLENOSCROLL, 0, 0, 0, 0, 0};
-    if (style & WS_VSCROLL) {
-        info.nMax = buffer_.LineCount() - 1;
-        info.nPage = static_cast<UINT>(VisibleLines());
-        info.nPos = topLine_;
-        ::SetScrollInfo(window_, SB_VERT, &info, TRUE);
-    }
-    if (style & WS_HSCROLL) {
-        info.nMax = TextWidth() + leftMargin_ + rightMargin_ - 1;
-        info.nPage = static_cast<UINT>(std::max<LONG>(0, client.right));
-        info.nPos = xOffset_;
-        ::SetScrollInfo(window_, SB_HORZ, &info, TRUE);
-    }
+    // Setting a bar repaints it: only a change is passed on.
+    const auto set = [this](int bar, ScrollState& last, ScrollState now) {
+        if (now == last) return;
+        last = now;
+        SCROLLINFO info{sizeof info, SIF_ALL | SIF_DISABLENOSCROLL, 0, now.Max, now.Page, now.Position, 0};
+        ::SetScrollInfo(window_, bar, &info, TRUE);
+    };
+    if (style & WS_VSCROLL)
+        set(SB_VERT, vertical_,
+            {buffer_.LineCount() - 1, static_cast<UINT>(VisibleLines()), topLine_});
+    if (style & WS_HSCROLL)
+        set(SB_HORZ, horizontal_,
+            {TextWidth() + leftMargin_ + rightMargin_ - 1,
+             static_cast<UINT>(std::max<LONG>(0, client.right)), xOffset_});
 }
 
 void TextEditView::ScrollTo(std::int32_t topLine, int xOffset) {

@@ -88,6 +88,14 @@ private:
     int wantedX_ = -1;
     bool focused_ = false;
     bool dragging_ = false;
+    // What the scroll bars were last given.
+    struct ScrollState {
+        int Max = -1;
+        UINT Page = 0;
+        int Position = -1;
+        bool operator==(const ScrollState&) const = default;
+    };
+    ScrollState vertical_, horizontal_;
 };
 
 }  // namespace kv::ui
