@@ -180,7 +180,7 @@ TEST_F(TextEditTest, UndoTakesBackTypingAsOneStepAndReplacementsOneByOne) {
 TEST_F(TextEditTest, ReadOnlyRefusesTheKeyboardButNotTheProgram) {
     SetText("abc");
     Send(EM_SETREADONLY, TRUE);
-    EXPECT_TRUE(::GetWindowLongA(edit, GWL_STYLE) & ES_READONLY);
+    EXPECT_TRUE(Send(ui::TextEditGetReadOnly));
     Send(EM_SETSEL, 1, 1);
     Type("x\b");
     Key(VK_DELETE);
@@ -189,8 +189,14 @@ TEST_F(TextEditTest, ReadOnlyRefusesTheKeyboardButNotTheProgram) {
     Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("-"));
     EXPECT_EQ(Text(), "a-bc");
     Send(EM_SETREADONLY, FALSE);
+    EXPECT_FALSE(Send(ui::TextEditGetReadOnly));
     Type("y");
     EXPECT_EQ(Text(), "a-ybc");
+    // Created read-only, it starts so.
+    HWND fixed = ::CreateWindowExA(0, ui::TextEditClass, "x", WS_CHILD | ES_READONLY, 0, 0, 50, 20,
+                                   parent.Handle(), nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    EXPECT_TRUE(::SendMessageA(fixed, ui::TextEditGetReadOnly, 0, 0));
+    ::DestroyWindow(fixed);
 }
 
 TEST_F(TextEditTest, LineMessagesAnswerAsTheEditControlDoes) {

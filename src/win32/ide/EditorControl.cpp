@@ -47,6 +47,13 @@ LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wPara
     return result;
 }
 
+void EditorControl::TextChanged() {
+    static std::uint64_t versions = 0;
+    version_ = ++versions;
+    lines_.reset();
+    text_.reset();
+}
+
 const std::string& EditorControl::Text() const {
     // Every change resets it, as it does the lines.
     if (text_) return *text_;
@@ -60,6 +67,13 @@ const std::vector<std::string>& EditorControl::Lines() const {
     // Every change resets them: EN_CHANGE for edits, WM_SETTEXT here.
     if (!lines_) lines_ = SplitScriptLines(Text());
     return *lines_;
+}
+
+std::vector<std::string> EditorControl::TakeLines() {
+    Lines();
+    std::vector<std::string> lines = std::move(*lines_);
+    lines_.reset();
+    return lines;
 }
 
 void EditorControl::SetText(const std::string& text) {
@@ -142,7 +156,7 @@ std::string EditorControl::Line(std::int32_t line) const {
 }
 
 bool EditorControl::ReadOnly() const {
-    return (::GetWindowLongA(control_, GWL_STYLE) & ES_READONLY) != 0;
+    return ::SendMessageA(control_, ui::TextEditGetReadOnly, 0, 0) != 0;
 }
 
 void EditorControl::SetReadOnly(bool readOnly) {

@@ -132,8 +132,15 @@ void RunControl::StepBtnClick(RunSender sender) {
 }
 
 void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
-    // The engine takes its own copy: edits made while paused count.
-    const std::vector<std::string> lines = environment_.EditorLines();
+    // The engine keeps the lines it was given. While the editor's text is
+    // as it was then, they serve again: a step of a long script must not
+    // cost a copy of it. After an edit (made while paused, say) the lines
+    // are taken afresh, so the edit counts.
+    const std::uint64_t version = environment_.EditorTextVersion();
+    const bool held = version != 0 && version == engineLinesVersion_;
+    std::vector<std::string> fresh;
+    if (!held) fresh = environment_.EditorLines();
+    const std::vector<std::string>& lines = held ? Engine().ScriptLines : fresh;
     if (lines.empty()) return;
     {
         BusyScope busy(busy_);
@@ -141,6 +148,7 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
         SetState(RunState::Debugging);
         if (environment_.MinimizeOnRun()) HideForRun();
         debugRunning_ = true;
+        engineLinesVersion_ = version;
         RunOutcome outcome = fromFirstLine ? PrepareAndRunGuarded(lines, commandParams_) : RunGuarded(lines);
         if (outcome.FromException) EndRunByException(outcome.Message);
     }

@@ -11,6 +11,12 @@ namespace kv::ui {
 
 inline constexpr char TextEditClass[] = "KvTextEdit";
 
+// Nonzero while the control is read-only. EM_SETREADONLY keeps the state in
+// the control, not in its ES_READONLY style bit: under Wine, changing a style
+// repaints the scroll bars, which costs a debug step more than its line.
+inline constexpr unsigned TextEditGetReadOnly = 0x0400 + 0x4B56;   // WM_USER + 'KV'
+
+
 // Registers the class for this module once; create it after this call.
 void RegisterTextEditClass();
 

@@ -26,10 +26,6 @@ std::optional<std::string> ClipboardText(HWND owner) {
 
 }  // namespace
 
-bool TextEditView::ReadOnly() const {
-    return (::GetWindowLongA(window_, GWL_STYLE) & ES_READONLY) != 0;
-}
-
 void TextEditView::Notify(WORD code) const {
     ::SendMessageA(::GetParent(window_), WM_COMMAND,
                    MAKEWPARAM(::GetDlgCtrlID(window_), code), reinterpret_cast<LPARAM>(window_));

@@ -36,7 +36,7 @@ private:
     void Cut();
     void Paste();
     void Clear();
-    bool ReadOnly() const;
+    bool ReadOnly() const { return readOnly_; }
     void Notify(WORD code) const;
     // The offset one character before or after offset; a CR LF counts as one.
     std::size_t StepLeft(std::size_t offset) const;
@@ -75,6 +75,7 @@ private:
     std::size_t anchor_ = 0;
     std::size_t caret_ = 0;
     bool modified_ = false;
+    bool readOnly_ = false;
 
     HFONT font_ = nullptr;
     int lineHeight_ = 16;

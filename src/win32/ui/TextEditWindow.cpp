@@ -75,6 +75,7 @@ LRESULT TextEditView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
             const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            readOnly_ = (creation->style & ES_READONLY) != 0;
             if (creation->lpszName && !IS_INTRESOURCE(creation->lpszName))
                 SetText(creation->lpszName);
             UpdateScrollBars();
@@ -201,13 +202,13 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
             std::memcpy(reinterpret_cast<char*>(lParam), text.data(), count);
             return static_cast<LRESULT>(count);
         }
-        case EM_SETREADONLY: {
-            LONG style = ::GetWindowLongA(window_, GWL_STYLE);
-            style = wParam ? (style | ES_READONLY) : (style & ~ES_READONLY);
-            ::SetWindowLongA(window_, GWL_STYLE, style);
-            Invalidate();
+        case EM_SETREADONLY:
+            if (readOnly_ != (wParam != 0)) {
+                readOnly_ = wParam != 0;
+                Invalidate();
+            }
             return TRUE;
-        }
+        case TextEditGetReadOnly: return readOnly_;
         case EM_SCROLLCARET: ScrollCaretIntoView(); return 0;
         case EM_GETMARGINS: return MAKELRESULT(leftMargin_, rightMargin_);
         case EM_SETMARGINS:
