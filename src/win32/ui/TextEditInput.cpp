@@ -162,7 +162,8 @@ void TextEditView::DoubleClick(POINT point) {
 void TextEditView::Wheel(int delta) {
     UINT lines = 3;
     ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-    ScrollTo(topLine_ - delta * static_cast<int>(lines) / WHEEL_DELTA, xOffset_);
+    const int step = lines == WHEEL_PAGESCROLL ? VisibleLines() : static_cast<int>(lines);
+    ScrollTo(topLine_ - delta * step / WHEEL_DELTA, xOffset_);
 }
 
 }  // namespace kv::ui
