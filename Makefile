@@ -3,6 +3,7 @@
 #   make test    build, then run every test: native (ctest) and under Wine
 #   make run     build, then start the environment Kestovane.exe under Wine
 #   make bench   the benchmarks (never part of make test)
+#   make fuzz    build the libFuzzer targets with clang and run each FUZZ_SECONDS (default 60)
 #   make screenshots   examples/dialog.kvs, Kestovane.exe with examples/hello.kvs open and
 #                      the environment paused in examples/debug.kvs, under a Wine virtual
 #                      desktop, as build/screenshots/*.png
@@ -16,7 +17,9 @@ KESTOVANE := build/win32/bin/Kestovane.exe
 # Wine sees the file system as drive Z:.
 HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
 
-.PHONY: build test run bench deps screenshots
+FUZZ_SECONDS ?= 60
+
+.PHONY: build test run bench fuzz deps screenshots
 
 deps:
 	@tools/install-deps.sh
@@ -43,12 +46,20 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
 	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
-	cmake --build --preset win32 -j $(JOBS) --target KVRUN dialog_bench debug_bench kvbench_editor_win
-	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/dialog_bench.exe \
-	    build/win32/bin/debug_bench.exe
-	@echo "Editor text rules on a 2 MB, 60000-line script"
-	build/bench/bench/kvbench_editor
-	$(WINE_SESSION) tools/wine-run build/win32/bin/kvbench_editor_win.exe
+	cmake --build --preset win32 -j $(JOBS) --target KVRUN bench_exit_code dialog_bench debug_bench kvbench_editor_win
+	@# Every benchmark runs; the target fails at the end when one missed its goal or could not run.
+	status=0; \
+	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/exit_code.exe \
+	    build/win32/bin/dialog_bench.exe build/win32/bin/debug_bench.exe || status=1; \
+	echo "Editor text rules on a 2 MB, 60000-line script"; \
+	build/bench/bench/kvbench_editor || status=1; \
+	$(WINE_SESSION) tools/wine-run build/win32/bin/kvbench_editor_win.exe || status=1; \
+	exit $$status
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_script fuzz_line fuzz_lists fuzz_readers fuzz_ini
+	fuzz/run.sh build/fuzz/fuzz $(FUZZ_SECONDS)
 
 DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)
 ASK_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/ask.kvs)

@@ -1,40 +1,44 @@
 #!/usr/bin/env bash
 # The benchmarks behind `make bench`; run inside a Wine session (tools/wine-session).
-#   bench/run.sh KVBENCH KVRUN_EXE [DIALOG_BENCH_EXE [DEBUG_BENCH_EXE]]
-# 1. A straight-line script of 300,000 assignments: lines per second of the
-#    native core and of KVRUN.EXE under Wine (Wine's start-up, measured with a
-#    one-line script, subtracted), and their ratio.
-# 2. A loop counting to 1,000,000 with @SUCC and @EQUAL: native, KVRUN.EXE under
-#    Wine and the same loop in tclsh at global scope.
-# 3. With DIALOG_BENCH_EXE: the script dialog under Wine (DIALOG CREATE with 50
-#    controls until its window shows; a DIALOG SET and @DLGTEXT round trip).
-# 4. With DEBUG_BENCH_EXE: the straight-line script debugged in the
-#    environment's real main window and editor, against KVRUN.EXE's run time;
-#    and how long Single Step takes to answer on it.
-# Every figure is the best of a few runs. A benchmark that cannot run fails the
-# whole script: a missing figure is no result.
+#   bench/run.sh KVBENCH KVRUN_EXE EXIT_CODE_EXE [DIALOG_BENCH_EXE [DEBUG_BENCH_EXE]]
+# Each row is a piece of work run by the native core (kvbench, against the fake
+# host), printed beside its goal; the counting loop is also run by python3 and
+# tclsh in the same run, and the straight-line script and the loop by KVRUN.EXE
+# under Wine. With DIALOG_BENCH_EXE, the script dialog under Wine (DIALOG CREATE
+# with 50 controls until its window shows; a DIALOG SET and @DLGTEXT round
+# trip); with DEBUG_BENCH_EXE, the straight-line script debugged in the
+# environment's real main window and editor against KVRUN.EXE's run time, and
+# how long Single Step takes to answer on it. Every figure is the best of a few runs. A benchmark that cannot
+# run, or that ends other than expected, fails the whole script: a missing
+# figure is no result. The script ends with status 1 when a row misses its goal.
 set -euo pipefail
 
 fail() { echo "bench: $*" >&2; exit 1; }
 command -v tclsh >/dev/null || fail "tclsh is needed for the loop (tools/install-deps.sh installs tcl)"
+command -v python3 >/dev/null || fail "python3 is needed for the loop"
 
 kvbench=$(realpath "$1")
 kvrun=$(realpath "$2")
+exitCodeExe=$(realpath "$3")
 root=$(cd "$(dirname "$0")/.." && pwd)
 work="$root/build/bench/scripts"
-repeats=3
-straightLines=300000
+repeats=${BENCH_REPEATS:-3}
 mkdir -p "$work"
 
 windowsPath() { local p="Z:$1"; echo "${p//\//\\}"; }
+calc() { awk "BEGIN { printf \"$1\n\", $2 }"; }
+best() { sort -g | head -n 1; }
+crlf() { sed 's/$/\r/'; }
 
 # --- the scripts ---
+straightLines=300000
 awk -v n=$straightLines 'BEGIN {
     letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     for (i = 0; i < n; i++) printf "%%%s = x%d\r\n", substr(letters, i % 26 + 1, 1), i % 100
 }' >"$work/straight.kvs"
+awk -v n=$straightLines 'BEGIN { for (i = 0; i < n; i++) printf "%%A = x42\r\n" }' >"$work/x42.kvs"
 printf '%%A = x\r\n' >"$work/one_line.kvs"
-# The GOTO proves the count: without working functions it finds no label.
+# A closing GOTO proves each result: a wrong value finds no label.
 printf '%s\r\n' '%A = 0' 'REPEAT' '%A = @SUCC(%A)' 'UNTIL @EQUAL(%A,1000000)' \
     'GOTO reached_%A' ':reached_1000000' >"$work/loop.kvs"
 loopLines=6
@@ -44,15 +48,88 @@ set a 0
 while {$a != 1000000} { set a [expr {$a + 1}] }
 puts [expr {([clock microseconds] - $start) / 1e6}]
 EOF
+cat >"$work/loop.py" <<'EOF'
+import time
+start = time.perf_counter()
+a = 0
+while a != 1000000:
+    a = a + 1
+print(time.perf_counter() - start)
+EOF
+
+# count ITERATIONS FILLER: GOSUB to a label at line 100,000 and back, ITERATIONS times.
+farLabelScript() {
+    local iterations=$1 out=$2
+    {
+        printf '%s\n' '%N = 0' 'REPEAT' 'GOSUB far' '%N = @SUCC(%N)' "UNTIL @EQUAL(%N,$iterations)" \
+            'GOTO finished'
+        awk 'BEGIN { for (i = 7; i < 100000; i++) print "REM filler" }'
+        printf '%s\n' ':far' 'EXIT' ':finished'
+    } | crlf >"$out"
+}
+farLabelScript 20000 "$work/far_many.kvs"
+farLabelScript 1 "$work/far_one.kvs"
+farLines=100002
+
+gotoPairs=16000
+awk -v n=$gotoPairs 'BEGIN { for (i = 1; i <= n; i++) printf "GOTO next%d\r\n:next%d\r\n", i, i }' \
+    >"$work/goto_pairs.kvs"
+
+# 100,000 distinct keys in a scrambled order; the last line is the one @MATCH looks for.
+listItems=100000
+awk -v n=$listItems 'BEGIN { for (i = 1; i < n; i++) printf "K%06d\r\n", (i * 48271) % 100003
+                             print "ZZLAST\r" }' >"$work/keys.txt"
+printf '%s\r\n' 'LIST 1,CREATE,SORTED' 'LIST 1,LOADFILE,C:\KEYS.TXT' 'GOTO count_@COUNT(1)' \
+    ":count_$listItems" >"$work/loadfile.kvs"
+{
+    echo 'LIST 1,CREATE,SORTED'
+    awk -v n=$listItems 'BEGIN { for (i = 1; i < n; i++) printf "LIST 1,ADD,K%06d\n", (i * 48271) % 100003
+                                 print "LIST 1,ADD,ZZLAST" }'
+    printf '%s\n' 'LIST 1,SEEK,50000' 'GOTO item_@ITEM(1)' ':item_K050002' 'GOTO count_@COUNT(1)' \
+        ":count_$listItems"
+} | crlf >"$work/listadd.kvs"
+listAddLines=$((listItems + 6))
+
+matchScript() {
+    local calls=$1 out=$2
+    printf '%s\r\n' 'LIST 1,CREATE' 'LIST 1,LOADFILE,C:\KEYS.TXT' '%N = 0' 'REPEAT' 'LIST 1,SEEK,0' \
+        '%R = @MATCH(1,zzlast)' '%N = @SUCC(%N)' "UNTIL @EQUAL(%N,$calls)" 'GOTO found_@INDEX(1)' \
+        ":found_$((listItems - 1))" >"$out"
+}
+matchScript 200 "$work/match_many.kvs"
+matchScript 1 "$work/match_one.kvs"
+matchLines=10
+
+appendScript="$work/append.kvs"
+{
+    printf '%%B = %s\n' "$(head -c 10000 /dev/zero | tr '\0' 'x')"
+    printf '%s\n' '%N = 0' 'REPEAT' '%A = %A%B' '%N = @SUCC(%N)' 'UNTIL @EQUAL(%N,1000)' \
+        'GOTO length_@LEN(%A)' ':length_10000000'
+} | crlf >"$appendScript"
+appendLines=8
+
+# IF false over a block of 10,000 lines that start with I, ITERATIONS times.
+skipBlock=10000
+skipScript() {
+    local iterations=$1 out=$2
+    {
+        printf '%s\n' '%N = 0' 'REPEAT' 'IF %Z'
+        awk -v n=$skipBlock 'BEGIN { for (i = 0; i < n; i++) print "INFO skipped" }'
+        printf '%s\n' 'END' '%N = @SUCC(%N)' "UNTIL @EQUAL(%N,$iterations)"
+    } | crlf >"$out"
+}
+skipScript 200 "$work/skip_many.kvs"
+skipScript 1 "$work/skip_one.kvs"
+skipLines=$((skipBlock + 6))
 
 # --- measuring ---
-best() { sort -g | head -n 1; }
+fakeFiles=(--file "C:\\KEYS.TXT=$work/keys.txt")
 
 # Native: the seconds kvbench reports; fails unless the run ended at `line` with code 0.
 nativeSeconds() {
     local script=$1 line=$2 i out
     for ((i = 0; i < repeats; i++)); do
-        out=$("$kvbench" "$script")
+        out=$("$kvbench" "${fakeFiles[@]}" "$script")
         if [[ $out != *" code=0 line=$line" ]]; then
             echo "bench: native run of $(basename "$script") ended unexpectedly: $out" >&2
             return 1
@@ -61,19 +138,18 @@ nativeSeconds() {
     done | best
 }
 
-# KVRUN.EXE: wall-clock seconds of the whole process. Linux sees only the low
-# 8 bits of the exit code; they must match a clean end at `line`.
+# KVRUN.EXE: wall-clock seconds of the whole process, started by exit_code.exe,
+# which reads its full exit code: it must be a clean end at `line`.
 kvrunSeconds() {
-    local script=$1 line=$2 i start status
+    local script=$1 line=$2 i start code
     # The plain form: Wine quotes an argument with blanks, and KVRUN takes that.
     local argument
     argument=$(windowsPath "$script")
     for ((i = 0; i < repeats; i++)); do
         start=$EPOCHREALTIME
-        status=0
-        KV_NO_UI=1 wine "$kvrun" "$argument" || status=$?
-        if ((status != line % 256)); then
-            echo "bench: KVRUN.EXE run of $(basename "$script") ended with status $status," \
+        code=$(KV_NO_UI=1 wine "$exitCodeExe" "$(windowsPath "$kvrun")" "$argument" | tr -d '\r')
+        if [[ $code != "$line" ]]; then
+            echo "bench: KVRUN.EXE run of $(basename "$script") ended with exit code '$code'," \
                  "not a clean end at line $line" >&2
             return 1
         fi
@@ -86,52 +162,99 @@ tclSeconds() {
     for ((i = 0; i < repeats; i++)); do tclsh "$work/loop.tcl"; done | best
 }
 
-calc() { awk "BEGIN { printf \"$1\n\", $2 }"; }
+pythonSeconds() {
+    local i
+    for ((i = 0; i < repeats; i++)); do python3 "$work/loop.py"; done | best
+}
 
-# --- straight-line script ---
-echo "Straight-line script: $straightLines assignment lines"
-native=$(nativeSeconds "$work/straight.kvs" $straightLines) ||
-    fail "the straight-line script did not run natively"
+missed=0
+# row TEXT VALUE UNIT GOAL: prints a row beside its goal (a value at most GOAL).
+row() {
+    local verdict=met
+    if awk -v v="$2" -v g="$4" 'BEGIN { exit !(v > g) }'; then verdict=MISSED; missed=1; fi
+    printf '  %-58s %12.4f %-3s  goal <= %-8.4g %s\n' "$1" "$2" "$3" "$4" "$verdict"
+}
+
+echo "Native core (kvbench against the fake host; best of $repeats)"
+startupNative=$(nativeSeconds "$work/one_line.kvs" 1) || fail "the one-line script did not run"
+
+loopNative=$(nativeSeconds "$work/loop.kvs" $loopLines) || fail "the counting loop did not run"
+loopNative=$(calc "%.6f" "$loopNative - $startupNative")
+python=$(pythonSeconds) || fail "python3 did not run the loop"
+tcl=$(tclSeconds) || fail "tclsh did not run the loop"
+row "counting loop to 1000000, start-up subtracted (s)" "$loopNative" s "$python"
+printf '  %-58s %12.4f s\n' "  python3, global scope" "$python"
+printf '  %-58s %12.4f s\n' "  tclsh, global scope" "$tcl"
+
+farMany=$(nativeSeconds "$work/far_many.kvs" $farLines) || fail "the far GOSUB did not run"
+farOne=$(nativeSeconds "$work/far_one.kvs" $farLines) || fail "the far GOSUB did not run"
+row "GOSUB to a label at line 100000, with its loop (us a jump)" \
+    "$(calc "%.6f" "($farMany - $farOne) * 1e6 / 19999")" us 1
+
+pairs=$(nativeSeconds "$work/goto_pairs.kvs" $((2 * gotoPairs))) || fail "the GOTO pairs did not run"
+row "$gotoPairs GOTO/label pairs, each to the next line (us a GOTO)" \
+    "$(calc "%.6f" "$pairs * 1e6 / $gotoPairs")" us 0.5
+
+loadFile=$(nativeSeconds "$work/loadfile.kvs" 4) || fail "LIST LOADFILE did not run"
+row "LIST LOADFILE of $listItems lines into a sorted list (ms)" \
+    "$(calc "%.6f" "($loadFile - $startupNative) * 1e3")" ms 100
+
+listAdd=$(nativeSeconds "$work/listadd.kvs" $listAddLines) || fail "LIST ADD did not run"
+row "LIST ADD of $listItems random keys into a sorted list (ms)" \
+    "$(calc "%.6f" "($listAdd - $startupNative) * 1e3")" ms 150
+
+append=$(nativeSeconds "$appendScript" $appendLines) || fail "the appending loop did not run"
+row "%A = %A%B with a 10000-character %B up to 10 MB (ms)" \
+    "$(calc "%.6f" "($append - $startupNative) * 1e3")" ms 100
+
+matchMany=$(nativeSeconds "$work/match_many.kvs" $matchLines) || fail "@MATCH did not run"
+matchOne=$(nativeSeconds "$work/match_one.kvs" $matchLines) || fail "@MATCH did not run"
+row "@MATCH of the last of $listItems items (ms a call)" \
+    "$(calc "%.6f" "($matchMany - $matchOne) * 1e3 / 199")" ms 0.5
+
+skipMany=$(nativeSeconds "$work/skip_many.kvs" $skipLines) || fail "the IF block did not run"
+skipOne=$(nativeSeconds "$work/skip_one.kvs" $skipLines) || fail "the IF block did not run"
+row "IF false over $skipBlock lines that start with I (ns a line)" \
+    "$(calc "%.6f" "($skipMany - $skipOne) * 1e9 / (199 * $skipBlock)")" ns 8
+
+x42=$(nativeSeconds "$work/x42.kvs" $straightLines) || fail "the straight-line script did not run"
+row "a straight-line %A = x42 line (ns a line)" "$(calc "%.6f" "$x42 * 1e9 / $straightLines")" ns 20
+
+# --- KVRUN.EXE under Wine ---
+if [[ -n ${BENCH_NATIVE_ONLY:-} ]]; then
+    ((missed == 0)) || { echo "bench: a row missed its goal" >&2; exit 1; }
+    exit 0
+fi
+echo "KVRUN.EXE under Wine (Wine's start-up, measured with a one-line script, subtracted)"
+native=$(nativeSeconds "$work/straight.kvs" $straightLines) || fail "the straight-line script did not run"
 startup=$(kvrunSeconds "$work/one_line.kvs" 1) || fail "KVRUN.EXE did not run the one-line script"
 wineTotal=$(kvrunSeconds "$work/straight.kvs" $straightLines) ||
     fail "KVRUN.EXE did not run the straight-line script"
 wineRun=$(calc "%.6f" "$wineTotal - $startup")
 nativeRate=$(calc "%.0f" "$straightLines / $native")
 wineRate=$(calc "%.0f" "$straightLines / ($wineRun > 0 ? $wineRun : 1e-9)")
-printf '  native core            %12s lines/s  (%.4f s, %.3f us a line)\n' \
+printf '  straight-line script, native core    %12s lines/s  (%.4f s, %.3f us a line)\n' \
     "$nativeRate" "$native" "$(calc "%.4f" "$native * 1e6 / $straightLines")"
-printf '  KVRUN.EXE under Wine   %12s lines/s  (%.4f s after %.4f s start-up, %.3f us a line)\n' \
-    "$wineRate" "$wineRun" "$startup" "$(calc "%.4f" "$wineRun * 1e6 / $straightLines")"
-printf '  Wine / native          %11.1f %%\n' "$(calc "%.1f" "100 * $wineRate / $nativeRate")"
-
-# --- counting loop ---
-echo "Counting loop to 1000000 (%A = @SUCC(%A) ... UNTIL @EQUAL(%A,1000000))"
-loopNative=$(nativeSeconds "$work/loop.kvs" $loopLines) ||
-    fail "the counting loop did not run natively"
-loopWineTotal=$(kvrunSeconds "$work/loop.kvs" $loopLines) ||
-    fail "KVRUN.EXE did not run the counting loop"
+printf '  straight-line script, KVRUN.EXE      %12s lines/s  (%.4f s after %.4f s start-up)\n' \
+    "$wineRate" "$wineRun" "$startup"
+loopWineTotal=$(kvrunSeconds "$work/loop.kvs" $loopLines) || fail "KVRUN.EXE did not run the counting loop"
 loopWine=$(calc "%.6f" "$loopWineTotal - $startup")
-tcl=$(tclSeconds) || fail "tclsh did not run the loop"
-printf '  native core            %10.4f s\n' "$loopNative"
-printf '  KVRUN.EXE under Wine   %10.4f s  (start-up subtracted)\n' "$loopWine"
-printf '  tclsh, global scope    %10.4f s\n' "$tcl"
-printf '  Tcl / native           %10.2f   (above 1: the native core is faster)\n' \
-    "$(calc "%.2f" "$tcl / $loopNative")"
-printf '  Tcl / Wine             %10.2f   (above 1: KVRUN.EXE under Wine is faster)\n' \
-    "$(calc "%.2f" "$tcl / ($loopWine > 0 ? $loopWine : 1e-9)")"
+printf '  counting loop, KVRUN.EXE             %12.4f s  (python3 %.4f s, tclsh %.4f s)\n' \
+    "$loopWine" "$python" "$tcl"
+
 
 # --- script dialog ---
-if [[ -n ${3:-} ]]; then
+if [[ -n ${4:-} ]]; then
     echo "Script dialog under Wine"
-    wine "$(realpath "$3")" || fail "the script dialog benchmark did not run"
+    wine "$(realpath "$4")" || fail "the script dialog benchmark did not run"
 fi
 
 # --- the environment's debugger on the straight-line script ---
-if [[ -n ${4:-} ]]; then
+if [[ -n ${5:-} ]]; then
     echo "Debugging the straight-line script in the environment"
     debugOut=
     for ((i = 0; i < repeats; i++)); do
-        out=$(KV_NO_UI=1 wine "$(realpath "$4")" "$(windowsPath "$work/straight.kvs")")
+        out=$(KV_NO_UI=1 wine "$(realpath "$5")" "$(windowsPath "$work/straight.kvs")")
         [[ $out == *" code=0"* ]] || fail "the debug run did not end cleanly: $out"
         seconds=$(sed -E 's/^debug_seconds=([^ ]+).*/\1/' <<<"$out")
         if [[ -z $debugOut ]] || awk -v a="$seconds" -v b="$debugBest" 'BEGIN { exit !(a < b) }'; then
@@ -140,10 +263,14 @@ if [[ -n ${4:-} ]]; then
         fi
     done
     field() { sed -E "s/.*$1=([^ ]+).*/\1/" <<<"$debugOut"; }
-    printf '  debug run              %10.4f s  (%.1f %% of KVRUN.EXE'"'"'s run; goal: at most 110 %%)\n' \
-        "$debugBest" "$(calc "%.1f" "100 * $debugBest / ($wineRun > 0 ? $wineRun : 1e-9)")"
-    printf '  whole Debug command    %10.4f s  (with the end line marked in the editor)\n' \
+    row "debug run of the straight-line script (% of KVRUN.EXE's run)" \
+        "$(calc "%.4f" "100 * $debugBest / ($wineRun > 0 ? $wineRun : 1e-9)")" % 110
+    printf '  %-58s %12.4f s\n' "  debug run" "$debugBest"
+    printf '  %-58s %12.4f s\n' "  whole Debug command, with the end line marked" \
         "$(field command_seconds)"
-    printf '  Single Step            %10.1f ms typical, %.1f ms slowest, %.1f ms from Ready (goal: under 50 ms)\n' \
-        "$(field step_ms_median)" "$(field step_ms_max)" "$(field step_ms_first)"
+    row "Single Step, slowest answer (ms)" "$(field step_ms_max)" ms 50
+    printf '  %-58s %12.1f ms typical, %.1f ms from Ready\n' "  Single Step" \
+        "$(field step_ms_median)" "$(field step_ms_first)"
 fi
+
+((missed == 0)) || { echo "bench: a row missed its goal" >&2; exit 1; }

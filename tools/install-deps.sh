@@ -11,6 +11,7 @@ packages=(
     wine wine32:i386                                 # runs the Windows binaries
     xvfb xauth                                       # a display for Wine when none is set
     tcl                                              # tclsh, the benchmark's reference
+    clang                                            # libFuzzer and its sanitizers (make fuzz)
 )
 
 missing=()

@@ -71,8 +71,17 @@ std::vector<KeyStep> PlanKeys(const std::string& keys, const KeyLayout& layout) 
     KeySendingMode mode;
     std::vector<KeyStep> steps;
     steps.reserve(keys.size());
-    for (const char c : keys)
-        steps.push_back(PlanKeyByte(static_cast<unsigned char>(c), mode, layout));
+    // Each modifier's press is remembered, so that one the text leaves down is
+    // released at its end instead of staying pressed in the target's keyboard state.
+    bool pressed[3] = {};
+    constexpr unsigned char releases[3] = {KeyByte::ShiftUp, KeyByte::CtrlUp, KeyByte::AltUp};
+    for (const char c : keys) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsModifierByte(byte)) pressed[(byte - KeyByte::ShiftDown) / 2] = PressesModifier(byte);
+        steps.push_back(PlanKeyByte(byte, mode, layout));
+    }
+    for (int k = 0; k < 3; ++k)
+        if (pressed[k]) steps.push_back(PlanKeyByte(releases[k], mode, layout));
     return steps;
 }
 

@@ -78,7 +78,8 @@ std::uint8_t VirtualKeyOf(unsigned char byte, const KeyLayout& layout);
 // The step of one byte; advances the mode.
 KeyStep PlanKeyByte(unsigned char byte, KeySendingMode& mode, const KeyLayout& layout);
 
-// The steps of a whole key text, starting with no modifier and no system keys.
+// The steps of a whole key text, starting with no modifier and no system keys;
+// a modifier the text leaves pressed is released after its last byte.
 std::vector<KeyStep> PlanKeys(const std::string& keys, const KeyLayout& layout);
 
 }  // namespace kv

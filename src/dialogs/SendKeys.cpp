@@ -2,6 +2,7 @@
 
 #include "dialogs/KeyPlan.h"
 #include "dialogs/TargetWindow.h"
+#include "engine/EngineState.h"
 #include "engine/Utilities.h"
 #include "host/Host.h"
 
@@ -37,7 +38,7 @@ bool SendKeys(const std::string& windowText, const std::string& keys) {
     const bool ownThread = thread == host.CurrentThread();
     if (!ownThread && !host.AttachInput(thread, true)) return false;
 
-    for (const KeyStep& step : PlanKeys(keys, HostKeyLayout(host))) {
+    auto perform = [&](const KeyStep& step) {
         // With no focus window a posted message would land in our own queue.
         const WindowHandle focus = host.FocusWindow();
         LastTargetWindow() = focus != 0 ? focus : target;
@@ -46,7 +47,17 @@ bool SendKeys(const std::string& windowText, const std::string& keys) {
             host.PostWindowMessage(LastTargetWindow(), message.Message, message.WParam,
                                    message.LParam);
         Delay(step.PauseMs);
-    }
+    };
+    // A plan holds a step for each byte, then the releases of the modifiers the
+    // bytes leave down. Stop ends the typing between two bytes; the modifiers
+    // down at that point are still released.
+    const HostKeyLayout layout(host);
+    const std::vector<KeyStep> plan = PlanKeys(keys, layout);
+    std::size_t typed = 0;
+    for (; typed < keys.size() && !Engine().StopRequested; ++typed) perform(plan[typed]);
+    const std::vector<KeyStep> ending =
+        typed == keys.size() ? plan : PlanKeys(keys.substr(0, typed), layout);
+    for (std::size_t k = typed; k < ending.size(); ++k) perform(ending[k]);
 
     // Detach from the thread attached above, whichever window has the focus now.
     if (!ownThread) host.AttachInput(thread, false);

@@ -3,13 +3,27 @@
 #include "engine/Errors.h"
 #include "engine/Extensions.h"
 #include "engine/Readers.h"
+#include "support/WordCache.h"
 
 namespace kv {
 
 namespace {
 
-// '%X = value': the name is the whole word, so a blank must follow it.
-void Assignment(StatementContext& ctx, const std::string& target) {
+WordCache<CommandHandler> commandCache;
+CommandHandler (*cachedFindCommand)(std::string_view) = nullptr;
+
+CommandHandler FindCommandCached(std::string_view word) {
+    const auto findCommand = Extensions().FindCommand;
+    if (findCommand != cachedFindCommand) {
+        commandCache.Clear();
+        cachedFindCommand = findCommand;
+    }
+    return commandCache.Find(word, findCommand);
+}
+
+// '%X = value': the name is the whole word, so a blank must follow it; its
+// second character, in either case, names the variable.
+void Assignment(StatementContext& ctx, std::string_view target) {
     bool found = false;
     int c;
     do {
@@ -21,8 +35,13 @@ void Assignment(StatementContext& ctx, const std::string& target) {
         Engine().ErrorCode = Err::EqualsExpected;
         return;
     }
-    std::string value = NextParameter(ctx);
-    AssignVariable(target, value);
+    const int slot = target.size() > 1 ? VariableSlot(UpperAsciiChar(target[1])) : 0;
+    if (slot != 0) {
+        AssignParameterTo(ctx, slot);
+    } else {
+        NextParameter(ctx);
+        Engine().ErrorCode = Err::InvalidVariable;
+    }
 }
 
 // Finds the line's command word and runs the command.
@@ -34,8 +53,8 @@ void ExecuteLine(StatementContext& ctx) {
     const std::int32_t wordStart = ctx.Cursor;
     ++ctx.Cursor;
     while (ctx.Cursor <= ctx.LineLength && CharAt(ctx, ctx.Cursor) != ' ') ++ctx.Cursor;
-    const std::string word = UpperAscii(ctx.LineText.substr(
-        static_cast<std::size_t>(wordStart - 1), static_cast<std::size_t>(ctx.Cursor - wordStart)));
+    const std::string_view word = std::string_view(ctx.LineText).substr(
+        static_cast<std::size_t>(wordStart - 1), static_cast<std::size_t>(ctx.Cursor - wordStart));
 
     char first = word[0];
     if (first == '\r') return;
@@ -43,7 +62,7 @@ void ExecuteLine(StatementContext& ctx) {
         Assignment(ctx, word);
         return;
     }
-    CommandHandler handler = Extensions().FindCommand(word);
+    CommandHandler handler = FindCommandCached(word);
     if (handler)
         handler(ctx);
     else
@@ -66,7 +85,11 @@ void ExecuteScript() {
             throw RangeError("List index out of bounds (" + std::to_string(engine.CurrentLine) +
                              ")");
         LoadLine(ctx, engine.ScriptLines[static_cast<std::size_t>(engine.CurrentLine)]);
-        ExecuteLine(ctx);
+        try {
+            ExecuteLine(ctx);
+        } catch (const CallsTooDeep&) {
+            engine.ErrorCode = Err::NestedTooDeeply;
+        }
         ++engine.CurrentLine;
         engine.ScriptEnded = engine.ScriptEnded ||
                              static_cast<std::size_t>(engine.CurrentLine) >= lineCount ||

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Styles.h"
+#include "engine/ScriptLineList.h"
 #include "engine/ScriptList.h"
 #include "host/Host.h"
 
@@ -37,7 +38,7 @@ using FinishCallback = std::function<void(bool ended, std::int32_t line, std::in
 struct EngineState {
     // Slots 1..35; slot 0 is unused so that indices read like the variable numbers.
     std::array<std::string, VariableCount + 1> Variables;
-    std::vector<std::string> ScriptLines;
+    ScriptLineList ScriptLines;
     std::int32_t CurrentLine = 0;
     std::int32_t ErrorCode = 0;
     bool OkFlag = true;
@@ -72,10 +73,18 @@ struct StatementContext {
     std::int32_t Cursor = 0;   // 1-based position in LineText
     std::int32_t LineLength = 0;
     bool BreakHit = false;   // a BREAK line ran: the run pauses after it
+    std::int32_t CallDepth = 0;   // @function calls being evaluated, one inside the other
 };
 
-// The process-wide engine state.
-EngineState& Engine();
+// Calls nested deeper than this end the line with Err::NestedTooDeeply, well
+// before the evaluation's recursion could exhaust the engine thread's stack.
+constexpr std::int32_t MaxCallDepth = 10000;
+
+// The process-wide engine state; inline, as every line reaches it many times.
+inline EngineState& Engine() {
+    static EngineState state;
+    return state;
+}
 
 // A position beyond the end of the line holds no character.
 constexpr int NoChar = -1;

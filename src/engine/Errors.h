@@ -53,6 +53,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Thrown when @function calls nest deeper than MaxCallDepth; the dispatcher
+// ends the line with Err::NestedTooDeeply.
+class CallsTooDeep : public KvError {
+public:
+    CallsTooDeep() : KvError("@function calls nested too deeply") {}
+};
+
 // A failed range or overflow check.
 class RangeError : public KvError {
 public:

@@ -4,15 +4,10 @@
 
 namespace kv {
 
-namespace {
-const EngineExtensions* installed = nullptr;
+void InstallExtensions(const EngineExtensions& extensions) {
+    detail::installedExtensions = &extensions;
 }
 
-void InstallExtensions(const EngineExtensions& extensions) { installed = &extensions; }
-
-const EngineExtensions& Extensions() {
-    if (!installed) throw KvError("No language installed");
-    return *installed;
-}
+void detail::NoExtensionsInstalled() { throw KvError("No language installed"); }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/EngineState.h"
 
@@ -13,8 +14,8 @@ namespace kv {
 using CommandHandler = void (*)(StatementContext& ctx);
 
 struct EngineExtensions {
-    // The handler of an upper-cased command word, or nullptr for no command.
-    CommandHandler (*FindCommand)(const std::string& word) = nullptr;
+    // The handler of a command word (a to z in either case), or nullptr for no command.
+    CommandHandler (*FindCommand)(std::string_view word) = nullptr;
     // Evaluates the @function call whose "@" stands at Cursor.
     void (*EvaluateFunction)(StatementContext& ctx) = nullptr;
     // A script dialog is showing.
@@ -28,7 +29,16 @@ struct EngineExtensions {
 };
 
 void InstallExtensions(const EngineExtensions& extensions);
-// The installed extensions; KvError when none are.
-const EngineExtensions& Extensions();
+
+namespace detail {
+inline const EngineExtensions* installedExtensions = nullptr;
+[[noreturn]] void NoExtensionsInstalled();
+}  // namespace detail
+
+// The installed extensions; KvError when none are. Inline: every line asks.
+inline const EngineExtensions& Extensions() {
+    if (!detail::installedExtensions) detail::NoExtensionsInstalled();
+    return *detail::installedExtensions;
+}
 
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "engine/FlowControl.h"
 
+#include <algorithm>
+
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 
@@ -7,42 +9,44 @@ namespace kv {
 
 namespace {
 
-constexpr std::size_t MaxLabelLength = 127;
-
 std::int32_t LineCount() { return static_cast<std::int32_t>(Engine().ScriptLines.size()); }
 
-bool ConditionHolds(StatementContext& ctx) { return !TrimControls(NextParameter(ctx)).empty(); }
+// True unless the parameter holds nothing but characters of code 32 or below.
+bool ConditionHolds(StatementContext& ctx) {
+    const std::string value = NextParameter(ctx);
+    return std::any_of(value.begin(), value.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 32; });
+}
 
-// The line carries ":label" in column 1, compared without regard to A..Z case.
-bool IsLabelLine(const std::string& line, const std::string& upperLabel) {
-    if (line.size() < 2 || line[0] != ':') return false;
-    std::size_t nameLength = std::min(line.size() - 1, MaxLabelLength);
-    if (nameLength != upperLabel.size()) return false;
-    for (std::size_t k = 0; k < nameLength; ++k) {
-        if (UpperAsciiChar(line[k + 1]) != upperLabel[k]) return false;
-    }
-    return true;
+// ClassifyBlockLine of a line, worked out once per line for the lines as they stand.
+std::optional<BlockWord> BlockWordOf(const ScriptLineList& lines, std::int32_t index) {
+    constexpr std::uint8_t None = 3;
+    const std::uint8_t word = lines.Classified(static_cast<std::size_t>(index), [](const std::string& line) {
+        const std::optional<BlockWord> kind = ClassifyBlockLine(line);
+        return kind ? static_cast<std::uint8_t>(*kind) : None;
+    });
+    return word == None ? std::nullopt : std::optional<BlockWord>(static_cast<BlockWord>(word));
 }
 
 // Scans on from line `from` for the END that closes the block opened there
 // and, when stopAtElse, for an ELSE of the same block. The line found, or the
 // line count when the script ends first.
 std::int32_t FindBlockPartner(std::int32_t from, bool stopAtElse) {
-    const EngineState& engine = Engine();
+    const ScriptLineList& lines = Engine().ScriptLines;
+    const std::int32_t count = LineCount();
     std::int32_t i = from;
     std::int32_t depth = 1;
     do {
         ++i;
-        if (i >= LineCount()) break;
-        const std::optional<BlockWord> word =
-            ClassifyBlockLine(engine.ScriptLines[static_cast<std::size_t>(i)]);
+        if (i >= count) break;
+        const std::optional<BlockWord> word = BlockWordOf(lines, i);
         if (!word) continue;
         switch (*word) {
             case BlockWord::If: ++depth; break;
             case BlockWord::Else: if (stopAtElse && depth == 1) depth = 0; break;
             case BlockWord::End: --depth; break;
         }
-    } while (depth >= 1 && i < LineCount());
+    } while (depth >= 1 && i < count);
     return i;
 }
 
@@ -55,9 +59,13 @@ std::optional<BlockWord> ClassifyBlockLine(const std::string& line) {
     if (length == 0 || start + 1 == length) return std::nullopt;
     char first = line[start];
     if (first != 'E' && first != 'e' && first != 'I' && first != 'i') return std::nullopt;
-    std::size_t end = line.find(' ', start);
-    return EngineWords::Block.Select(
-        std::string_view(line).substr(start, end == std::string::npos ? end : end - start));
+    // A word longer than the packed block words is none of them: the scan for
+    // its end stops there.
+    constexpr std::size_t longest = EngineWords::Block.Packed().size();
+    std::size_t end = start;
+    while (end < length && line[end] != ' ' && end - start <= longest) ++end;
+    if (end - start > longest) return std::nullopt;
+    return EngineWords::Block.Select(std::string_view(line).substr(start, end - start));
 }
 
 void IfCommand(StatementContext& ctx) {
@@ -101,17 +109,13 @@ void UntilCommand(StatementContext& ctx) {
 
 void JumpToLabel(StatementContext& ctx) {
     EngineState& engine = Engine();
-    std::int32_t saved = engine.CurrentLine;
     const std::string label = UpperAscii(RequiredParameter(ctx));
     if (ErrorSet()) return;
-    for (std::int32_t i = 0; i < LineCount(); ++i) {
-        if (IsLabelLine(engine.ScriptLines[static_cast<std::size_t>(i)], label)) {
-            engine.CurrentLine = i;
-            return;
-        }
-    }
-    engine.ErrorCode = Err::LabelNotFound;
-    engine.CurrentLine = saved;
+    const std::int32_t found = engine.ScriptLines.FindLabel(label);
+    if (found >= 0)
+        engine.CurrentLine = found;
+    else
+        engine.ErrorCode = Err::LabelNotFound;
 }
 
 void GosubCommand(StatementContext& ctx) {

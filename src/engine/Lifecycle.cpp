@@ -13,8 +13,17 @@ constexpr std::int32_t DialogCloseDelayMs = 250;
 }
 
 std::optional<FinishReport> RunScript(const std::vector<std::string>& lines) {
+    Engine().ScriptLines = lines;
+    return RunLoadedScript();
+}
+
+std::optional<FinishReport> RunScript(std::vector<std::string>&& lines) {
+    Engine().ScriptLines = std::move(lines);
+    return RunLoadedScript();
+}
+
+std::optional<FinishReport> RunLoadedScript() {
     EngineState& engine = Engine();
-    engine.ScriptLines = lines;
     if (engine.ScriptLines.empty()) return std::nullopt;
     ExecuteScript();
     const FinishReport report{engine.ScriptEnded, engine.CurrentLine, engine.ErrorCode};

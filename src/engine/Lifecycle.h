@@ -20,6 +20,10 @@ struct FinishReport {
 // Runs the given lines from CurrentLine and reports through FinishHandler;
 // returns the report too, nothing when there were no lines to run.
 std::optional<FinishReport> RunScript(const std::vector<std::string>& lines);
+// The same, taking the lines over instead of copying them.
+std::optional<FinishReport> RunScript(std::vector<std::string>&& lines);
+// Runs the lines the engine holds already (ScriptLines), as RunScript does.
+std::optional<FinishReport> RunLoadedScript();
 // Asks the run to stop at the end of the current line.
 void StopScript();
 void SetDebug(bool step);

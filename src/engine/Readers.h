@@ -21,9 +21,18 @@ std::string RequiredParameter(StatementContext& ctx);
 // Evaluates the character c at Cursor of a parameter or an argument: steps
 // over a quoted stretch (true), or replaces a variable reference or a call.
 bool EvaluateAtCursor(StatementContext& ctx, int c);
+// Where a parameter or an argument ends.
+enum class ReadStop : std::uint8_t { Parameter = 1, Argument = 2 };
+// The first position from pos on that holds a character EvaluateAtCursor acts
+// on ('"', '%', '@') or one that ends the reading (',' and, for an argument,
+// ')'); LineLength + 1 when none does.
+std::int32_t NextActivePosition(const StatementContext& ctx, std::int32_t pos, ReadStop stop);
 // Replaces the %X reference at Cursor by the variable's value.
 void SubstituteVariable(StatementContext& ctx);
 void AssignVariable(const std::string& target, const std::string& value);
+// The variable in slot (1..35) = NextParameter; a value that starts with the
+// variable's own reference is appended to it in place.
+void AssignParameterTo(StatementContext& ctx, std::int32_t slot);
 void SplitIntoVariables(const std::string& text, const std::string& targets, char separator);
 // 1-based position of the upper-cased word in the packed string, 0 when absent,
 // -1 (and error 2) for the empty word.
@@ -46,8 +55,8 @@ void ReadFourNumbers(StatementContext& ctx, FourNumbers& numbers);
 void LoadLine(StatementContext& ctx, const std::string& text);
 
 // Replaces count characters of LineText at 1-based position pos by text and
-// keeps LineLength in step.
+// keeps LineLength in step. The text must not lie within LineText.
 void ReplaceInLine(StatementContext& ctx, std::int32_t pos, std::int32_t count,
-                   const std::string& text);
+                   std::string_view text);
 
 }  // namespace kv

@@ -9,8 +9,9 @@ namespace kv {
 
 namespace {
 
+// Runs the lines the engine holds; the executing line's text comes from them.
 template <typename Run>
-RunOutcome Guarded(const std::vector<std::string>& lines, Run run) {
+RunOutcome Guarded(Run run) {
     RunOutcome outcome;   // no lines to run: a clean end at line 0
     try {
         if (std::optional<FinishReport> report = run())
@@ -23,6 +24,7 @@ RunOutcome Guarded(const std::vector<std::string>& lines, Run run) {
         outcome.Message = error.what();
     }
     if (!outcome.FromException && outcome.Code > 0) outcome.Message = ErrorMessage(outcome.Code);
+    const ScriptLineList& lines = Engine().ScriptLines;
     const std::int32_t executing = outcome.ExecutingLine();
     if (executing >= 0 && static_cast<std::size_t>(executing) < lines.size())
         outcome.LineText = lines[static_cast<std::size_t>(executing)];
@@ -32,14 +34,23 @@ RunOutcome Guarded(const std::vector<std::string>& lines, Run run) {
 }  // namespace
 
 RunOutcome RunGuarded(const std::vector<std::string>& lines) {
-    return Guarded(lines, [&] { return RunScript(lines); });
+    return Guarded([&] { return RunScript(lines); });
 }
 
 RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
                                 const std::string& commandLine) {
-    return Guarded(lines, [&] {
+    return Guarded([&] {
+        Engine().ScriptLines = lines;
         PrepareRun(commandLine);
-        return RunScript(lines);
+        return RunLoadedScript();
+    });
+}
+
+RunOutcome PrepareAndRunGuarded(std::vector<std::string>&& lines, const std::string& commandLine) {
+    Engine().ScriptLines = std::move(lines);
+    return Guarded([&] {
+        PrepareRun(commandLine);
+        return RunLoadedScript();
     });
 }
 

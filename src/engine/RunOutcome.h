@@ -29,8 +29,10 @@ struct RunOutcome : FinishReport {
 // run with Err::Unexpected at CurrentLine + 1. The run's objects stay as the
 // exception left them.
 RunOutcome RunGuarded(const std::vector<std::string>& lines);
-// PrepareRun and then RunScript, both under the guard.
+// PrepareRun and then RunScript, both under the guard. The second form takes
+// the lines over, so that a large script is held once.
 RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
                                 const std::string& commandLine);
+RunOutcome PrepareAndRunGuarded(std::vector<std::string>&& lines, const std::string& commandLine);
 
 }  // namespace kv

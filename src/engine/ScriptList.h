@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Errors.h"
@@ -18,18 +19,24 @@ public:
 // An ordered sequence of texts. A sorted list keeps its items in ascending
 // order of the host's case-insensitive comparison and holds no two items that
 // compare equal.
+//
+// The items are kept in blocks of bounded size, so that inserting in the
+// middle moves one block's items and reading by position finds its block by
+// binary search.
 class ScriptList {
 public:
     explicit ScriptList(bool sorted = false) : sorted_(sorted) {}
 
     bool Sorted() const { return sorted_; }
-    std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
-    const std::vector<std::string>& Items() const { return items_; }
+    std::int32_t Count() const { return count_; }
+    std::vector<std::string> Items() const;
 
     // The item at index; ListError outside 0..Count() - 1.
     const std::string& Item(std::int32_t index) const;
     // Appends, or in a sorted list inserts in order and drops a duplicate.
     void Add(const std::string& text);
+    // Add for each text in turn.
+    void AddAll(std::vector<std::string>&& texts);
     // Inserts before index (Count() appends); refused in a sorted list and
     // outside 0..Count().
     void Insert(std::int32_t index, const std::string& text);
@@ -37,13 +44,39 @@ public:
     void Put(std::int32_t index, const std::string& text);
     // Deletes the item at index; ListError outside the items.
     void Delete(std::int32_t index);
-    void Clear() { items_.clear(); }
+    void Clear();
+    // The first index from `from` on whose item the test accepts, or -1.
+    template <typename Test>
+    std::int32_t FindFrom(std::int32_t from, Test accepts) const {
+        if (from < 0 || from >= count_) return -1;
+        const Place start = Locate(from);
+        std::int32_t index = from;
+        for (std::size_t b = start.Block; b < blocks_.size(); ++b)
+            for (std::size_t k = b == start.Block ? start.Offset : 0; k < blocks_[b].size();
+                 ++k, ++index)
+                if (accepts(std::string_view(blocks_[b][k]))) return index;
+        return -1;
+    }
 
 private:
+    struct Place {
+        std::size_t Block;
+        std::size_t Offset;
+    };
+
     void CheckIndex(std::int32_t index, std::int32_t last) const;
     void CheckUnsorted() const;
+    // The block and offset of an index in 0..Count(); Count() is one past the
+    // last block's end.
+    Place Locate(std::int32_t index) const;
+    Place SortedPlace(const std::string& text, bool& duplicate) const;
+    void InsertAt(Place place, std::string text);
+    void Append(std::string text);
+    void ShiftStarts(std::size_t afterBlock, std::int32_t by);
 
-    std::vector<std::string> items_;
+    std::vector<std::vector<std::string>> blocks_;
+    std::vector<std::int32_t> starts_;   // index of each block's first item
+    std::int32_t count_ = 0;
     bool sorted_;
 };
 

@@ -1,23 +1,33 @@
 #include "engine/ScriptText.h"
 
+
 namespace kv {
+
+namespace {
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
 
 std::vector<std::string> SplitScriptLines(std::string_view text) {
     std::vector<std::string> lines;
-    // One allocation for a long script instead of a move of every line at
-    // each growth: a line break ends at most one line.
+    // Every line ends at a CR or an LF, so their count bounds the lines: one
+    // allocation instead of a copy at each growth of a large script.
     std::size_t breaks = 0;
-    for (char c : text) breaks += c == '\n' || c == '\r';
+    for (char c : text) breaks += IsLineBreak(c) ? 1 : 0;
     lines.reserve(breaks + 1);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    for (const char* at = begin; at < end;) {
+        // Most bytes are no break; a byte above CR never is one.
+        if (static_cast<unsigned char>(*at) > '\r' || !IsLineBreak(*at)) {
+            ++at;
+            continue;
+        }
+        lines.emplace_back(start, static_cast<std::size_t>(at - start));
+        if (*at == '\r' && at + 1 < end && at[1] == '\n') ++at;
+        start = ++at;
     }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    if (start < end) lines.emplace_back(start, static_cast<std::size_t>(end - start));
     return lines;
 }
 

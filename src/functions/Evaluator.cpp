@@ -3,10 +3,33 @@
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "functions/FunctionTable.h"
+#include "support/WordCache.h"
 
 namespace kv {
 
+namespace {
+
+WordCache<FunctionHandler> functionCache;
+
+// Counts the call for as long as it is being evaluated.
+class CallDepthScope {
+public:
+    explicit CallDepthScope(StatementContext& ctx) : ctx_(ctx) {
+        if (ctx_.CallDepth >= MaxCallDepth) throw CallsTooDeep();
+        ++ctx_.CallDepth;
+    }
+    ~CallDepthScope() { --ctx_.CallDepth; }
+    CallDepthScope(const CallDepthScope&) = delete;
+    CallDepthScope& operator=(const CallDepthScope&) = delete;
+
+private:
+    StatementContext& ctx_;
+};
+
+}  // namespace
+
 void EvaluateFunction(StatementContext& ctx) {
+    const CallDepthScope depth(ctx);
     const std::int32_t start = ctx.Cursor;
     // The character after "@" always belongs to the name, even a "(".
     ctx.Cursor = start + 1;
@@ -18,11 +41,13 @@ void EvaluateFunction(StatementContext& ctx) {
         return;
     }
 
-    const std::string name = UpperAscii(ctx.LineText.substr(
-        static_cast<std::size_t>(start), static_cast<std::size_t>(ctx.Cursor - start - 1)));
+    const FunctionHandler handler = functionCache.Find(
+        std::string_view(ctx.LineText)
+            .substr(static_cast<std::size_t>(start), static_cast<std::size_t>(ctx.Cursor - start - 1)),
+        FindFunction);
 
     std::string result;
-    if (const FunctionHandler handler = FindFunction(name))
+    if (handler)
         handler(ctx, result);
     else
         Engine().ErrorCode = Err::InvalidFunction;

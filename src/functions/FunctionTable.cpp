@@ -46,7 +46,8 @@ void AppendNames(const Table& table, const std::array<FunctionHandler, N>& handl
 
 FunctionHandler FindFunction(std::string_view name) {
     if (name.empty()) return nullptr;
-    const auto first = static_cast<unsigned char>(name.front());
+    // The tables compare a to z regardless of case; the range needs the upper-cased letter.
+    const auto first = static_cast<unsigned char>(UpperAsciiChar(name.front()));
     if (first <= 'C') return UpToC.SelectFrom(UpToCHandlers, name);
     if (first == 'D') return D.SelectFrom(DHandlers, name);
     if (first <= 'G') return EToG.SelectFrom(EToGHandlers, name);

@@ -10,7 +10,7 @@
 
 namespace kv {
 
-// The handler an upper-cased name selects; nullptr when it selects none.
+// The handler a name (a to z in either case) selects; nullptr when it selects none.
 FunctionHandler FindFunction(std::string_view name);
 
 struct FunctionName {

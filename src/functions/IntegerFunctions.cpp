@@ -12,7 +12,8 @@ namespace {
 
 // The next argument by the strict integer rule (the empty text is no number).
 bool StrictIntegerArgument(StatementContext& ctx, std::int32_t& value) {
-    const bool valid = ParseInteger(NextArgument(ctx), value);
+    std::string scratch;
+    const bool valid = ParseInteger(NextArgumentView(ctx, scratch), value);
     Engine().OkFlag = valid;
     return valid;
 }

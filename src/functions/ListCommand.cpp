@@ -40,7 +40,7 @@ void Assign(StatementContext& ctx, ListTarget& target) {
         return;
     }
     target.ClearTarget();
-    for (const std::string& item : source->AllItems()) target.AddItem(item);
+    target.AddItems(source->AllItems());
     target.SetTargetPosition(0);
 }
 
@@ -103,7 +103,7 @@ void Copy(ListTarget& target) {
 void Paste(ListTarget& target) {
     const std::string text = TheHost().ClipboardText().value_or(std::string());
     target.ClearTarget();
-    for (const std::string& line : ParseClipboardList(text)) target.AddItem(line);
+    target.AddItems(ParseClipboardList(text));
 }
 
 }  // namespace

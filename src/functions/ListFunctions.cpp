@@ -54,15 +54,15 @@ void MatchFunction(StatementContext& ctx, std::string& result) {
     const std::int32_t saved = target->TargetPosition();
     if (saved < 0 && target->TargetCount() > 0) target->SetTargetPosition(0);
     const std::string pattern = UpperAscii(NextArgument(ctx));
-    while (target->PositionValid()) {
-        if (!pattern.empty() && UpperAscii(target->CurrentItem()).find(pattern) != std::string::npos)
-            break;
-        target->AdvancePosition();
-    }
-    if (target->PositionValid())
+    const std::int32_t found = pattern.empty() || !target->PositionValid()
+                                   ? -1
+                                   : target->FindContaining(target->TargetPosition(), pattern);
+    if (found >= 0) {
+        target->SetTargetPosition(found);
         result = "1";
-    else
+    } else {
         target->SetTargetPosition(saved);
+    }
 }
 
 void IndexFunction(StatementContext& ctx, std::string& result) {

@@ -1,5 +1,7 @@
 #include "functions/ListTarget.h"
 
+#include <algorithm>
+
 #include "dialogs/ControlValues.h"
 #include "dialogs/DialogState.h"
 #include "engine/Errors.h"
@@ -49,6 +51,12 @@ public:
         SetTargetPosition(0);
     }
     std::vector<std::string> AllItems() override { return List().Items(); }
+    void AddItems(std::vector<std::string>&& texts) override { List().AddAll(std::move(texts)); }
+    std::int32_t FindContaining(std::int32_t from, std::string_view upperPattern) override {
+        return List().FindFrom(from, [&](std::string_view item) {
+            return ContainsUpperAscii(item, upperPattern);
+        });
+    }
 
 protected:
     std::string ItemAt(std::int32_t index) override { return List().Item(index); }
@@ -113,6 +121,16 @@ private:
 
 }  // namespace
 
+void ListTarget::AddItems(std::vector<std::string>&& texts) {
+    for (const std::string& text : texts) AddItem(text);
+}
+
+std::int32_t ListTarget::FindContaining(std::int32_t from, std::string_view upperPattern) {
+    for (std::int32_t index = std::max(from, 0); index < TargetCount(); ++index)
+        if (ContainsUpperAscii(ItemAt(index), upperPattern)) return index;
+    return -1;
+}
+
 bool ListTarget::PositionValid() {
     const std::int32_t position = TargetPosition();
     return position >= 0 && position < TargetCount();
@@ -153,7 +171,7 @@ void ListTarget::LoadTarget(const std::string& file) {
         return;
     }
     ClearTarget();
-    for (const std::string& line : ParseListFile(*bytes)) AddItem(line);
+    AddItems(ParseListFile(*bytes));
     SetTargetPosition(0);
 }
 

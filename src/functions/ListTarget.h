@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/EngineState.h"
@@ -31,6 +32,11 @@ public:
     // Removes every item; a numbered list also goes back to position 0.
     virtual void ClearTarget() = 0;
     virtual std::vector<std::string> AllItems() = 0;
+    // AddItem for each text in turn.
+    virtual void AddItems(std::vector<std::string>&& texts);
+    // The first index from `from` on whose item holds the upper-cased pattern
+    // (a to z compared regardless of case); -1 when none does.
+    virtual std::int32_t FindContaining(std::int32_t from, std::string_view upperPattern);
 
     bool PositionValid();
     // The item at the position; error 19 and the empty text when it is not valid.

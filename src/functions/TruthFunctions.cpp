@@ -19,8 +19,10 @@ unsigned char UpperCode(char c) { return static_cast<unsigned char>(UpperAsciiCh
 }  // namespace
 
 void EqualFunction(StatementContext& ctx, std::string& result) {
+    // The first argument is kept: reading the second changes the line.
     const std::string first = NextArgument(ctx);
-    const std::string second = NextArgument(ctx);
+    std::string scratch;
+    const std::string_view second = NextArgumentView(ctx, scratch);
     if (EqualsIgnoringAsciiCase(first, second)) result = True;
 }
 

@@ -15,6 +15,10 @@
 
 namespace kv {
 
+// The longest text the system takes as a path or a name; every call with a
+// longer one fails as it would for a missing file.
+constexpr std::size_t MaxSystemPathLength = 32767;
+
 // Icon and buttons of a modal message box.
 enum class BoxStyle { Info, Warning, YesNoQuestion, OkCancelQuestion };
 
@@ -214,11 +218,12 @@ public:
     virtual void KeepOnTop(WindowHandle window) = 0;
     // Moves and sizes the window (screen coordinates) and lets it repaint.
     virtual void MoveWindowTo(WindowHandle window, const WindowPlace& place) = 0;
-    // Sends the message and waits until the window has handled it; a hung
-    // window blocks the caller. The answer is dropped.
+    // Sends the message and waits until the window has handled it, for at
+    // most half a minute; a window that does not answer at all is given up at
+    // once. The answer is dropped.
     virtual void SendWindowMessage(WindowHandle window, std::uint32_t message,
                                    std::uint32_t first, std::int32_t second) = 0;
-    // The same, to every top-level window.
+    // The same, to every top-level window, waiting half a minute in all.
     virtual void BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
                                         std::int32_t second) = 0;
     // Typing into another program: the thread that owns a window (0 for none),

@@ -69,19 +69,24 @@ void FileSetDate(StatementContext& ctx, const std::string& file) {
 // Creates the directory and, from the outermost missing one inwards, its
 // missing parents. A directory that exists already counts as a failure.
 bool CreateDirectoryPath(const std::string& path) {
+    // No level of a path the system cannot take can be created.
+    if (path.size() > MaxSystemPathLength) return false;
     Host& host = TheHost();
     // Walk outwards until a creation succeeds; each failed prefix waits for
-    // its parent. Iterative, so a path of many levels cannot exhaust the stack.
-    std::vector<std::string> waiting;
+    // its parent, kept as the position where it ends. Iterative, so a path of
+    // many levels cannot exhaust the stack.
+    std::vector<std::size_t> waiting;
     std::string current = path;
     while (!host.MakeDirectory(current)) {
         const std::size_t slash = current.rfind('\\');
         if (slash == std::string::npos) return false;
-        waiting.push_back(current);
+        waiting.push_back(current.size());
         current.resize(slash);
     }
-    for (auto inner = waiting.rbegin(); inner != waiting.rend(); ++inner)
-        if (!host.MakeDirectory(*inner)) return false;
+    for (auto end = waiting.rbegin(); end != waiting.rend(); ++end) {
+        current.append(path, current.size(), *end - current.size());
+        if (!host.MakeDirectory(current)) return false;
+    }
     return true;
 }
 

@@ -39,9 +39,11 @@ constexpr std::array<CommandHandler, 7> AboveRHandlers{ShiftCommand, TitleComman
 
 }  // namespace
 
-CommandHandler FindCommand(const std::string& word) {
+CommandHandler FindCommand(std::string_view word) {
     using namespace CommandWords;
-    const unsigned char first = static_cast<unsigned char>(word[0]);
+    // The tables compare a to z regardless of case; only the range needs the
+    // upper-cased first letter.
+    const unsigned char first = static_cast<unsigned char>(UpperAsciiChar(word[0]));
     if (first < 'D') return BelowD.SelectFrom(BelowDHandlers, word);
     if (first <= 'E') return DToE.SelectFrom(DToEHandlers, word);
     if (first <= 'M') return FToM.SelectFrom(FToMHandlers, word);

@@ -21,7 +21,7 @@ std::string NumberToText(std::int32_t value) {
     return std::string(buffer, end);
 }
 
-bool ParseInteger(const std::string& text, std::int32_t& value) {
+bool ParseInteger(std::string_view text, std::int32_t& value) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     if (i < text.size() && text[i] == '$') {
@@ -52,7 +52,7 @@ bool ParseInteger(const std::string& text, std::int32_t& value) {
     return true;
 }
 
-std::int32_t TextToNumber(const std::string& text) {
+std::int32_t TextToNumber(std::string_view text) {
     if (text.empty()) return 0;
     std::int32_t value = 0;
     return ParseInteger(text, value) ? value : NotANumber;

@@ -19,6 +19,9 @@ constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
         if (UpperAsciiChar(a[k]) != UpperAsciiChar(b[k])) return false;
     return true;
 }
+// True when the upper-cased pattern occurs in the text with the text's a to z
+// upper-cased; an empty pattern occurs everywhere.
+bool ContainsUpperAscii(std::string_view text, std::string_view upperPattern);
 // Removes leading and trailing characters of code 32 or below.
 std::string TrimControls(const std::string& text);
 // The text before its first NUL character.

@@ -1,3 +1,6 @@
+#include <pthread.h>
+
+#include <functional>
 #include <set>
 
 #include "FunctionFixture.h"
@@ -103,6 +106,54 @@ TEST(FunctionTable, EveryNameFindsItsHandler) {
     }
     EXPECT_EQ(names.size(), 61u);
     EXPECT_EQ(FindFunction("NOT"), FindFunction("NULL"));
+}
+
+std::string NestedLengths(std::int32_t depth) {
+    std::string text;
+    for (std::int32_t k = 0; k < depth; ++k) text += "@LEN(";
+    text += 'x';
+    text.append(static_cast<std::size_t>(depth), ')');
+    return text;
+}
+
+// Runs the work on a thread with a stack as large as the programs reserve for
+// the engine (the sanitizers' frames are larger than a release build's).
+void OnEngineSizedStack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, std::size_t{256} << 20);
+    pthread_t thread;
+    auto run = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// Deep nesting ends the line with a script error instead of exhausting the stack.
+TEST_F(EngineTest, CallsNestedBeyondTheLimitEndTheRunWithAnError) {
+    struct Case {
+        std::int32_t Depth;
+        std::int32_t Code;
+        std::int32_t Line;
+    } cases[] = {
+        {6000, Err::None, 3},
+        {MaxCallDepth, Err::None, 3},
+        {MaxCallDepth + 1, Err::NestedTooDeeply, 2},
+        {100000, Err::NestedTooDeeply, 2},
+    };
+    for (const Case& c : cases) {
+        Var('A').clear();
+        FinishCall finish{};
+        OnEngineSizedStack([&] {
+            finish = Run({"%A = before", "%A = " + NestedLengths(c.Depth), "%B = after"});
+        });
+        EXPECT_EQ(finish.Code, c.Code) << c.Depth;
+        EXPECT_EQ(finish.Line, c.Line) << c.Depth;
+        EXPECT_EQ(Var('A'), c.Code == Err::None ? "1" : "before") << c.Depth;
+    }
 }
 
 }  // namespace

@@ -249,6 +249,29 @@ TEST_F(DirectoryCommandTest, CreateFailsForExistingOrBlockedPaths) {
     EXPECT_EQ(host.directories.size(), 2u);
 }
 
+// A path longer than the system takes fails at once, whatever its levels;
+// one just inside the limit is still walked level by level.
+TEST_F(DirectoryCommandTest, CreateRefusesAPathTheSystemCannotTake) {
+    std::string longest = "C:";
+    while (longest.size() + 301 <= MaxSystemPathLength) longest += "\\" + std::string(300, 'a');
+    longest += "\\" + std::string(MaxSystemPathLength - longest.size() - 1, 'b');
+    ASSERT_EQ(longest.size(), MaxSystemPathLength);
+    const std::size_t before = host.directories.size();
+    EXPECT_EQ(RunLine("DIRECTORY CREATE," + longest + "b", OkBefore::True), Err::None);
+    EXPECT_FALSE(Engine().OkFlag);
+    EXPECT_EQ(host.directories.size(), before);
+
+    std::string deep = "C:\\";
+    for (int k = 0; k < 65536; ++k) deep += "x\\";
+    EXPECT_EQ(RunLine("DIRECTORY CREATE," + deep + "y", OkBefore::True), Err::None);
+    EXPECT_FALSE(Engine().OkFlag);
+    EXPECT_EQ(host.directories.size(), before);
+
+    EXPECT_EQ(RunLine("DIRECTORY CREATE," + longest, OkBefore::True), Err::None);
+    EXPECT_TRUE(Engine().OkFlag);
+    EXPECT_TRUE(host.DirectoryExists(longest));
+}
+
 TEST_F(DirectoryCommandTest, ChangeSetsTheDirectoryOfLaterCommands) {
     host.AddFile("C:\\x\\f.txt");
     EXPECT_EQ(RunLine("DIRECTORY CHANGE,C:\\nowhere", OkBefore::True), Err::None);

@@ -133,6 +133,24 @@ TEST_F(KeyPlanTest, ModifierDownFollowsTheLatestModifierByte) {
     EXPECT_EQ(steps[3].Messages, (std::vector<PostedKeyMessage>{{Char, 'x', Down}}));
 }
 
+TEST_F(KeyPlanTest, ModifiersLeftDownAreReleasedAtTheEnd) {
+    const std::vector<KeyStep> ctrl = Plan(Bytes({KeyByte::CtrlDown, 'c'}));
+    ASSERT_EQ(ctrl.size(), 3u);
+    EXPECT_EQ(ctrl[2].KeyState, (KeyStateChange{17, false}));
+    EXPECT_EQ(ctrl[2].Messages, (std::vector<PostedKeyMessage>{{KeyUp, 17, Scan(0x1D) | Up}}));
+
+    // Shift's release still comes in system-key mode; Alt's ends it.
+    const std::vector<KeyStep> both = Plan(Bytes({KeyByte::AltDown, KeyByte::ShiftDown, 'x'}));
+    ASSERT_EQ(both.size(), 5u);
+    EXPECT_EQ(both[3].KeyState, (KeyStateChange{16, false}));
+    EXPECT_EQ(both[3].Messages, (std::vector<PostedKeyMessage>{{SysKeyUp, 16, Scan(0x2A) | SysUp}}));
+    EXPECT_EQ(both[4].KeyState, (KeyStateChange{18, false}));
+    EXPECT_EQ(both[4].Messages, (std::vector<PostedKeyMessage>{{KeyUp, 18, Scan(0x38) | Up}}));
+
+    // A modifier pressed and released again needs nothing more.
+    EXPECT_EQ(Plan(Bytes({KeyByte::ShiftDown, KeyByte::ShiftUp, KeyByte::ShiftUp})).size(), 3u);
+}
+
 TEST_F(KeyPlanTest, FunctionAndCursorKeysArePairs) {
     const std::uint8_t cursorKeys[] = {36, 35, 38, 40, 37, 39, 33, 34, 45, 46};
     for (int byte = 228; byte <= 249; ++byte) {

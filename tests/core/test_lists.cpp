@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include "FunctionFixture.h"
 #include "engine/Errors.h"
 #include "engine/Utilities.h"
@@ -464,6 +467,75 @@ TEST_F(ListTest, MatchSearchesFromThePosition) {
         EXPECT_EQ(e.Value, c.Result) << c.Call << " from " << c.From;
         EXPECT_EQ(PositionOf(1), c.After) << c.Call << " from " << c.From;
     }
+}
+
+// Many operations on both kinds of list, against a plain vector kept by the
+// same rules: the items, their order and every read by position agree,
+// across the list's inner blocks.
+TEST_F(ListTest, ScriptListKeepsItsItemsAsAPlainVectorWould) {
+    std::mt19937 random(12);
+    auto key = [&] { return "k" + std::to_string(random() % 3000) + (random() % 2 ? "a" : "A"); };
+    auto before = [&](const std::string& a, const std::string& b) {
+        return host.CompareTextIgnoringCase(a, b) < 0;
+    };
+    for (bool sorted : {false, true}) {
+        ScriptList list(sorted);
+        Items model;
+        for (int step = 0; step < 6000; ++step) {
+            const std::string text = key();
+            const auto count = static_cast<std::int32_t>(model.size());
+            const int what = static_cast<int>(random() % 10);
+            if (what < 6) {
+                list.Add(text);
+                if (!sorted) {
+                    model.push_back(text);
+                } else {
+                    auto at = std::lower_bound(model.begin(), model.end(), text, before);
+                    if (at == model.end() || host.CompareTextIgnoringCase(*at, text) != 0)
+                        model.insert(at, text);
+                }
+            } else if (what < 8 && count > 0) {
+                const auto index = static_cast<std::int32_t>(random() % static_cast<unsigned>(count));
+                list.Delete(index);
+                model.erase(model.begin() + index);
+            } else if (!sorted) {
+                const auto index = static_cast<std::int32_t>(random() % static_cast<unsigned>(count + 1));
+                if (what == 8 || index == count) {
+                    list.Insert(index, text);
+                    model.insert(model.begin() + index, text);
+                } else {
+                    list.Put(index, text);
+                    model[static_cast<std::size_t>(index)] = text;
+                }
+            }
+            ASSERT_EQ(list.Count(), static_cast<std::int32_t>(model.size()));
+            if (list.Count() > 0) {
+                const auto probe = static_cast<std::int32_t>(random() % static_cast<unsigned>(list.Count()));
+                ASSERT_EQ(list.Item(probe), model[static_cast<std::size_t>(probe)]);
+            }
+        }
+        EXPECT_EQ(list.Items(), model) << (sorted ? "sorted" : "unsorted");
+        EXPECT_THROW(list.Item(list.Count()), ListError);
+    }
+}
+
+// Loading a sorted list sorts once: the same items as adding them one by one,
+// the first of items that compare equal kept.
+TEST_F(ListTest, LoadingASortedListKeepsTheFirstOfEqualItems) {
+    Items lines;
+    for (int k = 0; k < 1500; ++k) lines.push_back("i" + std::to_string((k * 7919) % 1000) + (k % 3 ? "x" : "X"));
+    ScriptList oneByOne(true);
+    for (const std::string& line : lines) oneByOne.Add(line);
+    ScriptList loaded(true);
+    loaded.AddAll(Items(lines));
+    EXPECT_EQ(loaded.Items(), oneByOne.Items());
+    EXPECT_EQ(loaded.Count(), 1000);
+    // Into a list that holds items already, each is added in turn.
+    loaded.AddAll({"I5X", "zz", "a"});
+    oneByOne.Add("I5X");
+    oneByOne.Add("zz");
+    oneByOne.Add("a");
+    EXPECT_EQ(loaded.Items(), oneByOne.Items());
 }
 
 }  // namespace

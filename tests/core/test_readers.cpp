@@ -138,5 +138,32 @@ TEST_F(EngineTest, ReadFourNumbersStopsAtError) {
     EXPECT_EQ(numbers[1], 9);
 }
 
+// A value that starts with the target's own text is appended in place; it
+// must give what the same value gives assigned to another variable. In the
+// values, $ stands for the target's reference and ~ for it in lower case.
+TEST_F(EngineTest, AppendingToItselfGivesWhatAnyAssignmentGives) {
+    const std::vector<std::string> values = {
+        "$%B",  "~%B",       "  $%B",        "$",         "$\"q,r\"%B",    "$,%B",     "$\"",
+        "$%Z",  "$@LEN(%B)", "$%C%A%D",      "$ \"x\" y", "$%Q",           "$%B, rest",
+        "$\"@LEN(x)\"",     "x$",
+    };
+    auto runWith = [&](char target, const std::string& value) {
+        Var('A') = "a\"b,c";
+        Var('B') = "%B@";
+        Var('C') = "c";
+        Var('Q') = "\"";
+        Var('D') = Var('A');
+        std::string line = std::string("%") + target + " = ";
+        for (char c : value) {
+            if (c == '$') line += std::string("%") + target;
+            else if (c == '~') line += std::string("%") + static_cast<char>(target - 'A' + 'a');
+            else line += c;
+        }
+        EXPECT_EQ(Run({line}).Code, Err::None) << line;
+        return Var(target);
+    };
+    for (const std::string& value : values) EXPECT_EQ(runWith('A', value), runWith('D', value)) << value;
+}
+
 }  // namespace
 }  // namespace kv

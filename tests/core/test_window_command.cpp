@@ -175,7 +175,7 @@ TEST_F(WindowCommandTest, MessageNumbersAndParameters) {
     } cases[] = {
         {"WINDOW MESSAGE,BROADCAST,26", {FakeHost::BroadcastTarget, 26, 0, 0}},
         {"WINDOW MESSAGE,broadcast,26,,", {FakeHost::BroadcastTarget, 26, 0, 0}},
-        {"WINDOW MESSAGE,My App,65537,65538,-5", {AppHandle, 1, 2, -5}},
+        {"WINDOW MESSAGE,My App,66561,65538,-5", {AppHandle, 0x401, 2, -5}},
         {"WINDOW MESSAGE,#SciCalc,$400,-1,$FFFFFFFF", {CalcHandle, 0x400, 0xFFFF, -1}},
         {"WINDOW MESSAGE,My App,,7,2147483647", {AppHandle, 0, 7, 2147483647}},
         {"WINDOW MESSAGE,My App,x,y,z", {AppHandle, 0x8001, 0x8001, NotANumber}},
@@ -196,6 +196,27 @@ TEST_F(WindowCommandTest, MessageToAMissingWindowIsNotSent) {
     EXPECT_EQ(Run({"WINDOW MESSAGE,Nowhere,16", "WINDOW MESSAGE,#,16"}).Code, 0);
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_TRUE(host.sentMessages.empty());
+}
+
+// A script's number is no address: messages that would pass one are refused,
+// after the 16-bit cut too; 0 stands for none and is sent.
+TEST_F(WindowCommandTest, MessagesThatWouldPassANumberAsAnAddressAreNotSent) {
+    for (const char* line : {"WINDOW MESSAGE,My App,12,0,1000", "WINDOW MESSAGE,My App,13,255,4096",
+                             "WINDOW MESSAGE,My App,74,0,1", "WINDOW MESSAGE,#SciCalc,$180,0,1",
+                             "WINDOW MESSAGE,My App,65548,0,5", "WINDOW MESSAGE,My App,$B0,4",
+                             "WINDOW MESSAGE,BROADCAST,$4A,0,8"}) {
+        Engine().OkFlag = true;
+        EXPECT_EQ(Run({line}).Code, 0) << line;
+        EXPECT_FALSE(Engine().OkFlag) << line;
+    }
+    EXPECT_TRUE(host.sentMessages.empty());
+    // The window is looked for first: a missing one still leaves OkFlag alone.
+    Engine().OkFlag = true;
+    EXPECT_EQ(Run({"WINDOW MESSAGE,Nowhere,12,0,1"}).Code, 0);
+    EXPECT_TRUE(Engine().OkFlag);
+    EXPECT_EQ(Run({"WINDOW MESSAGE,My App,12,7,0"}).Code, 0);
+    EXPECT_TRUE(Engine().OkFlag);
+    EXPECT_EQ(host.sentMessages, (std::vector<SentMessage>{{AppHandle, 12, 7, 0}}));
 }
 
 // --- SEND ---
@@ -239,6 +260,20 @@ TEST_F(SendKeysTest, EachByteGoesToTheWindowFocusedAtTheTime) {
     EXPECT_EQ(host.inputLog, (std::vector<std::string>{"attach 7",
                                                        "post 5 0102 00000078 00680001",
                                                        "post 6 0102 00000079 00690001",
+                                                       "detach 7"}));
+}
+
+TEST_F(SendKeysTest, StopEndsTheTypingAndReleasesWhatIsDown) {
+    // Stop arrives during the pause after the second byte.
+    host.onPump = [&] { if (host.inputLog.size() >= 5) Engine().StopRequested = true; };
+    Run({"WINDOW SEND,My App,@SHIFT(x)yz"});
+    EXPECT_EQ(host.inputLog, (std::vector<std::string>{"attach 7",
+                                                       "key 16 down",
+                                                       "post 5 0100 00000010 00200001",
+                                                       "post 5 0100 00000058 00680001",
+                                                       "post 5 0101 00000058 c0680001",
+                                                       "key 16 up",
+                                                       "post 5 0101 00000010 c0200001",
                                                        "detach 7"}));
 }
 

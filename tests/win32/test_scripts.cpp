@@ -289,6 +289,19 @@ const BadInputCase BadInputs[] = {
                            "IF " + std::string(100000, 'z'), "END", "GOTO %A"});
      },
      ExitCode(Err::LabelNotFound, 5)},
+    // Calls nested far beyond what the system's default stack would take: the
+    // engine's limit ends the line with a script error instead of a crash.
+    {"DeeplyNestedCalls",
+     [] {
+         auto nested = [](int depth) {
+             std::string text;
+             for (int k = 0; k < depth; ++k) text += "@LEN(";
+             return text + "x" + std::string(static_cast<std::size_t>(depth), ')');
+         };
+         return JoinLines({"%A = " + nested(9000), "GOTO is_%A", "FAIL", ":is_1",
+                           "%A = " + nested(100000)});
+     },
+     ExitCode(Err::NestedTooDeeply, 5)},
     {"LongCommandWord", [] { return JoinLines({std::string(100000, 'Z')}); },
      ExitCode(Err::InvalidCommand, 1)},
     // An open quote runs to the end of the line.

@@ -282,15 +282,24 @@ TEST_F(WindowCommandTest, SendOfEveryByteEnds) {
     EXPECT_FALSE(::IsWindow(window));
 }
 
+// WINDOW lines against windows of the test process itself.
+class WindowCommandInProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetHost(host);
+        InstallLanguage();
+        Engine().FinishHandler = [this](bool, std::int32_t, std::int32_t c) { code = c; };
+        PrepareRun("");
+    }
+    void TearDown() override { Engine().FinishHandler = nullptr; }
+
+    Win32Host host;
+    std::int32_t code = -1;
+};
+
 // The script's own windows need no attaching: the keys arrive through the
 // pauses' message pump.
-TEST(WindowCommandOwnWindow, SendTypesIntoOwnEdit) {
-    Win32Host host;
-    SetHost(host);
-    InstallLanguage();
-    std::int32_t code = -1;
-    Engine().FinishHandler = [&](bool, std::int32_t, std::int32_t c) { code = c; };
-    PrepareRun("");
+TEST_F(WindowCommandInProcess, SendTypesIntoOwnEdit) {
     HWND frame = ::CreateWindowExA(0, "STATIC", "Kestovane own window", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                    10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr);
     HWND edit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 150, 30, frame,
@@ -303,7 +312,43 @@ TEST(WindowCommandOwnWindow, SendTypesIntoOwnEdit) {
     EXPECT_TRUE(Engine().OkFlag);
     EXPECT_STREQ(text, "hi");
     ::DestroyWindow(frame);
-    Engine().FinishHandler = nullptr;
+}
+
+struct HungWindow {
+    HANDLE Ready = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE Release = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HWND Window = nullptr;
+};
+
+DWORD WINAPI HungWindowThread(void* data) {
+    auto& hung = *static_cast<HungWindow*>(data);
+    hung.Window = ::CreateWindowExA(0, "STATIC", "Kestovane hung probe", WS_OVERLAPPEDWINDOW, 10,
+                                    10, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ::SetEvent(hung.Ready);
+    ::WaitForSingleObject(hung.Release, INFINITE);   // takes no messages meanwhile
+    ::DestroyWindow(hung.Window);
+    return 0;
+}
+
+// A window whose thread has stopped taking messages: CLOSE and MESSAGE give it
+// up instead of holding the script (and a debug run's environment) for good.
+TEST_F(WindowCommandInProcess, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnswer) {
+    HungWindow hung;
+    HANDLE thread = ::CreateThread(nullptr, 0, HungWindowThread, &hung, 0, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(hung.Ready, 10000), WAIT_OBJECT_0);
+    ::Sleep(5500);   // the system counts a thread as hung after 5 s without taking messages
+
+    const DWORD start = ::GetTickCount();
+    RunScript({"WINDOW CLOSE,Kestovane hung probe", "WINDOW MESSAGE,Kestovane hung probe,$400",
+               "WINDOW MESSAGE,BROADCAST,$400"});
+    const DWORD spent = ::GetTickCount() - start;
+    EXPECT_EQ(code, 0);
+    EXPECT_LT(spent, 10000u) << "the lines waited for the hung window";
+    EXPECT_TRUE(::IsWindow(hung.Window));
+
+    ::SetEvent(hung.Release);
+    ::WaitForSingleObject(thread, 10000);
+    for (HANDLE handle : {thread, hung.Ready, hung.Release}) ::CloseHandle(handle);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Win32Host: other programs' top-level windows, and typing into them.
+#include <vector>
+
 #include "dialogs/KeyPlan.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
@@ -13,6 +15,23 @@ namespace {
 
 HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle AsHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+
+// How long a sent message may take to be handled before the script goes on.
+constexpr DWORD MessageWaitMs = 30'000;
+
+// A window that does not answer (hung) or takes too long counts as one that
+// did not handle the message.
+void SendAndWait(HWND window, std::uint32_t message, std::uint32_t first, std::int32_t second,
+                 DWORD waitMs) {
+    DWORD_PTR answer = 0;
+    ::SendMessageTimeoutA(window, message, first, second, SMTO_NORMAL | SMTO_ABORTIFHUNG, waitMs,
+                          &answer);
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
 
 int ShowCommand(WindowShow show) {
     switch (show) {
@@ -64,12 +83,21 @@ void Win32Host::MoveWindowTo(WindowHandle window, const WindowPlace& place) {
 
 void Win32Host::SendWindowMessage(WindowHandle window, std::uint32_t message,
                                   std::uint32_t first, std::int32_t second) {
-    ::SendMessageA(AsHwnd(window), message, first, second);
+    SendAndWait(AsHwnd(window), message, first, second, MessageWaitMs);
 }
 
 void Win32Host::BroadcastWindowMessage(std::uint32_t message, std::uint32_t first,
                                        std::int32_t second) {
-    ::SendMessageA(HWND_BROADCAST, message, first, second);
+    // One by one rather than HWND_BROADCAST, whose wait is per window: a few
+    // slow windows would hold the script for long.
+    std::vector<HWND> windows;
+    ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    const DWORD start = ::GetTickCount();
+    for (HWND window : windows) {
+        const DWORD spent = ::GetTickCount() - start;
+        if (spent >= MessageWaitMs) break;
+        SendAndWait(window, message, first, second, MessageWaitMs - spent);
+    }
 }
 
 std::uint32_t Win32Host::WindowThread(WindowHandle window) {

@@ -24,6 +24,7 @@
 #include "support/Text.h"
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
+#include "win32/host/LastChance.h"
 #include "win32/dialogs/Win32DialogHost.h"
 #include "win32/host/WinApi.h"
 
@@ -86,6 +87,7 @@ void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::Run
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    kv::InstallLastChanceExit();
     kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
@@ -103,7 +105,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return NotRunExitCode;
     }
 
-    kv::RunOutcome outcome = kv::PrepareAndRunGuarded(*lines, command.Parameters);
+    kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(*lines), command.Parameters);
     if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
     WriteRunResult(host, command.ScriptFile, outcome);
