@@ -137,19 +137,18 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
     // cost a copy of it. After an edit (made while paused, say) the lines
     // are taken afresh, so the edit counts.
     const std::uint64_t version = environment_.EditorTextVersion();
-    const bool held = version != 0 && version == engineLinesVersion_;
-    std::vector<std::string> fresh;
-    if (!held) fresh = environment_.EditorLines();
-    const std::vector<std::string>& lines = held ? Engine().ScriptLines : fresh;
-    if (lines.empty()) return;
+    if (version == 0 || version != engineLinesVersion_) {
+        Engine().ScriptLines = environment_.EditorLines();
+        engineLinesVersion_ = version;
+    }
+    if (Engine().ScriptLines.empty()) return;
     {
         BusyScope busy(busy_);
         SetDebug(IsStepSender(sender));
         SetState(RunState::Debugging);
         if (environment_.MinimizeOnRun()) HideForRun();
         debugRunning_ = true;
-        engineLinesVersion_ = version;
-        RunOutcome outcome = fromFirstLine ? PrepareAndRunGuarded(lines, commandParams_) : RunGuarded(lines);
+        RunOutcome outcome = fromFirstLine ? PrepareAndRunLoadedGuarded(commandParams_) : RunLoadedGuarded();
         if (outcome.FromException) EndRunByException(outcome.Message);
     }
     FinishCommand();
