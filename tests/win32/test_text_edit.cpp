@@ -288,6 +288,22 @@ TEST_F(TextEditTest, TheCaretIsScrolledIntoViewBothWays) {
     EXPECT_EQ(Send(EM_GETFIRSTVISIBLELINE), 0);
 }
 
+// A window gets its size after the focus as often as before: the caret
+// follows the size, as it does the text.
+TEST_F(TextEditTest, TheCaretShowsWhenTheControlGetsItsSizeAfterTheFocus) {
+    SetText("first\r\nsecond");
+    RECT client{};
+    ::GetClientRect(edit, &client);
+    ::MoveWindow(edit, 0, 0, 0, 0, TRUE);
+    ::SetFocus(parent.Handle());
+    ::SetFocus(edit);
+    ::MoveWindow(edit, 0, 0, client.right, client.bottom, TRUE);
+    POINT caret{};
+    ::GetCaretPos(&caret);
+    EXPECT_EQ(caret.x, Margin);
+    EXPECT_EQ(caret.y, 0);
+}
+
 TEST_F(TextEditTest, PaintsTheSelectionInTheSystemsColoursAndAsksTheParentForItsOwn) {
     SetText("MMMM\r\nMMMM");
     Send(EM_SETSEL, 0, 4);

@@ -85,6 +85,8 @@ LRESULT TextEditView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             UpdateScrollBars();
             ScrollTo(topLine_, xOffset_);
+            // A caret placed while the window had no room waits off screen.
+            PlaceCaret();
             return 0;
         case WM_SETFOCUS:
             focused_ = true;
