@@ -7,8 +7,10 @@
 # under Wine. With DIALOG_BENCH_EXE, the script dialog under Wine (DIALOG CREATE
 # with 50 controls until its window shows; a DIALOG SET and @DLGTEXT round
 # trip); with DEBUG_BENCH_EXE, the straight-line script debugged in the
-# environment's real main window and editor against KVRUN.EXE's run time, and
-# how long Single Step takes to answer on it. Every figure is the best of a few runs. A benchmark that cannot
+# environment's real main window and editor against KVRUN.EXE's run of it (the
+# same run call on the same host inside the benchmark's process: the run lasts
+# a fraction of Wine's start-up, too little to find by subtraction), and how
+# long Single Step takes to answer on it. Every figure is the best of a few runs. A benchmark that cannot
 # run, or that ends other than expected, fails the whole script: a missing
 # figure is no result. The script ends with status 1 when a row misses its goal.
 set -euo pipefail
@@ -266,16 +268,21 @@ if [[ -n ${5:-} ]]; then
     for ((i = 0; i < repeats; i++)); do
         out=$(KV_NO_UI=1 wine "$(realpath "$5")" "$(windowsPath "$work/straight.kvs")")
         [[ $out == *" code=0"* ]] || fail "the debug run did not end cleanly: $out"
-        seconds=$(sed -E 's/^debug_seconds=([^ ]+).*/\1/' <<<"$out")
+        seconds=$(sed -E 's/.*debug_seconds=([^ ]+).*/\1/' <<<"$out")
+        run=$(sed -E 's/^run_seconds=([^ ]+).*/\1/' <<<"$out")
         if [[ -z $debugOut ]] || awk -v a="$seconds" -v b="$debugBest" 'BEGIN { exit !(a < b) }'; then
             debugBest=$seconds
             debugOut=$out
         fi
+        if [[ -z ${runBest:-} ]] || awk -v a="$run" -v b="$runBest" 'BEGIN { exit !(a < b) }'; then
+            runBest=$run
+        fi
     done
     field() { sed -E "s/.*$1=([^ ]+).*/\1/" <<<"$debugOut"; }
     row "debug run of the straight-line script (% of KVRUN.EXE's run)" \
-        "$(calc "%.4f" "100 * $debugBest / ($wineRun > 0 ? $wineRun : 1e-9)")" % 110
+        "$(calc "%.4f" "100 * $debugBest / ($runBest > 0 ? $runBest : 1e-9)")" % 110
     printf '  %-58s %12.4f s\n' "  debug run" "$debugBest"
+    printf '  %-58s %12.4f s\n' "  KVRUN.EXE's run of it, in the same process" "$runBest"
     printf '  %-58s %12.4f s\n' "  whole Debug command, with the end line marked" \
         "$(field command_seconds)"
     row "Single Step, slowest answer (ms)" "$(field step_ms_max)" ms 50

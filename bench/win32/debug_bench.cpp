@@ -1,9 +1,10 @@
 // The environment's debugger under Wine: a debug run of a whole script, and
 // how long Single Step takes to answer, in the real main window and editor.
 //   debug_bench SCRIPT
-// Prints "debug_seconds=S command_seconds=T step_ms_first=F step_ms_median=M
-// step_ms_max=X code=C": S up to the engine's report of the end, T with the
-// end line marked in the editor.
+// Prints "run_seconds=R debug_seconds=S command_seconds=T step_ms_first=F
+// step_ms_median=M step_ms_max=X code=C": R what KVRUN.EXE does after its start
+// (read, split and run the script by the same calls on the same host), S the debug
+// run up to the engine's report of the end, T with the end line marked.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -14,8 +15,11 @@
 #include <commctrl.h>
 
 #include "engine/EngineState.h"
+#include "engine/RunOutcome.h"
+#include "engine/ScriptLineList.h"
 #include "language/Language.h"
 #include "win32/dialogs/Win32DialogHost.h"
+#include "win32/host/FileBytes.h"
 #include "win32/ide/EnvironmentBoxes.h"
 #include "win32/ide/ErrorDlg.h"
 #include "win32/ide/MainWin.h"
@@ -48,6 +52,25 @@ int main(int argc, char** argv) {
     kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
+
+    // KVRUN.EXE's own work after its start: read the script, split it, run it.
+    double runSeconds = 0;
+    for (int i = 0; i < 2; ++i) {
+        LARGE_INTEGER runStart = Now();
+        kv::FileBytes file = kv::ReadWholeFile(argv[1]);
+        if (!file.Bytes) {
+            std::fprintf(stderr, "debug_bench: cannot read %s\n", argv[1]);
+            return 2;
+        }
+        kv::RunOutcome outcome =
+            kv::PrepareAndRunGuarded(kv::ScriptLineList::FromText(std::move(*file.Bytes)), "");
+        double seconds = Seconds(runStart, Now());
+        if (outcome.Code != 0) {
+            std::fprintf(stderr, "debug_bench: the plain run ended with code %d\n", outcome.Code);
+            return 1;
+        }
+        runSeconds = i == 0 ? seconds : std::min(runSeconds, seconds);
+    }
     kv::ErrorDialogCall = [](HWND, const kv::ErrorDialogTexts&) { errorShown = true; };
     kv::WarningBoxCall = [](HWND, const std::string& message) {
         std::fprintf(stderr, "warning: %s\n", message.c_str());
@@ -84,9 +107,9 @@ int main(int argc, char** argv) {
     }
     const double first = ms.front();
     std::sort(ms.begin(), ms.end());
-    std::printf("debug_seconds=%.6f command_seconds=%.6f step_ms_first=%.2f step_ms_median=%.2f "
-                "step_ms_max=%.2f code=%d\n",
-                debugSeconds, commandSeconds, first, ms[ms.size() / 2], ms.back(), code);
+    std::printf("run_seconds=%.6f debug_seconds=%.6f command_seconds=%.6f step_ms_first=%.2f "
+                "step_ms_median=%.2f step_ms_max=%.2f code=%d\n",
+                runSeconds, debugSeconds, commandSeconds, first, ms[ms.size() / 2], ms.back(), code);
     ::DestroyWindow(main.Handle());
     return code;
 }

@@ -48,6 +48,14 @@ RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
 
 RunOutcome PrepareAndRunGuarded(ScriptLineList&& lines, const std::string& commandLine) {
     Engine().ScriptLines = std::move(lines);
+    return PrepareAndRunLoadedGuarded(commandLine);
+}
+
+RunOutcome RunLoadedGuarded() {
+    return Guarded([] { return RunLoadedScript(); });
+}
+
+RunOutcome PrepareAndRunLoadedGuarded(const std::string& commandLine) {
     return Guarded([&] {
         PrepareRun(commandLine);
         return RunLoadedScript();

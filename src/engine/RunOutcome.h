@@ -34,5 +34,9 @@ RunOutcome RunGuarded(const std::vector<std::string>& lines);
 RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
                                 const std::string& commandLine);
 RunOutcome PrepareAndRunGuarded(ScriptLineList&& lines, const std::string& commandLine);
+// The same two for the lines the engine holds already, which a debug run
+// hands over once and then steps through without a copy.
+RunOutcome RunLoadedGuarded();
+RunOutcome PrepareAndRunLoadedGuarded(const std::string& commandLine);
 
 }  // namespace kv

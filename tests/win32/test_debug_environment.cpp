@@ -69,5 +69,43 @@ TEST_F(EnvironmentTest, DebugAScriptToItsBreakLineAndOn) {
     EXPECT_FALSE(ToolbarChecked(IDM_WATCHVAR));
 }
 
+// The engine never runs text the editor no longer holds: an edit made while
+// paused counts at the next step, and steps through unchanged text run the
+// lines the engine was given at first, without a copy.
+TEST_F(EnvironmentTest, StepRunsTheTextAsEditedWhilePaused) {
+    EditorControl& text = main->Editor().Editor();
+    auto typeAtEndOfLine = [&](std::int32_t line, char key) {
+        const std::size_t end = text.LineStart(line) + text.LineLength(line);
+        text.Select(end, 0);
+        ::SendMessageA(text.Handle(), WM_CHAR, static_cast<WPARAM>(key), 0);
+    };
+    struct Case {
+        const char* Name;
+        char TypedBeforeRun;   // 0 for none
+        std::function<void()> EditWhilePaused;   // empty for none
+        const char* B;
+    } cases[] = {
+        {"typed while paused", 0, [&] { typeAtEndOfLine(2, '7'); }, "27"},
+        {"undone while paused", '5', [&] { Command(IDM_UNDO); }, "2"},
+        {"unchanged", '5', nullptr, "25"},
+    };
+    for (const Case& c : cases) {
+        main->OpenDroppedFile(folder.AddFile("edited.kvs", "%A = 1\r\nBREAK\r\n%B = 2\r\n%C = 3\r\n"));
+        if (c.TypedBeforeRun) typeAtEndOfLine(2, c.TypedBeforeRun);
+        Command(IDM_TRACE);
+        ASSERT_EQ(main->Run().State(), RunState::Paused) << c.Name;
+        const std::string* heldLine = &Engine().ScriptLines[2];
+        if (c.EditWhilePaused) c.EditWhilePaused();
+
+        Command(IDM_STEP);
+        ASSERT_EQ(main->Run().State(), RunState::Paused) << c.Name;
+        EXPECT_EQ(Engine().Variables[11], c.B) << c.Name;
+        if (!c.EditWhilePaused) EXPECT_EQ(&Engine().ScriptLines[2], heldLine) << c.Name;
+        Command(IDM_CONTINUE);
+        EXPECT_EQ(main->Run().State(), RunState::Ready) << c.Name;
+        text.SetModified(false);   // the next open asks nothing
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

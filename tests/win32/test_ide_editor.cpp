@@ -285,6 +285,50 @@ TEST_F(EditorTest, TheChosenFontIsKeptWithItsColourForTheNextStart) {
     EXPECT_TRUE(Editor().TextFont().Font.lfUnderline);
 }
 
+// Whether the editor's font gives narrow and wide characters one width.
+bool FixedPitch(HWND text) {
+    auto font = reinterpret_cast<HFONT>(::SendMessageA(text, WM_GETFONT, 0, 0));
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(screen, font);
+    SIZE narrow{}, wide{};
+    ::GetTextExtentPoint32A(screen, "iiii", 4, &narrow);
+    ::GetTextExtentPoint32A(screen, "WWWW", 4, &wide);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    return narrow.cx == wide.cx;
+}
+
+// The face the system shows its own texts in: installed, and proportional.
+std::string InstalledProportionalFace() {
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(screen, ::GetStockObject(DEFAULT_GUI_FONT));
+    char face[LF_FACESIZE] = {};
+    ::GetTextFaceA(screen, LF_FACESIZE, face);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    return face;
+}
+
+TEST_F(EditorTest, TheStoredFontKeepsCodeLinedUpWhereItsFaceIsMissing) {
+    EXPECT_TRUE(FixedPitch(Text().Handle()));
+    ASSERT_TRUE(Close());   // the designed font goes to the store
+    EXPECT_TRUE(FixedPitch(Text().Handle())) << ReadSettingText("Sourcewin", "Name", "");
+    const std::string proportional = InstalledProportionalFace();
+    struct Case {
+        std::string Face;
+        bool Fixed;
+    } cases[] = {{"Kv No Such Face", true}, {proportional, false}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Close());
+        FontDescription stored;
+        stored.Name = c.Face;
+        stored.Size = 9;
+        SaveFont("Sourcewin", stored);
+        EXPECT_EQ(FixedPitch(Text().Handle()), c.Fixed) << c.Face;
+    }
+    EXPECT_EQ(Editor().TextFont().Font.lfFaceName, proportional);
+}
+
 TEST_F(EditorTest, CommandLineAndDefaultDirectoryUseTheInputBox) {
     Answers().Inputs.push_back(std::string("first \"two words\""));
     Command(IDM_CMDLINE);

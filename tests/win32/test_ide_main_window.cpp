@@ -65,6 +65,12 @@ TEST_F(MainWindowTest, NewShowsTheEditorAndEnablesTheScriptCommands) {
     }
     EXPECT_FALSE(MenuEnabled(IDM_WATCHWINFONT));
     EXPECT_EQ(Main().Run().State(), RunState::Ready);
+    // Ready for typing: the focus in the text, the caret at its start.
+    EXPECT_EQ(::GetFocus(), Text().Handle());
+    POINT caret{};
+    ::GetCaretPos(&caret);
+    EXPECT_EQ(caret.x, 10);
+    EXPECT_EQ(caret.y, 0);
 }
 
 TEST_F(MainWindowTest, SetRunButtonsSetsButtonsItemsAndTheTextTogether) {

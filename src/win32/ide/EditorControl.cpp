@@ -3,41 +3,24 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <optional>
+#include <algorithm>
 
 #include "engine/ScriptText.h"
-#include "ide/ScriptFileText.h"
+#include "win32/ui/TextEdit.h"
 
 namespace kv {
 
-namespace {
-
-// The clipboard's text, nothing when it holds none or is held by another program.
-std::optional<std::string> ClipboardText(HWND owner) {
-    if (!::IsClipboardFormatAvailable(CF_TEXT) || !::OpenClipboard(owner)) return std::nullopt;
-    std::optional<std::string> text;
-    if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(::GlobalLock(data))) {
-            text = std::string(bytes);
-            ::GlobalUnlock(data);
-        }
-    }
-    ::CloseClipboard();
-    return text;
-}
-
-}  // namespace
-
 void EditorControl::Create(HWND parent, int id, Events events) {
     events_ = std::move(events);
+    // The system's edit control takes seconds to load or replace a text of
+    // megabytes under Wine; ours costs the size of the edit.
+    ui::RegisterTextEditClass();
     control_ = ::CreateWindowExA(
-        0, "EDIT", "",
+        0, ui::TextEditClass, "",
         WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL |
             ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         ::GetModuleHandleA(nullptr), nullptr);
-    // 0 lifts the limit to the largest text the control can hold.
-    ::SendMessageA(control_, EM_SETLIMITTEXT, 0, 0);
     ::SetWindowSubclass(control_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -45,9 +28,6 @@ LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wPara
                                          LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto* self = reinterpret_cast<EditorControl*>(data);
     switch (message) {
-        case WM_PASTE:
-            self->Paste();
-            return 0;
         case WM_CONTEXTMENU:
             if (self->events_.ContextMenu)
                 self->events_.ContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -67,6 +47,13 @@ LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wPara
     return result;
 }
 
+void EditorControl::TextChanged() {
+    static std::uint64_t versions = 0;
+    version_ = ++versions;
+    lines_.reset();
+    text_.reset();
+}
+
 const std::string& EditorControl::Text() const {
     // Every change resets it, as it does the lines.
     if (text_) return *text_;
@@ -80,6 +67,13 @@ const std::vector<std::string>& EditorControl::Lines() const {
     // Every change resets them: EN_CHANGE for edits, WM_SETTEXT here.
     if (!lines_) lines_ = SplitScriptLines(Text());
     return *lines_;
+}
+
+std::vector<std::string> EditorControl::TakeLines() {
+    Lines();
+    std::vector<std::string> lines = std::move(*lines_);
+    lines_.reset();
+    return lines;
 }
 
 void EditorControl::SetText(const std::string& text) {
@@ -148,14 +142,21 @@ std::size_t EditorControl::LineLength(std::int32_t line) const {
 }
 
 std::string EditorControl::Line(std::int32_t line) const {
+    // The control's own line, without a copy of the whole text.
     LRESULT start = ::SendMessageA(control_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
     if (line < 0 || start < 0) return {};
     auto length = static_cast<std::size_t>(::SendMessageA(control_, EM_LINELENGTH, start, 0));
-    return Text().substr(static_cast<std::size_t>(start), length);
+    // EM_GETLINE takes the room in the buffer's first word.
+    std::string text(std::max<std::size_t>(length, sizeof(WORD)), '\0');
+    if (length > 0xFFFF) return Text().substr(static_cast<std::size_t>(start), length);
+    *reinterpret_cast<WORD*>(text.data()) = static_cast<WORD>(length);
+    text.resize(static_cast<std::size_t>(
+        ::SendMessageA(control_, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
 }
 
 bool EditorControl::ReadOnly() const {
-    return (::GetWindowLongA(control_, GWL_STYLE) & ES_READONLY) != 0;
+    return ::SendMessageA(control_, ui::TextEditGetReadOnly, 0, 0) != 0;
 }
 
 void EditorControl::SetReadOnly(bool readOnly) {
@@ -169,11 +170,10 @@ void EditorControl::Copy() { ::SendMessageA(control_, WM_COPY, 0, 0); }
 void EditorControl::DeleteSelection() { TextChanged(); ::SendMessageA(control_, WM_CLEAR, 0, 0); }
 void EditorControl::SelectAll() { Select(0, Length()); }
 
+// The control makes the clipboard's line ends CR LF, so its lines stay the engine's.
 void EditorControl::Paste() {
-    if (ReadOnly()) return;
-    // Bare line feeds would make the control's lines differ from the engine's.
-    if (std::optional<std::string> text = ClipboardText(control_))
-        ReplaceSelection(NormalizeLineEnds(*text));
+    TextChanged();
+    ::SendMessageA(control_, WM_PASTE, 0, 0);
 }
 
 void EditorControl::SetFont(HFONT font) {

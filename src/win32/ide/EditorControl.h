@@ -30,8 +30,8 @@ public:
     EditorControl(const EditorControl&) = delete;
     EditorControl& operator=(const EditorControl&) = delete;
 
-    // A borderless multi-line edit control filling the parent, both scroll
-    // bars, no wrap, the selection kept visible, no text limit.
+    // A borderless multi-line text control (ui::TextEdit) filling the
+    // parent, both scroll bars, no wrap, the selection kept visible.
     void Create(HWND parent, int id, Events events);
     HWND Handle() const { return control_; }
 
@@ -40,11 +40,15 @@ public:
     // The text's lines, kept until the text changes: a debug run takes them
     // at every step, and splitting a long text costs more than the step.
     const std::vector<std::string>& Lines() const;
+    // The lines, moved out of the cache for a caller that keeps them (a
+    // debug run hands them to the engine); the cache is rebuilt when needed.
+    std::vector<std::string> TakeLines();
     // The parent saw EN_CHANGE (which setting the whole text does not send).
-    void TextChanged() {
-        lines_.reset();
-        text_.reset();
-    }
+    void TextChanged();
+    // A number that changes with every change of the text, and that no other
+    // text of this process has had: a debug run can tell that the lines it
+    // handed to the engine are still the editor's.
+    std::uint64_t Version() const { return version_; }
     // Replaces the whole text; the modified flag and the undo are reset.
     void SetText(const std::string& text);
     std::size_t Length() const;
@@ -86,6 +90,7 @@ private:
     Events events_;
     mutable std::optional<std::vector<std::string>> lines_;
     mutable std::optional<std::string> text_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace kv

@@ -31,11 +31,6 @@ private:
     bool& busy_;
 };
 
-std::string LineAt(const std::vector<std::string>& lines, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return {};
-    return lines[static_cast<std::size_t>(index)];
-}
-
 int ShowStateOf(HWND window) {
     if (::IsIconic(window)) return SW_SHOWMINNOACTIVE;
     if (::IsZoomed(window)) return SW_SHOWMAXIMIZED;
@@ -137,16 +132,23 @@ void RunControl::StepBtnClick(RunSender sender) {
 }
 
 void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
-    // The engine takes its own copy: edits made while paused count.
-    const std::vector<std::string> lines = environment_.EditorLines();
-    if (lines.empty()) return;
+    // The engine keeps the lines it was given. While the editor's text is
+    // as it was then, they serve again: a step of a long script must not
+    // cost a copy of it. After an edit (made while paused, say) the lines
+    // are taken afresh, so the edit counts.
+    const std::uint64_t version = environment_.EditorTextVersion();
+    if (version == 0 || version != engineLinesVersion_) {
+        Engine().ScriptLines = environment_.EditorLines();
+        engineLinesVersion_ = version;
+    }
+    if (Engine().ScriptLines.empty()) return;
     {
         BusyScope busy(busy_);
         SetDebug(IsStepSender(sender));
         SetState(RunState::Debugging);
         if (environment_.MinimizeOnRun()) HideForRun();
         debugRunning_ = true;
-        RunOutcome outcome = fromFirstLine ? PrepareAndRunGuarded(lines, commandParams_) : RunGuarded(lines);
+        RunOutcome outcome = fromFirstLine ? PrepareAndRunLoadedGuarded(commandParams_) : RunLoadedGuarded();
         if (outcome.FromException) EndRunByException(outcome.Message);
     }
     FinishCommand();
@@ -185,7 +187,7 @@ void RunControl::ScriptStopped(bool ended, std::int32_t line, std::int32_t code)
     RefreshDebugWindow();
     environment_.HighlightLine(view.MarkedLine);
     if (view.ShowsErrorDialog)
-        ShowError(FillErrorDialog(line, code, LineAt(environment_.EditorLines(), view.MarkedLine)));
+        ShowError(FillErrorDialog(line, code, environment_.EditorLine(view.MarkedLine)));
 }
 
 void RunControl::EndRunByException(const std::string& message) {
@@ -196,7 +198,7 @@ void RunControl::EndRunByException(const std::string& message) {
     if (saved_.Hidden) RestoreAfterRun();
     RefreshDebugWindow();
     environment_.HighlightLine(line);
-    ShowError(FillExceptionDialog(line, message, LineAt(environment_.EditorLines(), line)));
+    ShowError(FillExceptionDialog(line, message, environment_.EditorLine(line)));
     // The run is over: release what it built, as the engine does at an end.
     engine.ScriptEnded = true;
     ReleaseRunObjects();

@@ -91,6 +91,8 @@ private:
     bool stoppedByUser_ = false;
     bool closePending_ = false;
     TWatchWin* debugWindow_ = nullptr;
+    // The editor's text version whose lines the engine holds; 0 for none.
+    std::uint64_t engineLinesVersion_ = 0;
 
     // What HideForRun hid, to be brought back whatever the option says by then.
     struct SavedWindows {

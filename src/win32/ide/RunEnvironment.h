@@ -22,7 +22,18 @@ public:
     virtual std::string EditorCaption() = 0;
     // The text exactly as the editor holds it, lines ended by CR LF.
     virtual std::string EditorText() = 0;
+    // The text's lines, the caller's own from then on.
     virtual std::vector<std::string> EditorLines() = 0;
+    // One line (0-based) of the text; empty outside it. An editor that can
+    // read a line without copying the whole text does so.
+    virtual std::string EditorLine(std::int32_t index) {
+        const std::vector<std::string> lines = EditorLines();
+        if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return {};
+        return lines[static_cast<std::size_t>(index)];
+    }
+    // Changes with every change of the editor's text; 0 when the editor
+    // cannot tell, and then every debug run takes the lines afresh.
+    virtual std::uint64_t EditorTextVersion() { return 0; }
     // Selects the line (0-based) and scrolls it into view.
     virtual void HighlightLine(std::int32_t index) = 0;
     // Run, Debug, Stop, Continue, Single Step and the editor's read-only

@@ -44,6 +44,8 @@ COLORREF ColorOf(std::int32_t stored) {
     return static_cast<COLORREF>(value & 0x00FFFFFFu);
 }
 
+constexpr BYTE TextFontPitch = FIXED_PITCH | FF_MODERN;
+
 // Courier New of 12 pixels; where it is missing, the system's fixed-pitch font
 // takes its place rather than a proportional one.
 FontHandle DesignedTextFont() {
@@ -51,7 +53,7 @@ FontHandle DesignedTextFont() {
     font.lfHeight = -12;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
-    font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    font.lfPitchAndFamily = TextFontPitch;
     ::lstrcpynA(font.lfFaceName, "Courier New", LF_FACESIZE);
     return FontHandle(::CreateFontIndirectA(&font));
 }
@@ -122,7 +124,8 @@ void TScriptWin::CreateControls() {
 void TScriptWin::LoadTextFont() {
     if (HasStoredFont(TheHost(), IdeSettings::EditorSection)) {
         FontDescription stored = kv::LoadFont(IdeSettings::EditorSection);
-        textFont_ = ui::MakeStoredFont(stored);
+        // Under a missing face, code still lines up, as with the designed font.
+        textFont_ = ui::MakeStoredFont(stored, TextFontPitch);
         storedColor_ = stored.Color;
     } else {
         textFont_ = DesignedTextFont();

@@ -17,6 +17,22 @@ LOGFONTA BaseFont(const char* face, int height) {
     return font;
 }
 
+int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool FaceInstalled(const char* face) {
+    LOGFONTA wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    ::lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExA(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+    return found;
+}
+
 }  // namespace
 
 int ScreenPixelsPerInch() {
@@ -30,9 +46,11 @@ FontHandle MakePixelFont(const char* face, int pixelHeight) {
     return MakeFont(BaseFont(face, -pixelHeight));
 }
 
-FontHandle MakeStoredFont(const FontDescription& description) {
+FontHandle MakeStoredFont(const FontDescription& description, BYTE missingFacePitch) {
     LOGFONTA font = BaseFont(description.Name.c_str(),
                              -::MulDiv(description.Size, ScreenPixelsPerInch(), 72));
+    // An installed face keeps its own pitch: a pitch asked for would outweigh the name.
+    if (!FaceInstalled(font.lfFaceName)) font.lfPitchAndFamily = missingFacePitch;
     font.lfWeight = description.Bold ? FW_BOLD : FW_NORMAL;
     font.lfItalic = description.Italic;
     font.lfUnderline = description.Underline;

@@ -11,8 +11,11 @@ namespace kv::ui {
 int ScreenPixelsPerInch();
 // A font of a face and a pixel height (character height, as a design gives it).
 FontHandle MakePixelFont(const char* face, int pixelHeight);
-// The described font at the screen's resolution.
-FontHandle MakeStoredFont(const FontDescription& description);
+// The described font at the screen's resolution. Where the system lacks its
+// face, the font mapper picks one of missingFacePitch (pitch and family, as
+// LOGFONT has them) in its place.
+FontHandle MakeStoredFont(const FontDescription& description,
+                          BYTE missingFacePitch = DEFAULT_PITCH | FF_DONTCARE);
 // What the settings store keeps of a font; color is the text colour it is shown in.
 FontDescription DescribeFont(HFONT font, std::int32_t color);
 

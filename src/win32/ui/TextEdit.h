@@ -1,0 +1,23 @@
+// A multi-line text control of our own for long texts, created by class name
+// like the system's edit control and answering the edit control's messages
+// (WM_SETTEXT, EM_SETSEL, EM_REPLACESEL, EM_LINEINDEX, EM_UNDO, ...), with
+// EN_CHANGE and EN_UPDATE to its parent and its colours from the parent's
+// WM_CTLCOLOREDIT (WM_CTLCOLORSTATIC while read-only). Its edits cost their
+// own size, not the text's, and it paints only the lines in view. No wrap;
+// lines end at CR LF.
+#pragma once
+
+namespace kv::ui {
+
+inline constexpr char TextEditClass[] = "KvTextEdit";
+
+// Nonzero while the control is read-only. EM_SETREADONLY keeps the state in
+// the control, not in its ES_READONLY style bit: under Wine, changing a style
+// repaints the scroll bars, which costs a debug step more than its line.
+inline constexpr unsigned TextEditGetReadOnly = 0x0400 + 0x4B56;   // WM_USER + 'KV'
+
+
+// Registers the class for this module once; create it after this call.
+void RegisterTextEditClass();
+
+}  // namespace kv::ui

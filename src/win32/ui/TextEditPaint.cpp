@@ -1,0 +1,260 @@
+// TextEdit: the font's metrics, painting the lines in view, the caret and scrolling.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "win32/host/Handles.h"
+#include "win32/ui/TextEditView.h"
+
+namespace kv::ui {
+
+namespace {
+// Tab stops every eight average characters, as in the system's edit control.
+constexpr int TabColumns = 8;
+
+// The width of a character at x, a tab reaching to the next stop.
+int AdvanceOf(const int* widths, int tabWidth, char c, int x) {
+    if (c == '\t') return tabWidth - x % tabWidth;
+    return widths[static_cast<unsigned char>(c)];
+}
+
+}  // namespace
+
+void TextEditView::SetFont(HFONT font, bool redraw) {
+    font_ = font;
+    WindowDC dc(window_);
+    SelectedObject selected(dc.Get(), font ? font : ::GetStockObject(SYSTEM_FONT));
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc.Get(), &metrics);
+    lineHeight_ = std::max<int>(1, metrics.tmHeight);
+    averageWidth_ = std::max<int>(1, metrics.tmAveCharWidth);
+    if (!::GetCharWidth32A(dc.Get(), 0, 255, widths_)) std::fill(std::begin(widths_), std::end(widths_), averageWidth_);
+    if (focused_) {
+        ::DestroyCaret();
+        ::CreateCaret(window_, nullptr, 1, lineHeight_);
+        ::ShowCaret(window_);
+    }
+    UpdateScrollBars();
+    PlaceCaret();
+    if (redraw) Invalidate();
+}
+
+int TextEditView::ColumnX(std::int32_t line, std::size_t offset) const {
+    const int tabWidth = averageWidth_ * TabColumns;
+    const std::size_t start = buffer_.LineStart(line);
+    const std::size_t end = std::min(offset, start + buffer_.LineLength(line));
+    int x = 0;
+    for (std::size_t i = start; i < end; ++i) x += AdvanceOf(widths_, tabWidth, buffer_.At(i), x);
+    return x;
+}
+
+std::size_t TextEditView::OffsetAt(std::int32_t line, int x) const {
+    const int tabWidth = averageWidth_ * TabColumns;
+    const std::size_t start = buffer_.LineStart(line);
+    const std::size_t end = start + buffer_.LineLength(line);
+    int left = 0;
+    for (std::size_t i = start; i < end; ++i) {
+        const int width = AdvanceOf(widths_, tabWidth, buffer_.At(i), left);
+        if (x < left + width / 2) return i;
+        left += width;
+    }
+    return end;
+}
+
+std::size_t TextEditView::OffsetAtPoint(POINT point) const {
+    const int row = point.y >= 0 ? point.y / lineHeight_ : -1 - (-point.y - 1) / lineHeight_;
+    const std::int32_t line = std::clamp(topLine_ + row, 0, buffer_.LineCount() - 1);
+    return OffsetAt(line, point.x - leftMargin_ + xOffset_);
+}
+
+int TextEditView::VisibleLines() const {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    return std::max<int>(1, client.bottom / lineHeight_);
+}
+
+int TextEditView::TextWidth() const {
+    return static_cast<int>(std::min<std::size_t>(buffer_.LongestLine() + 1, 1u << 22)) * averageWidth_;
+}
+
+void TextEditView::UpdateScrollBars() {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    const LONG style = ::GetWindowLongA(window_, GWL_STYLE);
+    // Setting a bar repaints it: only a change is passed on.
+    const auto set = [this](int bar, ScrollState& last, ScrollState now) {
+        if (now == last) return;
+        last = now;
+        SCROLLINFO info{sizeof info, SIF_ALL | SIF_DISABLENOSCROLL, 0, now.Max, now.Page, now.Position, 0};
+        ::SetScrollInfo(window_, bar, &info, TRUE);
+    };
+    if (style & WS_VSCROLL)
+        set(SB_VERT, vertical_,
+            {buffer_.LineCount() - 1, static_cast<UINT>(VisibleLines()), topLine_});
+    if (style & WS_HSCROLL)
+        set(SB_HORZ, horizontal_,
+            {TextWidth() + leftMargin_ + rightMargin_ - 1,
+             static_cast<UINT>(std::max<LONG>(0, client.right)), xOffset_});
+}
+
+void TextEditView::ScrollTo(std::int32_t topLine, int xOffset) {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    const int area = client.right - leftMargin_ - rightMargin_;
+    const int caretRight = ColumnX(buffer_.LineOfOffset(caret_), caret_) + averageWidth_;
+    const int widest = std::max(TextWidth(), caretRight);
+    topLine = std::clamp(topLine, 0, std::max(0, buffer_.LineCount() - VisibleLines()));
+    xOffset = std::clamp(xOffset, 0, std::max(0, widest - area));
+    if (topLine == topLine_ && xOffset == xOffset_) return;
+    topLine_ = topLine;
+    xOffset_ = xOffset;
+    Invalidate();
+    UpdateScrollBars();
+    PlaceCaret();
+}
+
+void TextEditView::ScrollCaretIntoView() {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    const std::int32_t line = buffer_.LineOfOffset(caret_);
+    const int visible = VisibleLines();
+    std::int32_t top = topLine_;
+    if (line < top) top = line;
+    if (line >= top + visible) top = line - visible + 1;
+    const int area = std::max(1, static_cast<int>(client.right) - leftMargin_ - rightMargin_);
+    const int x = ColumnX(line, caret_);
+    int left = xOffset_;
+    // Jump a quarter of the width past the caret, so typing on does not scroll at every key.
+    if (x < left) left = std::max(0, x - area / 4);
+    if (x >= left + area) left = x - area + area / 4;
+    ScrollTo(top, left);
+    PlaceCaret();
+}
+
+void TextEditView::PlaceCaret() {
+    if (!focused_) return;
+    const std::int32_t line = buffer_.LineOfOffset(caret_);
+    const int y = (line - topLine_) * lineHeight_;
+    const int x = leftMargin_ + ColumnX(line, caret_) - xOffset_;
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    // Out of view, the caret waits beyond the edge.
+    const bool shown = line >= topLine_ && y < client.bottom && x >= leftMargin_ - 1 &&
+                       x <= client.right - rightMargin_;
+    if (shown)
+        ::SetCaretPos(x, y);
+    else
+        ::SetCaretPos(-1000, -1000);
+}
+
+void TextEditView::Scroll(int bar, WORD code) {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    ::GetScrollInfo(window_, bar, &info);
+    const bool vertical = bar == SB_VERT;
+    const int step = vertical ? 1 : averageWidth_;
+    const int page = vertical ? std::max(1, VisibleLines() - 1) : static_cast<int>(info.nPage);
+    int position = vertical ? topLine_ : xOffset_;
+    switch (code) {
+        case SB_LINEUP: position -= step; break;
+        case SB_LINEDOWN: position += step; break;
+        case SB_PAGEUP: position -= page; break;
+        case SB_PAGEDOWN: position += page; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: position = info.nTrackPos; break;
+        case SB_TOP: position = 0; break;
+        case SB_BOTTOM: position = info.nMax; break;
+        default: return;
+    }
+    if (vertical)
+        ScrollTo(position, xOffset_);
+    else
+        ScrollTo(topLine_, position);
+}
+
+void TextEditView::InvalidateLines(std::int32_t first, std::int32_t last) const {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    first = std::max(first, topLine_);
+    if (last < first || first > topLine_ + VisibleLines()) return;
+    RECT rows{0, (first - topLine_) * lineHeight_, client.right,
+              std::min<LONG>(client.bottom, (last - topLine_ + 1) * lineHeight_)};
+    ::InvalidateRect(window_, &rows, FALSE);
+}
+
+void TextEditView::Paint() {
+    PAINTSTRUCT paint{};
+    HDC target = ::BeginPaint(window_, &paint);
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    // Drawn off screen and copied at once, so nothing flickers.
+    CreatedDCHandle dc(::CreateCompatibleDC(target));
+    BitmapHandle bitmap(::CreateCompatibleBitmap(target, std::max<LONG>(1, client.right),
+                                                 std::max<LONG>(1, client.bottom)));
+    SelectedObject selectedBitmap(dc.Get(), bitmap.Get());
+    SelectedObject selectedFont(dc.Get(), font_ ? font_ : ::GetStockObject(SYSTEM_FONT));
+
+    // The parent chooses the colours, as for an edit control.
+    const bool enabled = ::IsWindowEnabled(window_) != FALSE;
+    const bool readOnly = ReadOnly() || !enabled;
+    ::SetTextColor(dc.Get(), ::GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    ::SetBkColor(dc.Get(), ::GetSysColor(readOnly ? COLOR_BTNFACE : COLOR_WINDOW));
+    auto brush = reinterpret_cast<HBRUSH>(
+        ::SendMessageA(::GetParent(window_), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                       reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(window_)));
+    if (!brush) brush = ::GetSysColorBrush(readOnly ? COLOR_BTNFACE : COLOR_WINDOW);
+    const COLORREF text = ::GetTextColor(dc.Get());
+    const COLORREF background = ::GetBkColor(dc.Get());
+    const bool showSelection = focused_ || (::GetWindowLongA(window_, GWL_STYLE) & ES_NOHIDESEL);
+    ::FillRect(dc.Get(), &client, brush);
+    ::IntersectClipRect(dc.Get(), leftMargin_, 0, client.right - rightMargin_, client.bottom);
+
+    const int tabWidth = averageWidth_ * TabColumns;
+    const int right = client.right - rightMargin_;
+    const std::size_t selectionStart = SelectionStart(), selectionEnd = SelectionEnd();
+    std::string shown;
+    std::vector<INT> advances;
+    for (std::int32_t line = topLine_; line < buffer_.LineCount(); ++line) {
+        const int y = (line - topLine_) * lineHeight_;
+        if (y >= client.bottom) break;
+        if (y + lineHeight_ <= paint.rcPaint.top || y >= paint.rcPaint.bottom) continue;
+        const std::size_t start = buffer_.LineStart(line);
+        const std::size_t end = start + buffer_.LineLength(line);
+        // Only the characters in view: a line may be megabytes long.
+        int x = 0;
+        std::size_t i = start;
+        for (; i < end; ++i) {
+            const int width = AdvanceOf(widths_, tabWidth, buffer_.At(i), x);
+            if (x + width > xOffset_) break;
+            x += width;
+        }
+        int runX = leftMargin_ + x - xOffset_;
+        while (i < end && runX < right) {
+            const bool selected = showSelection && i >= selectionStart && i < selectionEnd;
+            shown.clear();
+            advances.clear();
+            int runWidth = 0;
+            for (; i < end && runX + runWidth < right; ++i) {
+                if (showSelection && (i >= selectionStart && i < selectionEnd) != selected) break;
+                const char c = buffer_.At(i);
+                const int width = AdvanceOf(widths_, tabWidth, c, x + runWidth);
+                shown.push_back(c == '\t' ? ' ' : c);
+                advances.push_back(width);
+                runWidth += width;
+            }
+            ::SetTextColor(dc.Get(), selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+            ::SetBkColor(dc.Get(), selected ? ::GetSysColor(COLOR_HIGHLIGHT) : background);
+            RECT cell{runX, y, runX + runWidth, y + lineHeight_};
+            ::ExtTextOutA(dc.Get(), runX, y, ETO_OPAQUE, &cell, shown.data(),
+                          static_cast<UINT>(shown.size()), advances.data());
+            runX += runWidth;
+            x += runWidth;
+        }
+    }
+    ::SelectClipRgn(dc.Get(), nullptr);
+    ::BitBlt(target, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
+             paint.rcPaint.bottom - paint.rcPaint.top, dc.Get(), paint.rcPaint.left,
+             paint.rcPaint.top, SRCCOPY);
+    ::EndPaint(window_, &paint);
+}
+
+}  // namespace kv::ui
