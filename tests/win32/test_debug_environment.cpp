@@ -94,13 +94,13 @@ TEST_F(EnvironmentTest, StepRunsTheTextAsEditedWhilePaused) {
         if (c.TypedBeforeRun) typeAtEndOfLine(2, c.TypedBeforeRun);
         Command(IDM_TRACE);
         ASSERT_EQ(main->Run().State(), RunState::Paused) << c.Name;
-        const std::string* heldLine = &Engine().ScriptLines[2];
+        const char* heldLine = Engine().ScriptLines[2].data();
         if (c.EditWhilePaused) c.EditWhilePaused();
 
         Command(IDM_STEP);
         ASSERT_EQ(main->Run().State(), RunState::Paused) << c.Name;
         EXPECT_EQ(Engine().Variables[11], c.B) << c.Name;
-        if (!c.EditWhilePaused) EXPECT_EQ(&Engine().ScriptLines[2], heldLine) << c.Name;
+        if (!c.EditWhilePaused) EXPECT_EQ(Engine().ScriptLines[2].data(), heldLine) << c.Name;
         Command(IDM_CONTINUE);
         EXPECT_EQ(main->Run().State(), RunState::Ready) << c.Name;
         text.SetModified(false);   // the next open asks nothing
