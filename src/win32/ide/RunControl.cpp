@@ -138,7 +138,8 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
     // are taken afresh, so the edit counts.
     const std::uint64_t version = environment_.EditorTextVersion();
     if (version == 0 || version != engineLinesVersion_) {
-        Engine().ScriptLines = environment_.EditorLines();
+        // Split from the text, as KVRUN.EXE splits a file: no string for each line.
+        Engine().ScriptLines = ScriptLineList::FromText(environment_.EditorText());
         engineLinesVersion_ = version;
     }
     if (Engine().ScriptLines.empty()) return;
