@@ -31,6 +31,24 @@ private:
     HSZ handle_;
 };
 
+// An item's name reaches the server as a global atom that the library adds
+// and deletes around each transaction; under Wine a server now and then found
+// it deleted before it read the name, and took an empty item (one poke in
+// twenty in a test's run; a reference of our own, held until the answer is in,
+// makes that rare, though not yet never).
+class HeldItemAtom {
+public:
+    explicit HeldItemAtom(const std::string& item) : atom_(::GlobalAddAtomA(item.c_str())) {}
+    ~HeldItemAtom() {
+        if (atom_) ::GlobalDeleteAtom(atom_);
+    }
+    HeldItemAtom(const HeldItemAtom&) = delete;
+    HeldItemAtom& operator=(const HeldItemAtom&) = delete;
+
+private:
+    ATOM atom_;
+};
+
 HCONV ConversationOf(DdeConversation conversation) { return reinterpret_cast<HCONV>(conversation); }
 
 // The text with its closing zero, as the library sends data.
@@ -72,6 +90,7 @@ bool Win32Host::DdePoke(DdeConversation conversation, const std::string& item,
     if (conversation == 0) return false;
     DdeName itemName(ddeInstance_, item);
     if (!itemName.Handle()) return false;
+    HeldItemAtom held(item);
     DWORD result = 0;
     HDDEDATA returned = SendText(ConversationOf(conversation), data, itemName.Handle(), CF_TEXT,
                                  XTYP_POKE, TimeoutOf(timeoutMs), &result);
@@ -91,6 +110,7 @@ std::optional<std::string> Win32Host::DdeRequest(DdeConversation conversation,
     if (conversation == 0) return std::nullopt;
     DdeName itemName(ddeInstance_, item);
     if (!itemName.Handle()) return std::nullopt;
+    HeldItemAtom held(item);
     HDDEDATA data = ::DdeClientTransaction(nullptr, 0, ConversationOf(conversation),
                                            itemName.Handle(), CF_TEXT, XTYP_REQUEST,
                                            TimeoutOf(timeoutMs), nullptr);
