@@ -9,10 +9,16 @@ TextBuffer::TextBuffer() { starts_.Insert(0, std::size_t{0}); }
 
 std::string TextBuffer::Range(std::size_t start, std::size_t length) const {
     start = std::min(start, Length());
-    length = std::min(length, Length() - start);
-    std::string out(length, '\0');
-    text_.CopyOut(start, length, out.data());
+    std::string out(std::min(length, Length() - start), '\0');
+    CopyRange(start, length, out.data());
     return out;
+}
+
+std::size_t TextBuffer::CopyRange(std::size_t start, std::size_t length, char* out) const {
+    start = std::min(start, Length());
+    length = std::min(length, Length() - start);
+    text_.CopyOut(start, length, out);
+    return length;
 }
 
 void TextBuffer::SetText(std::string_view text) {

@@ -20,6 +20,8 @@ public:
     std::size_t Length() const { return text_.Size(); }
     char At(std::size_t offset) const { return text_.At(offset); }
     std::string Range(std::size_t start, std::size_t length) const;
+    // The same bytes written to out, with no string between; how many they are.
+    std::size_t CopyRange(std::size_t start, std::size_t length, char* out) const;
     std::string Text() const { return Range(0, Length()); }
     void SetText(std::string_view text);
     // Replaces length bytes at start (both clipped to the text) by text.

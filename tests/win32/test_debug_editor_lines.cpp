@@ -1,5 +1,5 @@
-// The editor's lines, which a debug run takes at every step, follow every
-// change of its text; HighlightLine marks lines by the control's own index.
+// The editor's text and lines, which a debug run takes, follow every change
+// of its text; HighlightLine marks lines by the control's own index.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,6 +44,20 @@ TEST_F(EditorLinesTest, LinesFollowEveryChange) {
     // Set from outside, which sends no change notice for a multi-line control.
     ::SendMessageA(Text(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x\r\ny\r\nz"));
     EXPECT_EQ(editor().Lines(), (Lines{"x", "y", "z"}));
+}
+
+// A debug run takes the text the editor keeps; the editor's own reading of it
+// goes to the control again.
+TEST_F(EditorLinesTest, TakenTextLeavesTheEditorItsText) {
+    EditorControl& control = editor().Editor();
+    control.SetText("a\r\nb");
+    EXPECT_EQ(control.TakeText(), "a\r\nb");
+    EXPECT_EQ(control.Text(), "a\r\nb");
+    EXPECT_EQ(control.TakeText(), "a\r\nb") << "taken when it was not kept";
+    ::SendMessageA(Text(), EM_SETSEL, 4, 4);
+    ::SendMessageA(Text(), WM_CHAR, 'c', 0);
+    EXPECT_EQ(control.TakeText(), "a\r\nbc");
+    EXPECT_EQ(control.Text(), "a\r\nbc");
 }
 
 TEST_F(EditorLinesTest, HighlightLineSelectsTheLineOrAnEnd) {

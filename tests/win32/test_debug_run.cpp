@@ -87,6 +87,18 @@ TEST_F(DebugRunTest, StopDuringWaitPausesAndContinueResumesThere) {
     EXPECT_EQ(DebugItems(), (std::vector<std::string>{"%A: 1", "%B: 2"}));
 }
 
+// Nothing in the loop waits: the throttled pump before each line alone must
+// bring Stop in. Unstopped, the loop would end by itself, seconds later.
+TEST_F(DebugRunTest, StopEndsALoopThatNeverWaits) {
+    Load("%N = 0\r\nREPEAT\r\n%N = @SUCC(%N)\r\nUNTIL @EQUAL(%N,10000000)");
+    After(100, [this] { ::PostMessageA(environment.MainWindow(), WM_COMMAND, StopCommand, 0); });
+    control->TraceBtnClick(RunSender::TraceBtn);
+    EXPECT_EQ(control->State(), RunState::Paused);
+    ASSERT_EQ(ShownErrorDialogs().size(), 1u);
+    EXPECT_EQ(ShownErrorDialogs()[0].ErrMsg, "Stopped by user");
+    EXPECT_LT(std::stoi(Engine().Variables[VariableSlot('N')]), 10000000);
+}
+
 TEST_F(DebugRunTest, ContinueTakesTheEditedText) {
     Load("%A = 1\r\nBREAK\r\n%B = 2");
     control->TraceBtnClick(RunSender::TraceBtn);

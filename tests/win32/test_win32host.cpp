@@ -55,6 +55,17 @@ TEST_F(PumpTest, ProcessMessagesLooksAtMostOncePerInterval) {
     EXPECT_EQ(Dispatched(), 1);
 }
 
+TEST_F(PumpTest, DeferredCheckWaitsAFullIntervalEvenBeforeTheFirstCheck) {
+    Post();
+    host.DeferQueueCheck();
+    fakeNow += Win32Host::PumpIntervalMs - 1;
+    host.ProcessMessages();
+    EXPECT_EQ(Dispatched(), 0) << "checked before the deferred interval was over";
+    fakeNow += 1;
+    host.ProcessMessages();
+    EXPECT_EQ(Dispatched(), 1);
+}
+
 TEST_F(PumpTest, ThrottleSurvivesTheTickCountWrapping) {
     fakeNow = 0xFFFFFFFEu;
     host.ProcessMessages();

@@ -44,6 +44,10 @@ public:
     // --- message pump and time ---
     void ProcessMessages() override;
     void PumpMessages() override;
+    // The next queue check of ProcessMessages comes a full interval from
+    // now, as if the queue had just been checked: what is queued waits
+    // that long, and a run shorter than that never stops to look.
+    void DeferQueueCheck();
     std::uint32_t TickCount() override;
     void Sleep(int milliseconds) override;
 

@@ -13,6 +13,11 @@ void Win32Host::ProcessMessages() {
 
 void Win32Host::PumpMessages() { DrainQueue(ticks_()); }
 
+void Win32Host::DeferQueueCheck() {
+    lastQueueCheck_ = ticks_();
+    queueChecked_ = true;
+}
+
 void Win32Host::DrainQueue(std::uint32_t now) {
     lastQueueCheck_ = now;
     queueChecked_ = true;

@@ -63,6 +63,13 @@ const std::string& EditorControl::Text() const {
     return *(text_ = std::move(text));
 }
 
+std::string EditorControl::TakeText() {
+    Text();
+    std::string text = std::move(*text_);
+    text_.reset();
+    return text;
+}
+
 const std::vector<std::string>& EditorControl::Lines() const {
     // Every change resets them: EN_CHANGE for edits, WM_SETTEXT here.
     if (!lines_) lines_ = SplitScriptLines(Text());

@@ -37,11 +37,14 @@ public:
 
     // Kept until the text changes, like the lines: the searches read it often.
     const std::string& Text() const;
-    // The text's lines, kept until the text changes: a debug run takes them
-    // at every step, and splitting a long text costs more than the step.
+    // The text, moved out of the cache for a caller that keeps it (a debug
+    // run hands it to the engine): a copy of megabytes is saved, and the
+    // cache is read from the control again when next needed.
+    std::string TakeText();
+    // The text's lines, kept until the text changes.
     const std::vector<std::string>& Lines() const;
-    // The lines, moved out of the cache for a caller that keeps them (a
-    // debug run hands them to the engine); the cache is rebuilt when needed.
+    // The lines, moved out of the cache for a caller that keeps them; the
+    // cache is rebuilt when needed.
     std::vector<std::string> TakeLines();
     // The parent saw EN_CHANGE (which setting the whole text does not send).
     void TextChanged();

@@ -51,7 +51,8 @@ public:
     HWND EditorWindow() override { return editor_->Handle(); }
     std::string EditorCaption() override { return editor_->Caption(); }
     std::string EditorText() override { return editor_->Editor().Text(); }
-    // Only a debug run asks, and it keeps them: no copy.
+    std::string TakeEditorText() override { return editor_->Editor().TakeText(); }
+    // Whoever asks keeps them: no copy.
     std::vector<std::string> EditorLines() override { return editor_->Editor().TakeLines(); }
     std::string EditorLine(std::int32_t index) override { return editor_->Editor().Line(index); }
     std::uint64_t EditorTextVersion() override { return editor_->Editor().Version(); }

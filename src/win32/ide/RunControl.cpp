@@ -139,7 +139,7 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
     const std::uint64_t version = environment_.EditorTextVersion();
     if (version == 0 || version != engineLinesVersion_) {
         // Split from the text, as KVRUN.EXE splits a file: no string for each line.
-        Engine().ScriptLines = ScriptLineList::FromText(environment_.EditorText());
+        Engine().ScriptLines = ScriptLineList::FromText(environment_.TakeEditorText());
         engineLinesVersion_ = version;
     }
     if (Engine().ScriptLines.empty()) return;
@@ -149,6 +149,10 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
         SetState(RunState::Debugging);
         if (environment_.MinimizeOnRun()) HideForRun();
         debugRunning_ = true;
+        // The run controls just changed: repainting them costs milliseconds
+        // under Wine, so it waits for the run's first regular queue check
+        // (or its end) rather than holding up the first line.
+        host_.DeferQueueCheck();
         RunOutcome outcome = fromFirstLine ? PrepareAndRunLoadedGuarded(commandParams_) : RunLoadedGuarded();
         if (outcome.FromException) EndRunByException(outcome.Message);
     }

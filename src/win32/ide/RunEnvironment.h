@@ -22,6 +22,9 @@ public:
     virtual std::string EditorCaption() = 0;
     // The text exactly as the editor holds it, lines ended by CR LF.
     virtual std::string EditorText() = 0;
+    // The same text, for a caller that keeps it: an editor that holds a
+    // copy of its text hands that over rather than copying it once more.
+    virtual std::string TakeEditorText() { return EditorText(); }
     // The text's lines, the caller's own from then on.
     virtual std::vector<std::string> EditorLines() = 0;
     // One line (0-based) of the text; empty outside it. An editor that can

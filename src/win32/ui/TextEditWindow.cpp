@@ -142,9 +142,10 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
         case WM_GETTEXTLENGTH: return static_cast<LRESULT>(length);
         case WM_GETTEXT: {
             if (wParam == 0 || !lParam) return 0;
-            const std::size_t count = std::min(length, static_cast<std::size_t>(wParam) - 1);
-            std::string text = buffer_.Range(0, count);
-            std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), count + 1);
+            // Straight from the buffer: the text may be megabytes.
+            char* out = reinterpret_cast<char*>(lParam);
+            const std::size_t count = buffer_.CopyRange(0, static_cast<std::size_t>(wParam) - 1, out);
+            out[count] = '\0';
             return static_cast<LRESULT>(count);
         }
         case EM_GETSEL: {
