@@ -1,5 +1,6 @@
 #include "engine/Dispatcher.h"
 
+#include <cstring>
 #include <limits>
 
 #include "engine/Errors.h"
@@ -31,12 +32,12 @@ CommandHandler FindCommandCached(std::string_view word) {
 // '%X = value': the name is the whole word, so a blank must follow it; its
 // second character, in either case, names the variable.
 void Assignment(StatementContext& ctx, std::string_view target) {
-    const std::optional<std::int32_t> value = FindAssignedValue(ctx.LineText, ctx.Cursor);
-    if (!value) {
+    const std::int32_t value = FindAssignedValue(ctx.LineText, ctx.Cursor);
+    if (value == 0) {
         Engine().ErrorCode = Err::EqualsExpected;
         return;
     }
-    ctx.Cursor = *value;
+    ctx.Cursor = value;
     const int slot = AssignmentSlot(target);
     if (slot != 0) {
         AssignParameterTo(ctx, slot);
@@ -48,12 +49,12 @@ void Assignment(StatementContext& ctx, std::string_view target) {
 
 // Finds the line's command word and runs the command.
 void ExecuteLine(StatementContext& ctx) {
-    const std::optional<CommandWord> found = FindCommandWord(ctx.LineText);
-    if (!found) return;
-    ctx.Cursor = found->End;
+    const CommandWord found = FindCommandWord(ctx.LineText);
+    if (found.Start == 0) return;
+    ctx.Cursor = found.End;
     const std::string_view word = std::string_view(ctx.LineText)
-                                      .substr(static_cast<std::size_t>(found->Start - 1),
-                                              static_cast<std::size_t>(found->End - found->Start));
+                                      .substr(static_cast<std::size_t>(found.Start - 1),
+                                              static_cast<std::size_t>(found.End - found.Start));
     if (word[0] == '%') {
         Assignment(ctx, word);
         return;
@@ -65,10 +66,41 @@ void ExecuteLine(StatementContext& ctx) {
         Engine().ErrorCode = Err::InvalidCommand;
 }
 
+// The form was worked out from this very line: the stretch lies within it.
+std::string_view StretchOf(const Operand& operand, std::string_view line) {
+    return {line.data() + operand.Begin, operand.Length};
+}
+
 std::string_view TextOf(const Operand& operand, std::string_view line) {
     if (operand.Slot != 0) return Engine().Variables[operand.Slot];
-    // The form was worked out from this very line: the stretch lies within it.
-    return {line.data() + operand.Begin, operand.Length};
+    return StretchOf(operand, line);
+}
+
+// Plain text into a variable. Most such values are a few characters that fit
+// the room the variable has: they are copied in place, without the library's
+// general assign (its overlap checks and its copy call); the text never lies
+// in the variable, it is the line's.
+void AssignPlain(std::string& variable, std::string_view text) {
+    const std::size_t length = text.size();
+    if (length > 16 || length > variable.capacity()) {
+        variable.assign(text);
+        return;
+    }
+    variable.resize(length);
+    char* to = variable.data();
+    const char* from = text.data();
+    // Two stretches of a fixed size that overlap where the text is shorter.
+    if (length >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + length - 8, from + length - 8, 8);
+    } else if (length >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + length - 4, from + length - 4, 4);
+    } else if (length > 0) {
+        to[0] = from[0];
+        to[length / 2] = from[length / 2];
+        to[length - 1] = from[length - 1];
+    }
 }
 
 // The head of a form's value: a variable's text or a call's result, in
@@ -92,7 +124,7 @@ bool EvaluateHead(const ValueForm& value, std::string_view line, std::string& re
 
 // The truth of a condition form; reads the line when the form cannot tell.
 bool ConditionOf(StatementContext& ctx, const LineForm& form, std::string_view line) {
-    const std::string_view rest = TextOf(form.Value.Rest, line);
+    const std::string_view rest = StretchOf(form.Value.Rest, line);
     if (form.Value.Head == ValueHead::Text) return IsTrue(rest);
     std::string head;
     if (EvaluateHead(form.Value, line, head)) return IsTrue(head) || IsTrue(rest);
@@ -101,11 +133,11 @@ bool ConditionOf(StatementContext& ctx, const LineForm& form, std::string_view l
     return ConditionHolds(ctx);
 }
 
-void Assign(StatementContext& ctx, const LineForm& form, std::string_view line) {
-    std::string& variable = Engine().Variables[form.Target];
-    const std::string_view rest = TextOf(form.Value.Rest, line);
+void Assign(StatementContext& ctx, EngineState& engine, const LineForm& form, std::string_view line) {
+    std::string& variable = engine.Variables[form.Target];
+    const std::string_view rest = StretchOf(form.Value.Rest, line);
     if (form.Value.Head == ValueHead::Text) {
-        variable.assign(rest);
+        AssignPlain(variable, rest);
         return;
     }
     std::string head;
@@ -119,14 +151,15 @@ void Assign(StatementContext& ctx, const LineForm& form, std::string_view line) 
     AssignParameterTo(ctx, form.Target);
 }
 
-void RunLine(StatementContext& ctx, std::string_view line) {
-    const EngineState& engine = Engine();
+void RunLine(StatementContext& ctx, EngineState& engine, std::string_view line) {
     const LineForm& form =
-        lineForms.Find(engine.ScriptLines, static_cast<std::size_t>(engine.CurrentLine),
-                       [](std::string_view text, LineForm& form) { CompileLine(text, FindCommandCached, form); });
+        lineForms.Find(engine.ScriptLines.Generation(), static_cast<std::size_t>(engine.CurrentLine),
+                       line, [](std::string_view text, LineForm& form) {
+                           CompileLine(text, FindCommandCached, form);
+                       });
     switch (form.Kind) {
         case FormKind::Nothing: return;
-        case FormKind::Assignment: Assign(ctx, form, line); return;
+        case FormKind::Assignment: Assign(ctx, engine, form, line); return;
         case FormKind::If: If(ConditionOf(ctx, form, line)); return;
         case FormKind::Until: Until([&] { return ConditionOf(ctx, form, line); }); return;
         case FormKind::General:
@@ -157,7 +190,7 @@ void ExecuteScript() {
             throw RangeError("List index out of bounds (" + std::to_string(engine.CurrentLine) +
                              ")");
         try {
-            RunLine(ctx, engine.ScriptLines[static_cast<std::size_t>(engine.CurrentLine)]);
+            RunLine(ctx, engine, engine.ScriptLines[static_cast<std::size_t>(engine.CurrentLine)]);
         } catch (const CallsTooDeep&) {
             engine.ErrorCode = Err::NestedTooDeeply;
         }

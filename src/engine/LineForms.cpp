@@ -106,60 +106,86 @@ std::optional<std::int32_t> ReadCall(const LineText& line, std::int32_t pos, Val
     return at;
 }
 
-// The parameter whose first character stands at pos; false when it has none
-// of the forms' shapes.
-bool ReadValue(const LineText& line, std::int32_t pos, ValueForm& value) {
-    std::int32_t rest = pos;
+// The value of a parameter that starts with a variable or a call at pos;
+// false when it has none of the forms' shapes.
+bool ReadHeadedValue(const LineText& line, std::int32_t pos, ValueForm& value) {
+    std::int32_t rest;
     if (line.At(pos) == '%') {
         value.Head = ValueHead::Variable;
         value.Slot = static_cast<std::uint8_t>(line.ReferencedSlot(pos));
         if (value.Slot == 0) return false;
         rest = pos + 2;
-    } else if (line.At(pos) == '@') {
+    } else {
         value.Head = ValueHead::Call;
         const std::optional<std::int32_t> close = ReadCall(line, pos, value);
         if (!close) return false;
         rest = *close + 1;
-    } else {
-        value.Head = ValueHead::Text;
     }
     return PlainRest(line, rest, value.Rest);
 }
 
+bool StartsHeadedValue(int c) { return c == '%' || c == '@'; }
+
+// The parameter whose first character stands at pos; false when it has none
+// of the forms' shapes.
+bool ReadValue(const LineText& line, std::int32_t pos, ValueForm& value) {
+    if (StartsHeadedValue(line.At(pos))) return ReadHeadedValue(line, pos, value);
+    value.Head = ValueHead::Text;
+    return PlainRest(line, pos, value.Rest);
+}
+
+// The form of an IF or UNTIL line, whose command word is command; any other
+// command keeps the General form. Out of line, like the next: CompileLine's
+// own path, a plain assignment, then needs no registers saved.
+[[gnu::noinline]] void CompileCondition(std::string_view text, std::int32_t wordEnd,
+                                        std::string_view command,
+                                        CommandHandler (*findCommand)(std::string_view),
+                                        LineForm& form) {
+    const CommandHandler handler = findCommand(command);
+    if (handler != IfCommand && handler != UntilCommand) return;
+    const LineText line(text);
+    form.ReadFrom = wordEnd;
+    // The condition's blanks are skipped up to the line's last character.
+    std::int32_t start = wordEnd;
+    if (start <= line.Length())
+        while (line.At(start) == ' ' && start < line.Length()) ++start;
+    if (ReadValue(line, start, form.Value))
+        form.Kind = handler == IfCommand ? FormKind::If : FormKind::Until;
+}
+
+[[gnu::noinline]] void CompileHeadedAssignment(std::string_view text, std::int32_t pos,
+                                               LineForm& form) {
+    if (ReadHeadedValue(LineText(text), pos, form.Value)) form.Kind = FormKind::Assignment;
+}
+
 }  // namespace
 
+// Every line that runs for the first time is worked out here: an assignment
+// of plain text, the commonest, is read without a call, any other value and
+// the conditions by calls that end the work.
 void CompileLine(std::string_view text, CommandHandler (*findCommand)(std::string_view),
                  LineForm& form) {
     form.Kind = FormKind::General;
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return;
     const LineText line(text);
-    const std::optional<CommandWord> word = FindCommandWord(text);
-    if (!word) {
+    const CommandWord word = FindCommandWord(text);
+    if (word.Start == 0) {
         form.Kind = FormKind::Nothing;
         return;
     }
-    const std::string_view command = text.substr(static_cast<std::size_t>(word->Start - 1),
-                                                  static_cast<std::size_t>(word->End - word->Start));
-    FormKind kind;
-    std::int32_t start;
-    if (command[0] == '%') {
-        const int slot = AssignmentSlot(command);
-        const std::optional<std::int32_t> value = FindAssignedValue(text, word->End);
-        if (slot == 0 || !value) return;
-        kind = FormKind::Assignment;
-        form.Target = static_cast<std::uint8_t>(slot);
-        start = form.ReadFrom = *value;
-    } else {
-        const CommandHandler handler = findCommand(command);
-        if (handler != IfCommand && handler != UntilCommand) return;
-        kind = handler == IfCommand ? FormKind::If : FormKind::Until;
-        form.ReadFrom = word->End;
-        // The condition's blanks are skipped up to the line's last character.
-        start = word->End;
-        if (start <= line.Length())
-            while (line.At(start) == ' ' && start < line.Length()) ++start;
-    }
-    if (ReadValue(line, start, form.Value)) form.Kind = kind;
+    // The word lies within the line, as FindCommandWord found it there.
+    const std::string_view command(text.data() + word.Start - 1,
+                                   static_cast<std::size_t>(word.End - word.Start));
+    if (command[0] != '%') return CompileCondition(text, word.End, command, findCommand, form);
+    const int slot = AssignmentSlot(command);
+    if (slot == 0) return;
+    const std::int32_t value = FindAssignedValue(text, word.End);
+    if (value == 0) return;
+    form.Target = static_cast<std::uint8_t>(slot);
+    form.ReadFrom = value;
+    if (StartsHeadedValue(line.At(value))) return CompileHeadedAssignment(text, value, form);
+    form.Value.Head = ValueHead::Text;
+    if (PlainRest(line, value, form.Value.Rest)) form.Kind = FormKind::Assignment;
 }
 
 }  // namespace kv

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "engine/Extensions.h"
-#include "engine/ScriptLineList.h"
 
 namespace kv {
 
@@ -56,12 +55,15 @@ void CompileLine(std::string_view line, CommandHandler (*findCommand)(std::strin
 // the old text. One cache belongs to the engine's thread.
 class LineFormCache {
 public:
+    // The form of the line at index of the lines of that generation, whose
+    // text is line.
     template <typename Compile>
-    const LineForm& Find(const ScriptLineList& lines, std::size_t index, Compile compile) {
+    const LineForm& Find(std::uint64_t generation, std::size_t index, std::string_view line,
+                         Compile compile) {
         Entry& entry = entries_[index % Entries];
-        if (entry.Generation != lines.Generation() || entry.Line != index) {
-            compile(lines[index], entry.Form);
-            entry.Generation = lines.Generation();
+        if (entry.Generation != generation || entry.Line != index) {
+            compile(line, entry.Form);
+            entry.Generation = generation;
             entry.Line = index;
         }
         return entry.Form;

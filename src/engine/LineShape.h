@@ -4,8 +4,8 @@
 // for the first time is read by them.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "engine/EngineState.h"
@@ -14,38 +14,48 @@
 namespace kv {
 
 struct CommandWord {
-    std::int32_t Start = 0;
-    std::int32_t End = 0;   // the position after the word: a blank or past the line's end
+    std::int32_t Start = 0;   // 0: the line has none
+    std::int32_t End = 0;     // the position after the word: a blank or past the line's end
 };
 
 // The line's command word; none for a line with nothing to run: empty, a
 // label, only blanks before its last character, or a word that starts with CR.
-inline std::optional<CommandWord> FindCommandWord(std::string_view line) {
+// (No optional: the word is found for every line run the first time, and a
+// plain pair stays in registers.)
+inline CommandWord FindCommandWord(std::string_view line) {
     const std::size_t length = line.size();
-    if (length == 0 || line[0] == ':') return std::nullopt;
+    if (length == 0 || line[0] == ':') return {};
     std::size_t at = 0;
     while (line[at] == ' ' && at + 1 < length) ++at;
-    if (at + 1 == length) return std::nullopt;
+    if (at + 1 == length) return {};
     const std::size_t start = at++;
     while (at < length && line[at] != ' ') ++at;
-    if (line[start] == '\r') return std::nullopt;
+    if (line[start] == '\r') return {};
     return CommandWord{static_cast<std::int32_t>(start + 1), static_cast<std::int32_t>(at + 1)};
 }
 
 // Where an assignment's value starts, past the blanks and "=" signs after its
-// target word (which ends at wordEnd); none when no "=" is among them.
-inline std::optional<std::int32_t> FindAssignedValue(std::string_view line, std::int32_t wordEnd) {
+// target word (which ends at wordEnd); 0 when no "=" is among them.
+inline std::int32_t FindAssignedValue(std::string_view line, std::int32_t wordEnd) {
     bool found = false;
     std::size_t at = static_cast<std::size_t>(wordEnd);
     for (; at < line.size() && (line[at] == ' ' || line[at] == '='); ++at) found = found || line[at] == '=';
-    if (!found) return std::nullopt;
-    return static_cast<std::int32_t>(at + 1);
+    return found ? static_cast<std::int32_t>(at + 1) : 0;
 }
+
+// VariableSlot of a name character in either case, looked up by its byte.
+inline constexpr std::array<std::uint8_t, 256> NameSlots = [] {
+    std::array<std::uint8_t, 256> slots{};
+    for (int c = 0; c < 256; ++c)
+        slots[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>(VariableSlot(UpperAsciiChar(static_cast<char>(c))));
+    return slots;
+}();
 
 // The slot of the variable an assignment's target word names, in either
 // case; 0 for none.
 inline int AssignmentSlot(std::string_view target) {
-    return target.size() > 1 ? VariableSlot(UpperAsciiChar(target[1])) : 0;
+    return target.size() > 1 ? NameSlots[static_cast<unsigned char>(target[1])] : 0;
 }
 
 }  // namespace kv

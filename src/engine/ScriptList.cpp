@@ -11,8 +11,9 @@ namespace {
 const char* const IndexOutOfBounds = "List index out of bounds";
 const char* const SortedRefused = "Operation not allowed on sorted string list";
 
-// A full block splits in two halves of this size.
-constexpr std::size_t HalfBlock = 256;
+// A full block splits in two halves of this size: small enough that an insert
+// moves few items, large enough that the blocks stay few to search.
+constexpr std::size_t HalfBlock = 32;
 
 bool Before(Host& host, const std::string& item, const std::string& text) {
     return host.CompareTextIgnoringCase(item, text) < 0;
@@ -34,8 +35,22 @@ std::vector<std::string> ScriptList::Items() const {
     return items;
 }
 
+// Inserts and deletes leave the starts after their block stale; they are
+// counted again only when an index is read, so adding to a sorted list costs no
+// pass over the blocks.
+void ScriptList::RefreshStarts() const {
+    for (std::size_t b = freshStarts_; b < blocks_.size(); ++b)
+        starts_[b] = b == 0 ? 0 : starts_[b - 1] + static_cast<std::int32_t>(blocks_[b - 1].size());
+    freshStarts_ = blocks_.size();
+}
+
+void ScriptList::StaleStartsAfter(std::size_t block) {
+    freshStarts_ = std::min(freshStarts_, block + 1);
+}
+
 ScriptList::Place ScriptList::Locate(std::int32_t index) const {
     if (blocks_.empty()) return {0, 0};
+    RefreshStarts();
     const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
     const std::size_t block = static_cast<std::size_t>(after - starts_.begin()) - 1;
     return {block, static_cast<std::size_t>(index - starts_[block])};
@@ -47,10 +62,6 @@ const std::string& ScriptList::Item(std::int32_t index) const {
     return blocks_[place.Block][place.Offset];
 }
 
-void ScriptList::ShiftStarts(std::size_t afterBlock, std::int32_t by) {
-    for (std::size_t b = afterBlock + 1; b < starts_.size(); ++b) starts_[b] += by;
-}
-
 void ScriptList::InsertAt(Place place, std::string text) {
     if (count_ == std::numeric_limits<std::int32_t>::max()) throw ListError(IndexOutOfBounds);
     if (blocks_.empty()) {
@@ -60,14 +71,13 @@ void ScriptList::InsertAt(Place place, std::string text) {
     std::vector<std::string>& block = blocks_[place.Block];
     block.insert(block.begin() + static_cast<std::ptrdiff_t>(place.Offset), std::move(text));
     ++count_;
-    ShiftStarts(place.Block, 1);
+    StaleStartsAfter(place.Block);
     if (block.size() < 2 * HalfBlock) return;
     std::vector<std::string> upper(std::make_move_iterator(block.begin() + HalfBlock),
                                    std::make_move_iterator(block.end()));
     block.resize(HalfBlock);
     const auto next = static_cast<std::ptrdiff_t>(place.Block) + 1;
-    starts_.insert(starts_.begin() + next,
-                   starts_[place.Block] + static_cast<std::int32_t>(HalfBlock));
+    starts_.insert(starts_.begin() + next, 0);
     blocks_.insert(blocks_.begin() + next, std::move(upper));
 }
 
@@ -76,21 +86,46 @@ void ScriptList::Append(std::string text) {
     InsertAt({last, blocks_.empty() ? 0 : blocks_[last].size()}, std::move(text));
 }
 
-// The insertion point of the first item not ordered before the text.
+// The insertion point of the first item not ordered before the text. The
+// items are distinct, so an equal one can only be there: a comparison that
+// finds it ends the search.
 ScriptList::Place ScriptList::SortedPlace(const std::string& text, bool& duplicate) const {
     Host& host = TheHost();
     duplicate = false;
-    const auto block = std::partition_point(blocks_.begin(), blocks_.end(), [&](const auto& b) {
-        return Before(host, b.back(), text);
-    });
-    if (block == blocks_.end()) return {blocks_.empty() ? 0 : blocks_.size() - 1,
-                                        blocks_.empty() ? 0 : blocks_.back().size()};
-    const auto item = std::partition_point(block->begin(), block->end(), [&](const auto& i) {
-        return Before(host, i, text);
-    });
-    duplicate = host.CompareTextIgnoringCase(*item, text) == 0;
-    return {static_cast<std::size_t>(block - blocks_.begin()),
-            static_cast<std::size_t>(item - block->begin())};
+    // The first block whose last item is not before the text.
+    std::size_t low = 0;
+    std::size_t high = blocks_.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const int order = host.CompareTextIgnoringCase(blocks_[middle].back(), text);
+        if (order == 0) {
+            duplicate = true;
+            return {middle, blocks_[middle].size() - 1};
+        }
+        if (order < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == blocks_.size())
+        return {blocks_.empty() ? 0 : blocks_.size() - 1, blocks_.empty() ? 0 : blocks_.back().size()};
+    // Its last item is after the text already.
+    const std::vector<std::string>& block = blocks_[low];
+    std::size_t first = 0;
+    std::size_t last = block.size() - 1;
+    while (first < last) {
+        const std::size_t middle = first + (last - first) / 2;
+        const int order = host.CompareTextIgnoringCase(block[middle], text);
+        if (order == 0) {
+            duplicate = true;
+            return {low, middle};
+        }
+        if (order < 0)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return {low, first};
 }
 
 void ScriptList::Add(const std::string& text) {
@@ -145,16 +180,18 @@ void ScriptList::Delete(std::int32_t index) {
     std::vector<std::string>& block = blocks_[place.Block];
     block.erase(block.begin() + static_cast<std::ptrdiff_t>(place.Offset));
     --count_;
-    ShiftStarts(place.Block, -1);
+    StaleStartsAfter(place.Block);
     if (block.empty()) {
         blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(place.Block));
         starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(place.Block));
+        freshStarts_ = std::min(freshStarts_, place.Block);
     }
 }
 
 void ScriptList::Clear() {
     blocks_.clear();
     starts_.clear();
+    freshStarts_ = 0;
     count_ = 0;
 }
 

@@ -72,10 +72,14 @@ private:
     Place SortedPlace(const std::string& text, bool& duplicate) const;
     void InsertAt(Place place, std::string text);
     void Append(std::string text);
-    void ShiftStarts(std::size_t afterBlock, std::int32_t by);
+    void RefreshStarts() const;
+    void StaleStartsAfter(std::size_t block);
 
     std::vector<std::vector<std::string>> blocks_;
-    std::vector<std::int32_t> starts_;   // index of each block's first item
+    // Index of each block's first item, up to freshStarts_; the rest are
+    // counted again before the next read by index.
+    mutable std::vector<std::int32_t> starts_;
+    mutable std::size_t freshStarts_ = 0;
     std::int32_t count_ = 0;
     bool sorted_;
 };

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "support/Text.h"
 
@@ -21,6 +22,14 @@ namespace kv {
 // regardless of case; 0 when it does not occur or is empty.
 constexpr std::size_t PackedPosition(std::string_view packed, std::string_view word) {
     if (word.empty() || word.size() > packed.size()) return 0;
+    // At run time the word is upper-cased once and found by the library's search.
+    constexpr std::size_t ShortWord = 64;
+    if (!std::is_constant_evaluated() && word.size() <= ShortWord) {
+        char upper[ShortWord];
+        for (std::size_t k = 0; k < word.size(); ++k) upper[k] = UpperAsciiChar(word[k]);
+        const std::size_t at = packed.find(std::string_view(upper, word.size()));
+        return at == std::string_view::npos ? 0 : at + 1;
+    }
     for (std::size_t at = 0; at + word.size() <= packed.size(); ++at) {
         std::size_t k = 0;
         while (k < word.size() && packed[at + k] == UpperAsciiChar(word[k])) ++k;

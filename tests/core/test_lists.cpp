@@ -519,6 +519,25 @@ TEST_F(ListTest, ScriptListKeepsItsItemsAsAPlainVectorWould) {
     }
 }
 
+// Adds that read no position between them, spread over a list whose
+// positions were all read before: every index then finds its item across the
+// inner blocks the adds split.
+TEST_F(ListTest, ScriptListReadsByPositionAfterManyUnreadAdds) {
+    ScriptList list(true);
+    auto readsAgree = [&] {
+        const Items items = list.Items();
+        ASSERT_EQ(list.Count(), static_cast<std::int32_t>(items.size()));
+        for (std::int32_t index = 0; index < list.Count(); ++index)
+            ASSERT_EQ(list.Item(index), items[static_cast<std::size_t>(index)]) << index;
+    };
+    for (int k = 0; k < 3000; ++k) list.Add("i" + std::to_string((k * 7919) % 3001));
+    readsAgree();
+    for (int k = 0; k < 1500; ++k) list.Add("i" + std::to_string((k * 7919) % 3001) + "x");
+    readsAgree();
+    for (int k = 0; k < 700; ++k) list.Delete((k * 7919) % list.Count());
+    readsAgree();
+}
+
 // Loading a sorted list sorts once: the same items as adding them one by one,
 // the first of items that compare equal kept.
 TEST_F(ListTest, LoadingASortedListKeepsTheFirstOfEqualItems) {
