@@ -237,18 +237,17 @@ if [[ -n ${BENCH_NATIVE_ONLY:-} ]]; then
     ((missed == 0)) || { echo "bench: a row missed its goal" >&2; exit 1; }
     exit 0
 fi
-echo "KVRUN.EXE under Wine (Wine's start-up, measured with a one-line script, subtracted)"
+echo "KVRUN.EXE under Wine (the loop with Wine's start-up, measured with a one-line script, subtracted)"
 native=$(nativeSeconds "$work/straight.kvs" $straightLines) || fail "the straight-line script did not run"
 startup=$(kvrunSeconds "$work/one_line.kvs" 1) || fail "KVRUN.EXE did not run the one-line script"
 wineTotal=$(kvrunSeconds "$work/straight.kvs" $straightLines) ||
     fail "KVRUN.EXE did not run the straight-line script"
-wineRun=$(calc "%.6f" "$wineTotal - $startup")
 nativeRate=$(calc "%.0f" "$straightLines / $native")
-wineRate=$(calc "%.0f" "$straightLines / ($wineRun > 0 ? $wineRun : 1e-9)")
 printf '  straight-line script, native core    %12s lines/s  (%.4f s, %.3f us a line)\n' \
     "$nativeRate" "$native" "$(calc "%.4f" "$native * 1e6 / $straightLines")"
-printf '  straight-line script, KVRUN.EXE      %12s lines/s  (%.4f s after %.4f s start-up)\n' \
-    "$wineRate" "$wineRun" "$startup"
+# The run itself now lasts less than the start-up varies, so no rate is derived.
+printf '  straight-line script, KVRUN.EXE      %12.4f s whole process  (one-line script %.4f s)\n' \
+    "$wineTotal" "$startup"
 loopWineTotal=$(kvrunSeconds "$work/loop.kvs" $loopLines) || fail "KVRUN.EXE did not run the counting loop"
 loopWine=$(calc "%.6f" "$loopWineTotal - $startup")
 printf '  counting loop, KVRUN.EXE             %12.4f s  (python3 %.4f s, tclsh %.4f s)\n' \
