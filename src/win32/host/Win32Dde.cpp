@@ -32,10 +32,10 @@ private:
 };
 
 // An item's name reaches the server as a global atom that the library adds
-// and deletes around each transaction; under Wine a server now and then found
-// it deleted before it read the name, and took an empty item (one poke in
-// twenty in a test's run; a reference of our own, held until the answer is in,
-// makes that rare, though not yet never).
+// and deletes around each transaction. Wine's library deletes a request's
+// atom once more after the answer; when the next item takes that atom number,
+// the server finds no name and gets a null item. A reference of our own, held
+// until the answer is in, makes that rare, though not never.
 class HeldItemAtom {
 public:
     explicit HeldItemAtom(const std::string& item) : atom_(::GlobalAddAtomA(item.c_str())) {}
