@@ -26,12 +26,12 @@ constexpr std::int32_t MaxProgressPosition = 65535;
 constexpr std::int32_t NotGiven = 1;
 constexpr Color SystemWindowColor = 0x80000005;
 
-struct Specification {
+struct ControlText {
     std::string KindWord;
     std::string FieldText;
 };
 
-Specification SplitSpecification(const std::string& parameter) {
+ControlText SplitControlText(const std::string& parameter) {
     std::size_t open = parameter.find('(');
     if (open == std::string::npos) return {parameter, {}};
     std::size_t close = parameter.find(')');
@@ -359,10 +359,10 @@ std::int32_t FieldReader::NumberField(std::int32_t defaultValue) {
 std::int32_t TextRowHeight() { return View().PixelsPerInch() / 6 + 2; }
 
 bool BuildControl(const std::string& parameter) {
-    Specification spec = SplitSpecification(parameter);
-    auto kind = DialogWords::Kinds.Select(spec.KindWord);
+    ControlText text = SplitControlText(parameter);
+    auto kind = DialogWords::Kinds.Select(text.KindWord);
     if (!kind) return false;
-    FieldReader fields(spec.FieldText);
+    FieldReader fields(text.FieldText);
     switch (*kind) {
         case Kind::Ok: CreateStandardButton("OK", Dialog().OkIndex); break;
         case Kind::Cancel: CreateStandardButton("Cancel", Dialog().CancelIndex); break;

@@ -1,4 +1,4 @@
-// Building the script dialog's controls from DIALOG CREATE's specifications.
+// Building the script dialog's controls from the control texts of DIALOG CREATE (KIND(fields)).
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 namespace kv {
 
-// Builds what one control specification describes; false only when its kind
+// Builds what one control text describes; false only when its kind
 // word is not recognised.
 bool BuildControl(const std::string& parameter);
 
@@ -14,7 +14,7 @@ bool BuildControl(const std::string& parameter);
 // per inch, plus 2.
 std::int32_t TextRowHeight();
 
-// Reads a specification's fields one at a time, at each ";".
+// Reads a control text's fields one at a time, at each ";".
 class FieldReader {
 public:
     explicit FieldReader(std::string fieldText) : rest_(std::move(fieldText)) {}

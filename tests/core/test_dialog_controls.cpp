@@ -1,4 +1,4 @@
-// Control specifications: kinds, fields, defaults, styles and window options.
+// Control texts: kinds, fields, defaults, styles and window options.
 #include "DialogFixture.h"
 #include "dialogs/ControlBuilder.h"
 #include "engine/Styles.h"
@@ -31,7 +31,7 @@ TEST_F(DialogTest, TextRowHeightFollowsTheScreen) {
 }
 
 struct KindCase {
-    const char* Spec;
+    const char* Source;   // the control text as DIALOG CREATE takes it
     const char* Name;
     ControlKind Kind;
     std::int32_t Top, Left, Width, Height;
@@ -58,14 +58,14 @@ TEST_F(DialogTest, EveryKindTakesItsFieldsAndDefaults) {
         {"CANCEL(ignored;1;2)", "Cancel", ControlKind::Button, 10, 10, 64, 24, "Cancel"},
     };
     for (const KindCase& c : cases) {
-        ASSERT_EQ(Create(c.Spec).Code, 30) << c.Spec;
+        ASSERT_EQ(Create(c.Source).Code, 30) << c.Source;
         const FakeDialogView::Control& control = Control(c.Name);
-        EXPECT_EQ(control.Request.Kind, c.Kind) << c.Spec;
-        EXPECT_EQ(control.Request.Top, c.Top) << c.Spec;
-        EXPECT_EQ(control.Request.Left, c.Left) << c.Spec;
-        EXPECT_EQ(control.Request.Width, c.Width) << c.Spec;
-        EXPECT_EQ(control.Request.Height, c.Height) << c.Spec;
-        EXPECT_EQ(control.Text, c.Text) << c.Spec;
+        EXPECT_EQ(control.Request.Kind, c.Kind) << c.Source;
+        EXPECT_EQ(control.Request.Top, c.Top) << c.Source;
+        EXPECT_EQ(control.Request.Left, c.Left) << c.Source;
+        EXPECT_EQ(control.Request.Width, c.Width) << c.Source;
+        EXPECT_EQ(control.Request.Height, c.Height) << c.Source;
+        EXPECT_EQ(control.Text, c.Text) << c.Source;
         Run({"DIALOG CLOSE"});
     }
 }
