@@ -1,11 +1,10 @@
 // A multi-line text control of our own for long texts, created by class name
 // like the system's edit control and answering the edit control's messages
-// (WM_SETTEXT, EM_SETSEL, EM_REPLACESEL, EM_LINEINDEX, EM_UNDO, ...) and
-// the rich edit control's EM_REDO and EM_CANREDO, with
-// EN_CHANGE and EN_UPDATE to its parent and its colours from the parent's
-// WM_CTLCOLOREDIT (WM_CTLCOLORSTATIC while read-only). Its edits cost their
-// own size, not the text's, and it paints only the lines in view. No wrap;
-// lines end at CR LF.
+// (WM_SETTEXT, EM_SETSEL, EM_REPLACESEL, EM_LINEINDEX, EM_UNDO, ...) and the
+// rich edit control's EM_REDO and EM_CANREDO, with EN_CHANGE and EN_UPDATE to
+// its parent and its colours from the parent's WM_CTLCOLOREDIT
+// (WM_CTLCOLORSTATIC while read-only). Its edits cost their own size, not the
+// text's, and it paints only the lines in view. No wrap; lines end at CR LF.
 #pragma once
 
 #include <cstddef>
