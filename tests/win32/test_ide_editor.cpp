@@ -277,7 +277,11 @@ TEST_F(EditorTest, UndoToTheSavedTextClearsModifiedAndRedoMakesTheEditsAgain) {
     BYTE keys[256] = {};
     keys[VK_CONTROL] = 0x80;
     ::SetKeyboardState(keys);
-    MSG key{Text().Handle(), WM_KEYDOWN, 'Y', 1};
+    MSG key{};
+    key.hwnd = Text().Handle();
+    key.message = WM_KEYDOWN;
+    key.wParam = 'Y';
+    key.lParam = 1;
     EXPECT_TRUE(FilterEnvironmentMessage(Main(), key));
     keys[VK_CONTROL] = 0;
     ::SetKeyboardState(keys);
