@@ -13,10 +13,12 @@
 #include "ide/IdeSettings.h"
 #include "ide/ScriptFiles.h"
 #include "win32/host/SettingsStore.h"
-#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/EnvironmentModal.h"
+#include "win32/ide/FindDialog.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ide/SystemCaseTable.h"
+#include "win32/ui/KeyboardMenu.h"
 #include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
@@ -137,7 +139,9 @@ void TScriptWin::LoadTextFont() {
 
 FontChoice TScriptWin::TextFont() const {
     FontChoice choice;
-    ::GetObjectA(textFont_.Get(), sizeof choice.Font, &choice.Font);
+    // The font dialog starts from what the text shows, not from a face the
+    // system may lack.
+    choice.Font = ui::RealizedFont(textFont_.Get());
     choice.Color = textColor_;
     return choice;
 }
@@ -179,7 +183,9 @@ void TScriptWin::UpdateCursorPosn() {
     std::string modified = ModifiedText(editor_.Modified());
     ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
     ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(modified.c_str()));
-    if (::IsWindowVisible(Handle())) ::SetFocus(editor_.Handle());
+    // Not from the find dialog, which stays where the person works, above the text.
+    if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
+        ::SetFocus(editor_.Handle());
 }
 
 void TScriptWin::HighlightLine(std::int32_t index) {
@@ -223,10 +229,11 @@ void TScriptWin::EditCommand(int command) {
             return;
         case IDM_SEARCH: SearchItemClick(); return;
         case IDM_FINDNEXT:
+        case IDM_FINDPREVIOUS:
             if (findText_[0] == '\0')
                 SearchItemClick();
             else
-                ReplaceDialogFind();
+                ReplaceDialogFind(command == IDM_FINDPREVIOUS);
             return;
         default: return;
     }
@@ -238,14 +245,14 @@ void TScriptWin::SearchItemClick() {
         ::SetActiveWindow(findDialog_);
         return;
     }
-    findDialog_ = ::ReplaceTextA(&findReplace_);
+    findReplace_.Flags =
+        (findReplace_.Flags & (FR_MATCHCASE | FR_WHOLEWORD)) | (searchDown_ ? FR_DOWN : 0);
+    findDialog_ = OpenFindDialog(findReplace_);
 }
 
 SearchOptions TScriptWin::DialogOptions() const {
     SearchOptions options;
-    // A dialog without the direction buttons searches down.
-    const bool hasDirection = findDialog_ && ::GetDlgItem(findDialog_, rad1);
-    options.Down = !hasDirection || (findReplace_.Flags & FR_DOWN) != 0;
+    options.Down = searchDown_;
     options.MatchCase = (findReplace_.Flags & FR_MATCHCASE) != 0;
     options.WholeWord = (findReplace_.Flags & FR_WHOLEWORD) != 0;
     return options;
@@ -259,12 +266,15 @@ bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& o
     if (!found) return false;
     editor_.Select(*found, pattern.size());
     editor_.ScrollCaretIntoView();
+    if (findDialog_) KeepFindDialogClear(findDialog_, editor_.Handle(), *found, pattern.size());
     return true;
 }
 
-void TScriptWin::ReplaceDialogFind() {
-    if (!FindInEditor(findText_, DialogOptions()))
-        WarningBoxCall(findDialog_ ? findDialog_ : Handle(), NotFoundMessage(findText_));
+void TScriptWin::ReplaceDialogFind(bool backward) {
+    SearchOptions options = DialogOptions();
+    if (backward) options.Down = !options.Down;
+    if (!FindInEditor(findText_, options))
+        EnvironmentWarning(Handle(), NotFoundMessage(findText_));
     UpdateCursorPosn();
 }
 
@@ -290,7 +300,7 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
     if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))
         editor_.ReplaceSelection(replaceText_);
     if (!FindInEditor(pattern, options))
-        WarningBoxCall(findDialog_ ? findDialog_ : Handle(), NotFoundMessage(pattern));
+        EnvironmentWarning(Handle(), NotFoundMessage(pattern));
     UpdateCursorPosn();
 }
 
@@ -354,6 +364,8 @@ LRESULT TScriptWin::TextColors(HDC dc, bool readOnly) {
 
 LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == FindMessage) {
+        // The system reports every search of its Replace dialog as down.
+        if (findDialog_) searchDown_ = FindDialogSearchesDown(findDialog_);
         if (findReplace_.Flags & FR_DIALOGTERM)
             findDialog_ = nullptr;
         else if (findReplace_.Flags & FR_FINDNEXT)
@@ -394,6 +406,12 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
         case WM_DROPFILES:
             return ::SendMessageA(mainWindow_, WM_DROPFILES, wParam, lParam);
+        case WM_SYSCOMMAND:
+            if (ui::HandOnKeyboardMenu(mainWindow_, wParam, lParam)) return 0;
+            break;
+        case WM_GETMINMAXINFO:
+            ui::MaximizeBelow(mainWindow_, Handle(), *reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
         case WM_CLOSE:
             // The editor lives as long as the program: closing it minimizes
             // it, so that it stays at hand on the taskbar.
