@@ -262,7 +262,7 @@ void RunControl::WatchBtnClick() {
         debugWindow_->Close();   // its close handler clears the pointer
         return;
     }
-    debugWindow_ = TWatchWin::Create(environment_.DebugWindowTopmost(), environment_.MainWindow(), [this] {
+    debugWindow_ = TWatchWin::Create(environment_.DebugWindowTopmost(), [this] {
         debugWindow_ = nullptr;
         saved_.DebugWindowHidden = false;
         environment_.DebugWindowSwitched(false);

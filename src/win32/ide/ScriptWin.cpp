@@ -406,9 +406,6 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
         case WM_DROPFILES:
             return ::SendMessageA(mainWindow_, WM_DROPFILES, wParam, lParam);
-        case WM_SYSCOMMAND:
-            if (ui::HandOnKeyboardMenu(mainWindow_, wParam, lParam)) return 0;
-            break;
         case WM_GETMINMAXINFO:
             ui::MaximizeBelow(mainWindow_, Handle(), *reinterpret_cast<MINMAXINFO*>(lParam));
             return 0;

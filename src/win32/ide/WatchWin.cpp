@@ -7,7 +7,6 @@
 
 #include "ide/IdeSettings.h"
 #include "win32/host/SettingsStore.h"
-#include "win32/ui/KeyboardMenu.h"
 #include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
@@ -42,12 +41,12 @@ COLORREF ColorOf(std::int32_t stored) {
 
 }  // namespace
 
-TWatchWin* TWatchWin::Create(bool topmost, HWND menuWindow, std::function<void()> onClosed) {
-    return new TWatchWin(topmost, menuWindow, std::move(onClosed));
+TWatchWin* TWatchWin::Create(bool topmost, std::function<void()> onClosed) {
+    return new TWatchWin(topmost, std::move(onClosed));
 }
 
-TWatchWin::TWatchWin(bool topmost, HWND menuWindow, std::function<void()> onClosed)
-    : menuWindow_(menuWindow), onClosed_(std::move(onClosed)), textColor_(ColorOf(WindowTextColor)),
+TWatchWin::TWatchWin(bool topmost, std::function<void()> onClosed)
+    : onClosed_(std::move(onClosed)), textColor_(ColorOf(WindowTextColor)),
       storedColor_(WindowTextColor) {
     static const bool registered = [] {
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
@@ -173,9 +172,6 @@ LRESULT TWatchWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));
             return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
         }
-        case WM_SYSCOMMAND:
-            if (ui::HandOnKeyboardMenu(menuWindow_, wParam, lParam)) return 0;
-            return DefaultHandling(message, wParam, lParam);
         case WM_CLOSE:
             // Alt+F4 or another program's close request: the same as
             // switching the window off.

@@ -16,8 +16,7 @@ public:
     // Created hidden, with its stored placement and font (FormCreate). The
     // window always frees itself: Close hides it and deletes it once the
     // close has completed; onClosed runs at Close, however it was asked for.
-    // The keyboard opens menuWindow's menus from it.
-    static TWatchWin* Create(bool topmost, HWND menuWindow, std::function<void()> onClosed);
+    static TWatchWin* Create(bool topmost, std::function<void()> onClosed);
     // FormDestroy: the placement and the font go to the settings store.
     ~TWatchWin() override;
 
@@ -30,14 +29,13 @@ public:
     HWND StatusBar() const { return statusBar_; }
 
 private:
-    TWatchWin(bool topmost, HWND menuWindow, std::function<void()> onClosed);
+    TWatchWin(bool topmost, std::function<void()> onClosed);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
     void LoadListFont();
     void Layout();
     void PaintBevel();
 
-    HWND menuWindow_;
     std::function<void()> onClosed_;
     HWND listBox_ = nullptr;
     HWND statusBar_ = nullptr;

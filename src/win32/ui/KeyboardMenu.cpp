@@ -2,13 +2,37 @@
 
 namespace kv::ui {
 
-bool HandOnKeyboardMenu(HWND menuWindow, WPARAM wParam, LPARAM lParam) {
-    if ((wParam & 0xFFF0) != SC_KEYMENU || lParam == ' ' || !menuWindow || !::GetMenu(menuWindow))
-        return false;
-    // The person stays in their window: a command chosen there acts, and a
-    // box it brings up is owned, where they are.
-    ::SendMessageA(menuWindow, WM_SYSCOMMAND, SC_KEYMENU, lParam);
-    return true;
+namespace {
+
+// Alt went down, and no other key since.
+bool altAlone = false;
+
+}  // namespace
+
+std::optional<LPARAM> KeyboardMenuKey(const MSG& message) {
+    switch (message.message) {
+        case WM_SYSKEYDOWN:
+            // A held Alt repeats; it is still alone.
+            if (message.wParam != VK_MENU) altAlone = false;
+            else if (!(message.lParam & (1 << 30))) altAlone = true;
+            return std::nullopt;
+        case WM_KEYDOWN:
+            altAlone = false;
+            return std::nullopt;
+        case WM_SYSCHAR:
+            if (message.wParam == ' ') return std::nullopt;
+            return static_cast<LPARAM>(message.wParam);
+        case WM_SYSKEYUP: {
+            // Shift+F10 asks for the pop-up menu.
+            const bool f10 = message.wParam == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0;
+            const bool alt = message.wParam == VK_MENU && altAlone;
+            altAlone = false;
+            if (f10 || alt) return 0;
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
 }
 
 void MaximizeBelow(HWND menuWindow, HWND window, MINMAXINFO& info) {
