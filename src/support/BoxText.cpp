@@ -37,4 +37,25 @@ std::string FitBoxText(std::string_view text, std::size_t maxRows, std::size_t l
     }
 }
 
+std::string BreakLongRuns(std::string_view text, std::size_t longestRun, std::size_t lineWidth) {
+    lineWidth = std::max<std::size_t>(lineWidth, 1);
+    auto separates = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string broken;
+    broken.reserve(text.size());
+    std::size_t k = 0;
+    while (k < text.size()) {
+        std::size_t end = k;
+        while (end < text.size() && !separates(text[end])) ++end;
+        const std::size_t run = end - k;
+        const std::size_t pieceLength = run > longestRun ? lineWidth : run;
+        for (std::size_t piece = 0; piece < run; piece += pieceLength) {
+            if (piece > 0) broken += '\n';
+            broken.append(text.substr(k + piece, std::min(pieceLength, run - piece)));
+        }
+        while (end < text.size() && separates(text[end])) broken += text[end++];
+        k = end;
+    }
+    return broken;
+}
+
 }  // namespace kv

@@ -16,4 +16,9 @@ inline constexpr std::string_view BoxEllipsis = "...";
 // and ends with "..." in the last row; one that fits stays as it is.
 std::string FitBoxText(std::string_view text, std::size_t maxRows, std::size_t lineWidth);
 
+// The text with every run of more than longestRun characters without blanks
+// or line breaks broken into lines of lineWidth characters: a box wraps at
+// blanks only, and would otherwise grow past the screen's edges.
+std::string BreakLongRuns(std::string_view text, std::size_t longestRun, std::size_t lineWidth);
+
 }  // namespace kv

@@ -30,12 +30,17 @@ TEXTMETRICA MessageFontMetrics() {
 
 std::string FitMessageBoxText(const std::string& text) {
     const TEXTMETRICA font = MessageFontMetrics();
-    // A box wraps its text at words, short of the screen's width: rows of
-    // half of it, and two thirds of its height, leave room for that.
-    const int width = ::GetSystemMetrics(SM_CXSCREEN) / 2 / std::max<LONG>(font.tmAveCharWidth, 1);
-    const int rows = ::GetSystemMetrics(SM_CYSCREEN) * 2 / 3 / std::max<LONG>(font.tmHeight, 1);
-    return FitBoxText(text, static_cast<std::size_t>(std::max(rows, 1)),
-                      static_cast<std::size_t>(std::max(width, 1)));
+    // A box wraps its text at blanks in a column some 300 pixels wide (under
+    // Wine; wider on Windows), and grows with it: half the screen's height of
+    // rows, reckoned short for the wrapping, leaves room for the buttons.
+    const auto count = [](LONG pixels, LONG each) {
+        return static_cast<std::size_t>(std::max<LONG>(pixels / std::max<LONG>(each, 1), 1));
+    };
+    const std::size_t rowWidth = count(200, font.tmAveCharWidth);
+    const std::size_t rows = count(::GetSystemMetrics(SM_CYSCREEN) / 2, font.tmHeight);
+    // Unbroken runs wider than three quarters of the screen go into rows.
+    const std::size_t longestRun = count(::GetSystemMetrics(SM_CXSCREEN) * 3 / 4, font.tmAveCharWidth);
+    return BreakLongRuns(FitBoxText(text, rows, rowWidth), longestRun, rowWidth);
 }
 
 }  // namespace kv

@@ -66,7 +66,8 @@ void SetFittingText(HWND dialog, int id, const std::string& text) {
     ::ReleaseDC(field, dc);
     // Wrapping at words leaves rows short of the field's width.
     const LONG across = place.right * 4 / 5 / std::max<LONG>(font.tmAveCharWidth, 1);
-    const LONG rows = place.bottom / std::max<LONG>(font.tmHeight, 1);
+    // A row shown in part counts: the line's field shows two.
+    const LONG rows = (place.bottom + font.tmHeight / 2) / std::max<LONG>(font.tmHeight, 1);
     ::SetWindowTextA(field, FitBoxText(text, static_cast<std::size_t>(std::max<LONG>(rows, 1)),
                                        static_cast<std::size_t>(std::max<LONG>(across, 1)))
                                 .c_str());

@@ -247,7 +247,9 @@ void TMainWin::InitMenuPopup(HMENU menu) {
 }
 
 void TMainWin::ScriptWinFontClick() {
-    FontChoice choice = editor_->TextFont();
+    // The dialog starts from what the text shows, not from a face the system
+    // may lack: it would offer whatever font it lists first.
+    FontChoice choice = editor_->ShownFont();
     if (ShowEnvironmentModal(Handle(), [&choice](HWND owner) { return FontDialogCall(owner, choice); }))
         editor_->SetTextFont(choice);
 }

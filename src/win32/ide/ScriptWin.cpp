@@ -139,10 +139,14 @@ void TScriptWin::LoadTextFont() {
 
 FontChoice TScriptWin::TextFont() const {
     FontChoice choice;
-    // The font dialog starts from what the text shows, not from a face the
-    // system may lack.
-    choice.Font = ui::RealizedFont(textFont_.Get());
+    ::GetObjectA(textFont_.Get(), sizeof choice.Font, &choice.Font);
     choice.Color = textColor_;
+    return choice;
+}
+
+FontChoice TScriptWin::ShownFont() const {
+    FontChoice choice = TextFont();
+    choice.Font = ui::RealizedFont(textFont_.Get());
     return choice;
 }
 

@@ -64,6 +64,9 @@ public:
     void PopupMenuPopup();
 
     FontChoice TextFont() const;
+    // The font the text is drawn in: where the system lacks TextFont's
+    // face, the face, size and character set it shows in its place.
+    FontChoice ShownFont() const;
     void SetTextFont(const FontChoice& choice);
 
 private:
