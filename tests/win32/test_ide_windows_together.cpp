@@ -296,7 +296,9 @@ TEST_F(WindowsTogetherTest, MenuKeysInTheEditorAndTheDebugWindowOpenTheMainWindo
             const std::string what = std::string(key.Name) +
                                      (where == Where::Editor ? " in the editor" : " in the debug window");
             EXPECT_EQ(seen.Owner, Main().Handle()) << what;
-            if (key.Popup >= 0) EXPECT_EQ(seen.Popup, ::GetSubMenu(Main().Menu(), key.Popup)) << what;
+            if (key.Popup >= 0) {
+                EXPECT_EQ(seen.Popup, ::GetSubMenu(Main().Menu(), key.Popup)) << what;
+            }
         }
     }
 }
