@@ -360,7 +360,8 @@ TEST_F(EditorTest, TheStoredFontKeepsCodeLinedUpWhereItsFaceIsMissing) {
 
 std::string FaceInUse(HWND text) {
     HDC screen = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(screen, reinterpret_cast<HFONT>(::SendMessageA(text, WM_GETFONT, 0, 0)));
+    auto font = reinterpret_cast<HFONT>(::SendMessageA(text, WM_GETFONT, 0, 0));
+    HGDIOBJ old = ::SelectObject(screen, font);
     char face[LF_FACESIZE] = {};
     ::GetTextFaceA(screen, LF_FACESIZE, face);
     ::SelectObject(screen, old);

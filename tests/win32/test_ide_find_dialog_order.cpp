@@ -61,9 +61,11 @@ protected:
             ::ClientToScreen(text, &p);
             return p;
         };
-        const POINT first = point(selection.Start), last = point(selection.Start + selection.Length);
+        const POINT first = point(selection.Start);
+        const POINT last = point(selection.Start + selection.Length);
         HDC dc = ::GetDC(text);
-        HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(text, WM_GETFONT, 0, 0)));
+        auto font = reinterpret_cast<HFONT>(::SendMessageA(text, WM_GETFONT, 0, 0));
+        HGDIOBJ old = ::SelectObject(dc, font);
         TEXTMETRICA metrics{};
         ::GetTextMetricsA(dc, &metrics);
         ::SelectObject(dc, old);

@@ -106,9 +106,8 @@ TEST(LongBoxTextTest, EveryBoxShowsWhatFitsOfAHundredThousandCharacters) {
         const Shown shown = ShowAndRead(c.Caption, c.Field, c.Show);
         EXPECT_GT(shown.Text.size(), 10u) << c.What;
         EXPECT_LT(shown.Text.size(), 20'000u) << c.What;
-        EXPECT_EQ(shown.Text.substr(shown.Text.size() - std::min<std::size_t>(3, shown.Text.size())),
-                  "...")
-            << c.What;
+        const std::size_t tail = std::min<std::size_t>(3, shown.Text.size());
+        EXPECT_EQ(shown.Text.substr(shown.Text.size() - tail), "...") << c.What;
         EXPECT_GT(shown.Dark, 20) << c.What;
         EXPECT_TRUE(shown.OnScreen) << c.What;
     }

@@ -39,7 +39,8 @@ std::string FitMessageBoxText(const std::string& text) {
     const std::size_t rowWidth = count(200, font.tmAveCharWidth);
     const std::size_t rows = count(::GetSystemMetrics(SM_CYSCREEN) / 2, font.tmHeight);
     // Unbroken runs wider than three quarters of the screen go into rows.
-    const std::size_t longestRun = count(::GetSystemMetrics(SM_CXSCREEN) * 3 / 4, font.tmAveCharWidth);
+    const std::size_t longestRun =
+        count(::GetSystemMetrics(SM_CXSCREEN) * 3 / 4, font.tmAveCharWidth);
     return BreakLongRuns(FitBoxText(text, rows, rowWidth), longestRun, rowWidth);
 }
 

@@ -20,7 +20,8 @@ void TMainWin::DefDirItemClick() {
         directory = current;
     }
     std::optional<std::string> entered = ShowEnvironmentModal(Handle(), [&directory](HWND owner) {
-        return InputBoxCall({owner, "Default Directory", "Enter directory for Kestovane:", directory});
+        return InputBoxCall(
+            {owner, "Default Directory", "Enter directory for Kestovane:", directory});
     });
     if (!entered) return;
     directory = *entered;

@@ -1,9 +1,10 @@
 // The environment's own boxes and dialogs lock all of its windows while they
 // are up, as an owned modal dialog locks a single-window program: the box is
-// owned by the window the person is in, and the other windows (the main
-// window, the editor, the debug window, the find dialog) are disabled until
-// it closes. A script's own boxes during a run do not come this way: they
-// leave Stop and the debug window usable.
+// owned by the window the person is in, and every other window shown by this
+// thread (the main window, the editor, the debug window, the find dialog, a
+// paused run's dialog) is disabled until it closes. A script's own boxes
+// during a run do not come this way: they leave Stop and the debug window
+// usable.
 #pragma once
 
 #include <string>

@@ -26,7 +26,8 @@ void ShowHelp(HWND owner, HelpCommand command, const std::string& argument) {
     std::string text = what + " cannot be shown: this version has no help viewer for " +
                        HelpFilePath() + ".";
     ShowEnvironmentModal(owner, [&text](HWND boxOwner) {
-        return ::MessageBoxA(boxOwner, text.c_str(), ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+        return ::MessageBoxA(boxOwner, text.c_str(), ProductName.c_str(),
+                             MB_OK | MB_ICONINFORMATION);
     });
 }
 

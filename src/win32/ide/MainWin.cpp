@@ -250,8 +250,8 @@ void TMainWin::ScriptWinFontClick() {
     // The dialog starts from what the text shows, not from a face the system
     // may lack: it would offer whatever font it lists first.
     FontChoice choice = editor_->ShownFont();
-    if (ShowEnvironmentModal(Handle(), [&choice](HWND owner) { return FontDialogCall(owner, choice); }))
-        editor_->SetTextFont(choice);
+    auto chosen = [&choice](HWND owner) { return FontDialogCall(owner, choice); };
+    if (ShowEnvironmentModal(Handle(), chosen)) editor_->SetTextFont(choice);
 }
 
 void TMainWin::SearchforHelpOnClick() {
@@ -261,7 +261,8 @@ void TMainWin::SearchforHelpOnClick() {
 void TMainWin::CmdLineItemClick() {
     if (RunLocked()) return;
     std::optional<std::string> params = ShowEnvironmentModal(Handle(), [this](HWND owner) {
-        return InputBoxCall({owner, "Command Line", "Enter command parameters", run_->CommandParams()});
+        return InputBoxCall(
+            {owner, "Command Line", "Enter command parameters", run_->CommandParams()});
     });
     if (params) run_->SetCommandParams(*params);
 }

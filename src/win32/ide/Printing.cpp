@@ -66,7 +66,8 @@ void TMainWin::PrintItemClick() {
 }
 
 void TMainWin::SetupItemClick() {
-    if (!ShowEnvironmentModal(Handle(), PrintSetupCall)) EnvironmentWarning(Handle(), NoPrinterMessage);
+    if (!ShowEnvironmentModal(Handle(), PrintSetupCall))
+        EnvironmentWarning(Handle(), NoPrinterMessage);
 }
 
 }  // namespace kv

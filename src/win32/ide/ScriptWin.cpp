@@ -1,7 +1,6 @@
 #include "win32/ide/ScriptWin.h"
 
 #include <commctrl.h>
-#include <dlgs.h>
 
 #include "engine/EngineState.h"
 #include "engine/ScriptText.h"
