@@ -1,6 +1,7 @@
 // The editor in real windows: the status bar, the Edit menu's rules, the real
-// find-and-replace dialog driven by its buttons, pasting, the pop-up menu's
-// breakpoints and help, HighlightLine, the font, Command Line and Default
+// find-and-replace dialog driven by its buttons (its direction, Find
+// Previous), pasting, the pop-up menu's breakpoints and help, HighlightLine,
+// the font and where the font dialog starts, Command Line and Default
 // Directory.
 #include "IdeTestSupport.h"
 #include "ModalDriver.h"

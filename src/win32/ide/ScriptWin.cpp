@@ -367,7 +367,7 @@ LRESULT TScriptWin::TextColors(HDC dc, bool readOnly) {
 
 LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == FindMessage) {
-        // The system reports every search of its Replace dialog as down.
+        // The system's Replace dialog knows no direction: ours is in its buttons.
         if (findDialog_) searchDown_ = FindDialogSearchesDown(findDialog_);
         if (findReplace_.Flags & FR_DIALOGTERM)
             findDialog_ = nullptr;
