@@ -4,6 +4,7 @@
 #   make run     build, then start the environment Kestovane.exe under Wine
 #   make bench   the benchmarks (never part of make test)
 #   make fuzz    build the libFuzzer targets with clang and run each FUZZ_SECONDS (default 60)
+#   make reference   the Markdown pages docs/reference/ from the help's source docs/help/
 #   make screenshots   examples/dialog.kvs, Kestovane.exe with examples/hello.kvs open and
 #                      the environment paused in examples/debug.kvs, under a Wine virtual
 #                      desktop, as build/screenshots/*.png
@@ -19,7 +20,7 @@ HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: build test run bench fuzz deps screenshots
+.PHONY: build test run bench fuzz deps screenshots reference
 
 deps:
 	@tools/install-deps.sh
@@ -34,6 +35,10 @@ build: deps
 test: build
 	ctest --test-dir build/native --output-on-failure -j $(JOBS)
 	$(WINE_SESSION) ctest --test-dir build/win32 --output-on-failure
+
+# The Markdown reference is committed; a test fails when it is stale.
+reference:
+	python3 tools/helpc.py docs/help --markdown docs/reference
 
 run: build
 	@if [[ -z "$$DISPLAY" ]]; then \
