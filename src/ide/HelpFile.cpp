@@ -119,10 +119,17 @@ HelpFile HelpFile::Parse(std::string_view text) {
     }
     if (inCode) throw KvError("Help file: code block not closed at its end");
 
+    // The title and the keywords of each topic, each once without regard to case.
     for (const HelpTopic& t : file.topics_) {
+        const std::size_t first = file.index_.size();
         file.index_.push_back({t.Title, t.Name});
-        for (const std::string& keyword : t.Keywords)
-            if (keyword != t.Title) file.index_.push_back({keyword, t.Name});
+        for (const std::string& keyword : t.Keywords) {
+            const bool listed = std::any_of(file.index_.begin() + static_cast<std::ptrdiff_t>(first),
+                                            file.index_.end(), [&](const HelpIndexEntry& entry) {
+                                                return EqualsIgnoringAsciiCase(entry.Keyword, keyword);
+                                            });
+            if (!listed) file.index_.push_back({keyword, t.Name});
+        }
     }
     std::stable_sort(file.index_.begin(), file.index_.end(),
                      [](const HelpIndexEntry& a, const HelpIndexEntry& b) {

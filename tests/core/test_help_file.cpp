@@ -17,7 +17,7 @@ const char* const SmallHelpFile =
     "H2 Syntax\r\nP See [[alpha|the first]] or `code` and **bold**.\r\n"
     "LI one item\r\nTH a\tb\r\nTR 1\t2\r\nTR 3\t4\r\n"
     "CODE kvs\r\nL INFO x\r\nL \r\nEND\r\nCODE text\r\nL shown\r\nEND\r\n"
-    "TOPIC alpha\r\nTITLE Alpha\r\nKEY Apple\r\nP plain\r\n";
+    "TOPIC alpha\r\nTITLE Alpha\r\nKEY Apple\r\nKEY ALPHA\r\nKEY apple\r\nP plain\r\n";
 
 TEST(HelpFileTest, ReadsTheContentsTopicsAndBlocks) {
     const HelpFile file = HelpFile::Parse(SmallHelpFile);
