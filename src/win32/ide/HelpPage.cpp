@@ -25,8 +25,11 @@ constexpr COLORREF HeaderFill = RGB(228, 228, 228);
 constexpr COLORREF GridColor = RGB(192, 192, 192);
 constexpr COLORREF HeadingColor = RGB(0, 64, 128);
 
-FontHandle MakeFont(const char* face, int height, int weight, bool underline) {
+// pitch: as LOGFONT has it, so that a system without the face maps a like one.
+FontHandle MakeFont(const char* face, int height, int weight, bool underline,
+                    BYTE pitch = DEFAULT_PITCH | FF_SWISS) {
     LOGFONTA font{};
+    font.lfPitchAndFamily = pitch;
     font.lfHeight = -height;
     font.lfWeight = weight;
     font.lfUnderline = underline;
@@ -248,7 +251,7 @@ THelpPage::THelpPage(HWND parent, std::function<void(const std::string&)> onLink
     text_ = MakeFont("Arial", TextHeight, FW_NORMAL, false);
     bold_ = MakeFont("Arial", TextHeight, FW_BOLD, false);
     link_ = MakeFont("Arial", TextHeight, FW_NORMAL, true);
-    code_ = MakeFont("Courier New", CodeHeight, FW_NORMAL, false);
+    code_ = MakeFont("Courier New", CodeHeight, FW_NORMAL, false, FIXED_PITCH | FF_MODERN);
     title_ = MakeFont("Arial", 22, FW_BOLD, false);
     heading2_ = MakeFont("Arial", 18, FW_BOLD, false);
     heading3_ = MakeFont("Arial", 16, FW_BOLD, false);

@@ -17,10 +17,10 @@ namespace {
 constexpr char ClassName[] = "THelpWin";
 constexpr char PlacementSection[] = "HelpWin";
 constexpr char ContentsTopic[] = "contents";
-constexpr int DesignLeft = 120, DesignTop = 90, DesignWidth = 820, DesignHeight = 600;
+constexpr int DesignLeft = 120, DesignTop = 90, DesignWidth = 860, DesignHeight = 620;
 constexpr int Gap = 8;
 constexpr int ButtonWidth = 80, ButtonHeight = 24;
-constexpr int PaneWidth = 250;
+constexpr int PaneWidth = 280;
 constexpr int LabelHeight = 16, EditHeight = 21;
 constexpr int FontHeight = 11;
 constexpr UINT ReleaseMessage = WM_APP + 1;
@@ -250,6 +250,11 @@ void THelpWin::Close() {
     ::ShowWindow(Handle(), SW_HIDE);
     if (onClosed_) onClosed_();
     ::PostMessageA(Handle(), ReleaseMessage, 0, 0);
+}
+
+bool THelpWin::TakeDialogKeys(MSG& message) {
+    if (message.hwnd != Handle() && !::IsChild(Handle(), message.hwnd)) return false;
+    return ::IsDialogMessageA(Handle(), &message) != 0;
 }
 
 void THelpWin::IndexTyped() {

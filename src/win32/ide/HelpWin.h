@@ -38,6 +38,10 @@ public:
     // Hides the window and frees it once the close has completed.
     void Close();
 
+    // Tab, Enter and the underlined letters among the viewer's controls, for
+    // the message loop; true when the message was taken.
+    bool TakeDialogKeys(MSG& message);
+
     const std::string& CurrentTopic() const { return current_; }
     bool IndexShown() const;
     HWND Tree() const { return tree_; }
