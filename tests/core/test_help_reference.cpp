@@ -44,9 +44,10 @@ TEST(HelpReferenceTest, EveryLinkAndContentsEntryNamesATopic) {
     for (const HelpTopic& topic : Reference().Topics())
         for (const std::string& text : InlineTexts(topic))
             for (const HelpSpan& span : HelpSpans(text))
-                if (span.SpanKind == HelpSpan::Kind::Link)
+                if (span.SpanKind == HelpSpan::Kind::Link) {
                     EXPECT_NE(Reference().Find(span.Target), nullptr)
                         << topic.Name << " links " << span.Target;
+                }
 }
 
 TEST(HelpReferenceTest, TheEnvironmentsTopicsExist) {
@@ -108,7 +109,9 @@ TEST(HelpExampleTest, EveryExampleEndsAsItsTopicSays) {
             const std::string where = topic.Name + ", example at help file line " +
                                       std::to_string(block.SourceLine);
             EXPECT_EQ(outcome.Code, expected.Code) << where << ": " << outcome.Message;
-            if (expected.Code != 0) EXPECT_EQ(outcome.Line, expected.Line) << where;
+            if (expected.Code != 0) {
+                EXPECT_EQ(outcome.Line, expected.Line) << where;
+            }
         }
     }
     EXPECT_TRUE(any) << "the reference has no examples to run";
