@@ -119,8 +119,9 @@ TEST_F(HelpViewerTest, TheIndexFollowsThePrefixTypedAndShowsTheEntryChosen) {
     EXPECT_EQ(SelectedIndexEntry(), "Error messages");
     PressInIndex(VK_RETURN);
     EXPECT_EQ(Viewer().CurrentTopic(), "Error_Messages");
-    ::SendMessageA(Viewer().BackButton(), BM_CLICK, 0, 0);
-    test::Settle();
+    // Alt+Left as the message loop hands it over.
+    MSG altLeft{Viewer().Page().Handle(), WM_SYSKEYDOWN, VK_LEFT, 1 << 29, 0, {}};
+    EXPECT_TRUE(Viewer().TakeDialogKeys(altLeft));
     EXPECT_EQ(Viewer().CurrentTopic(), "key_INFO");
 }
 

@@ -175,9 +175,10 @@ private:
                     at = end;
                     continue;
                 }
-                // The blanks after a word take room but are not drawn, so a
-                // link's underline ends with its last word.
-                const RECT area = Place(word, face, x, y + (lineHeight - LineHeight(face)));
+                // Blanks inside a span are drawn with it, so a link is underlined
+                // from its first word to its last and no further.
+                const bool inside = end < span.Text.size();
+                const RECT area = Place(inside ? piece : word, face, x, y + (lineHeight - LineHeight(face)));
                 if (span.SpanKind == HelpSpan::Kind::Link)
                     page_.links_.push_back({area, span.Target, word});
                 x += Width(piece, face);

@@ -96,7 +96,7 @@ void THelpWin::CreateControls() {
     indexLabel_ = make(0, "STATIC", "&Type the first letters of a word:", SS_LEFT, 0);
     indexEdit_ = make(WS_EX_CLIENTEDGE, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, IdIndexEdit);
     indexList_ = make(WS_EX_CLIENTEDGE, "LISTBOX", "",
-                      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, IdIndexList);
+                      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, IdIndexList);
     displayButton_ = make(0, "BUTTON", "&Display", BS_PUSHBUTTON | WS_TABSTOP, IdDisplay);
     ::SetWindowSubclass(indexEdit_, IndexEditProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
     page_ = std::make_unique<THelpPage>(Handle(), [this](const std::string& target) {
@@ -148,6 +148,9 @@ void THelpWin::SelectInTree(const std::string& topic) {
 
 void THelpWin::FillIndex() {
     const auto& index = file_.Index();
+    WindowDC dc(indexList_);
+    SelectedObject font(dc.Get(), font_.Get());
+    int widest = 0;
     for (std::size_t i = 0; i < index.size(); ++i) {
         std::string shown = index[i].Keyword;
         // A keyword of several topics shows each topic's title beside it.
@@ -156,7 +159,12 @@ void THelpWin::FillIndex() {
         if (shared) shown += " (" + file_.Find(index[i].Topic)->Title + ")";
         ::SendMessageA(indexList_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
         entries_.push_back(&index[i]);
+        SIZE size{};
+        ::GetTextExtentPoint32A(dc.Get(), shown.data(), static_cast<int>(shown.size()), &size);
+        widest = std::max<int>(widest, size.cx);
     }
+    // Long entries scroll sideways rather than being cut.
+    ::SendMessageA(indexList_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 2 * Gap), 0);
 }
 
 void THelpWin::Layout() {
@@ -254,6 +262,11 @@ void THelpWin::Close() {
 
 bool THelpWin::TakeDialogKeys(MSG& message) {
     if (message.hwnd != Handle() && !::IsChild(Handle(), message.hwnd)) return false;
+    // Alt+Left goes back, as in other viewers of linked pages.
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_LEFT) {
+        Back();
+        return true;
+    }
     return ::IsDialogMessageA(Handle(), &message) != 0;
 }
 
