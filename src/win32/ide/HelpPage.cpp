@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "win32/ui/StoredFont.h"
@@ -234,16 +235,22 @@ private:
         return size.cx;
     }
 
+    // Measured once a face: every word asks for its line's height.
     int LineHeight(Face face) {
-        SelectedObject font(dc_, page_.FontOf(face));
-        TEXTMETRICA metrics{};
-        ::GetTextMetricsA(dc_, &metrics);
-        return metrics.tmHeight + (face == Face::Code ? 1 : 2);
+        int& height = lineHeights_[static_cast<std::size_t>(face)];
+        if (height == 0) {
+            SelectedObject font(dc_, page_.FontOf(face));
+            TEXTMETRICA metrics{};
+            ::GetTextMetricsA(dc_, &metrics);
+            height = metrics.tmHeight + (face == Face::Code ? 1 : 2);
+        }
+        return height;
     }
 
     THelpPage& page_;
     HDC dc_;
     int width_;
+    std::array<int, FaceCount> lineHeights_{};
 };
 
 THelpPage::THelpPage(HWND parent, std::function<void(const std::string&)> onLink)

@@ -34,6 +34,7 @@ public:
 
 private:
     enum class Face { Text, Bold, Code, Link, Title, Heading2, Heading3 };
+    static constexpr std::size_t FaceCount = 7;
     struct Run {
         RECT Area;
         std::string Text;
