@@ -208,6 +208,9 @@ void THelpWin::SelectTab(int tab) {
 bool THelpWin::IndexShown() const { return ::SendMessageA(tabs_, TCM_GETCURSEL, 0, 0) == TabIndex; }
 
 void THelpWin::BringToFront() {
+    // A box of the environment locks its windows, this one too; a help
+    // command, such as a box's own Help button, makes it usable again.
+    ::EnableWindow(Handle(), TRUE);
     if (::IsIconic(Handle())) ::ShowWindow(Handle(), SW_RESTORE);
     ::ShowWindow(Handle(), SW_SHOW);
     ::SetForegroundWindow(Handle());

@@ -7,7 +7,7 @@
 #include "ide/HelpTopics.h"
 #include "ide/ProgramFiles.h"
 #include "language/HelpWords.h"
-#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/HelpWin.h"
 
 namespace kv {
@@ -33,7 +33,7 @@ THelpWin* Viewer(HWND owner) {
     try {
         openViewer = new THelpWin(ReadHelpFile(HelpFilePath()), [] { openViewer = nullptr; });
     } catch (const KvError& error) {
-        WarningBoxCall(owner, std::string("Help cannot be shown: ") + error.what());
+        EnvironmentWarning(owner, std::string("Help cannot be shown: ") + error.what());
     }
     return openViewer;
 }
