@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/HelpWin.h"
 #include "win32/ide/MessageFilter.h"
 
@@ -215,6 +216,19 @@ TEST_F(HelpViewerTest, ClosingTheViewerLetsTheNextCommandOpenANewOne) {
     Help(HelpCommand::Topic, "Error_Messages");
     EXPECT_EQ(Viewer().CurrentTopic(), "Error_Messages");
     EXPECT_FALSE(::IsWindowEnabled(Viewer().BackButton()));
+}
+
+TEST_F(HelpViewerTest, AHelpCommandFromABoxMakesTheLockedViewerUsable) {
+    Help(HelpCommand::Contents);
+    {
+        // What the error dialog's box does to the environment's windows.
+        EnvironmentModal modal(Main().Handle());
+        EXPECT_FALSE(::IsWindowEnabled(Viewer().Handle()));
+        Help(HelpCommand::Topic, "Error_Messages");
+        EXPECT_TRUE(::IsWindowEnabled(Viewer().Handle()));
+        EXPECT_EQ(Viewer().CurrentTopic(), "Error_Messages");
+    }
+    EXPECT_TRUE(::IsWindowEnabled(Viewer().Handle()));
 }
 
 }  // namespace
