@@ -2,6 +2,7 @@
 #   make build   install missing packages, build the native core and the Windows binaries
 #   make test    build, then run every test: native (ctest) and under Wine
 #   make run     build, then start the environment Kestovane.exe under Wine
+#   make dist    build, then the installer build/dist/Kestovane-VERSION-setup.exe
 #   make bench   the benchmarks (never part of make test)
 #   make fuzz    build the libFuzzer targets with clang and run each FUZZ_SECONDS (default 60)
 #   make reference   the Markdown pages docs/reference/ from the help's source docs/help/
@@ -21,7 +22,7 @@ HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: build test run bench fuzz deps screenshots reference
+.PHONY: build test run bench fuzz deps screenshots reference dist
 
 deps:
 	@tools/install-deps.sh
@@ -37,6 +38,11 @@ test: build
 	ctest --test-dir build/native --output-on-failure -j $(JOBS)
 	@# Verbose, so that the Windows tests' line for each finished suite shows as it comes.
 	$(WINE_SESSION) ctest --test-dir build/win32 --verbose
+
+# The installer is part of the win32 build (a few seconds); this names it.
+dist: build
+	cmake --build --preset win32 -j $(JOBS) --target setup
+	@ls build/dist/*-setup.exe
 
 # The Markdown reference is committed; a test fails when it is stale.
 reference:

@@ -13,6 +13,7 @@ packages=(
     xvfb xauth                                       # a display for Wine when none is set
     tcl                                              # tclsh, the benchmark's reference
     clang                                            # libFuzzer and its sanitizers (make fuzz)
+    nsis                                             # makensis: the installer (make dist)
 )
 
 missing=()

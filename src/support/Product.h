@@ -1,4 +1,6 @@
-// The product's identity: one place for its name, version and registry key.
+// The product's identity: one place for its name, version, publisher and
+// registry key. The build reads the first three from here for the version
+// resources and the installer (cmake/Product.cmake).
 #pragma once
 
 #include <string>
@@ -7,6 +9,7 @@ namespace kv {
 
 inline const std::string ProductName = "Kestovane";
 inline const std::string ProductVersion = "2.00";
+inline const std::string ProductPublisher = "Zemtrix";
 // The environment's own key under the current user.
 inline const std::string SettingsRootKey = "Software\\Zemtrix\\Kestovane\\2.0\\";
 
