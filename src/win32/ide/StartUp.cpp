@@ -6,6 +6,7 @@
 #include "language/Language.h"
 #include "support/Text.h"
 #include "win32/dialogs/Win32DialogHost.h"
+#include "win32/ide/IdeIds.h"
 #include "win32/ide/MainWin.h"
 #include "win32/ide/MessageFilter.h"
 
@@ -61,7 +62,11 @@ int StartEnvironment(int showCommand, std::string_view arguments) {
     ::ShowWindow(main->Handle(), showCommand == SW_SHOWDEFAULT ? SW_SHOW : showCommand);
     ::UpdateWindow(main->Handle());
     std::string script = ScriptFileArgument(arguments);
-    if (!script.empty()) main->OpenDroppedFile(script);
+    // The Start menu's Help shortcut: the help's contents, as F1 shows them.
+    if (::lstrcmpiA(script.c_str(), HelpArgument) == 0)
+        ::PostMessageA(main->Handle(), WM_COMMAND, IDM_CONTENTS, 0);
+    else if (!script.empty())
+        main->OpenDroppedFile(script);
 
     MSG message;
     while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
