@@ -264,6 +264,10 @@ public:
     virtual LocalDateTime Now() = 0;
     // Case-insensitive comparison by the user's locale: <0, 0 or >0.
     virtual int CompareTextIgnoringCase(const std::string& a, const std::string& b) = 0;
+    // The text's key for that comparison, made once for many comparisons: two
+    // keys compare as byte texts (std::string's order) the way their texts
+    // compare, and are equal exactly when the texts compare equal.
+    virtual std::string SortKeyIgnoringCase(const std::string& text) = 0;
 };
 
 // The host the engine talks to; installed once at start-up.
