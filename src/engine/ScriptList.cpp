@@ -149,10 +149,8 @@ void ScriptList::AddAll(std::vector<std::string>&& texts) {
         for (std::string& text : texts) entries.push_back(MakeEntry(std::move(text)));
         std::stable_sort(entries.begin(), entries.end(),
                          [](const Entry& a, const Entry& b) { return a.Key < b.Key; });
-        entries.erase(std::unique(entries.begin(), entries.end(),
-                                  [](const Entry& a, const Entry& b) { return a.Key == b.Key; }),
-                      entries.end());
-        for (Entry& entry : entries) Append(std::move(entry));
+        for (Entry& entry : entries)
+            if (count_ == 0 || entry.Key != blocks_.back().back().Key) Append(std::move(entry));
         return;
     }
     for (std::string& text : texts) {

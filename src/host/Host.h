@@ -189,7 +189,11 @@ public:
     virtual void ClearClipboard() = 0;
 
     // --- DDE client conversations ---
-    // A conversation with a server's service and topic; 0 when none answers.
+    // Each transaction, and the disconnect, first lets an execute still under
+    // way on the conversation finish, for a bounded time.
+    // A conversation with a server's service and topic; 0 when none answers,
+    // or when the answers do not come within a few seconds (a hung window
+    // holds the system's search for the server up).
     virtual DdeConversation DdeConnect(const std::string& service, const std::string& topic) = 0;
     virtual void DdeDisconnect(DdeConversation conversation) = 0;
     // Sends the data as text with its closing zero; true when the server

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DdeHelperServer.h"
-#include "Win32TestSupport.h"
+#include "HelperProcess.h"
 #include "DialogTestSupport.h"
 
 namespace kv::test {
@@ -18,33 +18,18 @@ using DialogInteractionTest = ScriptDialogTest;
 // hung_window.exe: a top-level window that stops answering, until the object goes.
 class HungWindow {
 public:
-    explicit HungWindow(DWORD hangMs) {
-        const std::string title = "KvHung" + std::to_string(::GetCurrentProcessId());
-        std::string command =
-            "\"" + ExecutableFolder() + "hung_window.exe\" " + title + " " + std::to_string(hangMs);
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        if (!::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &process_))
-            return;
-        ::CloseHandle(process_.hThread);
-        for (int attempt = 0; attempt < 200 && !shown_; ++attempt) {
-            shown_ = ::FindWindowA("KvHungWindow", title.c_str()) != nullptr;
+    explicit HungWindow(DWORD hangMs) : process_("hung_window", Title() + " " + std::to_string(hangMs)) {
+        for (int attempt = 0; attempt < 200 && process_.Started() && !shown_; ++attempt) {
+            shown_ = ::FindWindowA("KvHungWindow", Title().c_str()) != nullptr;
             if (!shown_) ::Sleep(50);
         }
     }
-    ~HungWindow() {
-        if (!process_.hProcess) return;
-        ::TerminateProcess(process_.hProcess, 0);
-        ::WaitForSingleObject(process_.hProcess, 5000);
-        ::CloseHandle(process_.hProcess);
-    }
-    HungWindow(const HungWindow&) = delete;
-    HungWindow& operator=(const HungWindow&) = delete;
     bool Shown() const { return shown_; }
 
 private:
-    PROCESS_INFORMATION process_{};
+    static std::string Title() { return "KvHung" + std::to_string(::GetCurrentProcessId()); }
+
+    HelperProcess process_;
     bool shown_ = false;
 };
 

@@ -89,7 +89,7 @@ HDDEDATA CALLBACK DdeClient::Callback(UINT type, UINT, HCONV conversation, HSZ, 
                                       ULONG_PTR, ULONG_PTR) {
     if (type == XTYP_XACT_COMPLETE && threadClient)
         for (auto& [number, open] : threadClient->conversations_)
-            if (open.Handle == conversation) open.ExecutePending = false;
+            if (open.Handle == conversation) open.ExecuteAnswered = true;
     return nullptr;
 }
 
@@ -102,15 +102,15 @@ DdeClient::Conversation* DdeClient::Find(DdeConversation conversation) {
 // under Wine, where it takes the replies meant for the next transaction; it
 // is dropped, answered or not, once the wait is over.
 void DdeClient::Settle(Conversation& conversation) {
-    if (!conversation.ExecutePending) return;
+    if (!conversation.ExecuteStarted) return;
     const DWORD start = ::GetTickCount();
-    for (DWORD waited = 0; conversation.ExecutePending && waited < ExecuteSettleMs;
+    for (DWORD waited = 0; !conversation.ExecuteAnswered && waited < ExecuteSettleMs;
          waited = ::GetTickCount() - start) {
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, ExecuteSettleMs - waited, QS_ALLINPUT);
         DispatchQueued();
     }
     ::DdeAbandonTransaction(instance_, conversation.Handle, 0);
-    conversation.ExecutePending = false;
+    conversation.ExecuteStarted = false;
 }
 
 DdeConversation DdeClient::Connect(const std::string& service, const std::string& topic) {
@@ -119,7 +119,7 @@ DdeConversation DdeClient::Connect(const std::string& service, const std::string
     HCONV handle = ::DdeConnect(instance_, serviceName.Handle(), topicName.Handle(), nullptr);
     if (!handle) return 0;
     const DdeConversation number = ++lastConversation;
-    conversations_[number] = {handle, false};
+    conversations_[number] = {handle, false, false};
     return number;
 }
 
@@ -153,9 +153,10 @@ bool DdeClient::Execute(DdeConversation conversation, const std::string& command
     if (!open) return false;
     Settle(*open);
     DWORD transaction = 0;
-    open->ExecutePending =
+    open->ExecuteAnswered = false;
+    open->ExecuteStarted =
         SendText(open->Handle, command, nullptr, XTYP_EXECUTE, TIMEOUT_ASYNC, &transaction) != nullptr;
-    return open->ExecutePending;
+    return open->ExecuteStarted;
 }
 
 std::optional<std::string> DdeClient::Request(DdeConversation conversation,

@@ -38,7 +38,9 @@ public:
 private:
     struct Conversation {
         HCONV Handle;
-        bool ExecutePending;
+        // An execute was started since the last transaction, and has been answered.
+        bool ExecuteStarted;
+        bool ExecuteAnswered;
     };
 
     static HDDEDATA CALLBACK Callback(UINT type, UINT format, HCONV conversation, HSZ, HSZ,

@@ -143,7 +143,7 @@ public:
     void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
 
-    // --- DDE client conversations (DDEML, initialised on first use) ---
+    // --- DDE client conversations (DDEML, on a thread started by the first call) ---
     DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
     void DdeDisconnect(DdeConversation conversation) override;
     bool DdePoke(DdeConversation conversation, const std::string& item, const std::string& data,

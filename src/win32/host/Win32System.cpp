@@ -87,7 +87,11 @@ std::string Win32Host::SortKeyIgnoringCase(const std::string& text) {
     const char* source = text.empty() ? "" : text.data();
     const int length = text.empty() ? -1 : static_cast<int>(text.size());
     const DWORD flags = LCMAP_SORTKEY | TextOrderFlags;
-    const int size = ::LCMapStringA(LOCALE_USER_DEFAULT, flags, source, length, nullptr, 0);
+    // Most keys fit here, and one call makes them; a longer one is measured first.
+    char buffer[256];
+    int size = ::LCMapStringA(LOCALE_USER_DEFAULT, flags, source, length, buffer, sizeof buffer);
+    if (size > 0) return std::string(buffer, static_cast<std::size_t>(size - 1));
+    size = ::LCMapStringA(LOCALE_USER_DEFAULT, flags, source, length, nullptr, 0);
     if (size <= 0) throw KvError("The sort key of a text could not be made");
     std::string key(static_cast<std::size_t>(size), '\0');
     ::LCMapStringA(LOCALE_USER_DEFAULT, flags, source, length, key.data(), size);
