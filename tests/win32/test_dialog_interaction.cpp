@@ -116,8 +116,9 @@ protected:
     // Links the dialog, shown first, to the helper server once that answers.
     void Link() {
         ASSERT_TRUE(server.Started());
-        if (!Dialog().DialogShowing)
+        if (!Dialog().DialogShowing) {
             ASSERT_EQ(Run({"DIALOG CREATE,Lists,10,10,300,260,BUTTON(B1)"}), 0);
+        }
         const std::string link = "DDE LINK," + server.Service() + "," + DdeHelperServer::Topic;
         for (int attempt = 0; attempt < 200; ++attempt) {
             Run({link});
