@@ -18,9 +18,9 @@ std::atomic<DdeConversation> lastConversation{0};
 // A string handle of the library, freed with the object.
 class DdeName {
 public:
-    DdeName(DWORD instance, const std::string& text)
-        : instance_(instance),
-          handle_(instance ? ::DdeCreateStringHandleA(instance, text.c_str(), CP_WINANSI) : nullptr) {}
+    DdeName(DWORD instance, const std::string& text) : instance_(instance) {
+        if (instance) handle_ = ::DdeCreateStringHandleA(instance, text.c_str(), CP_WINANSI);
+    }
     ~DdeName() {
         if (handle_) ::DdeFreeStringHandle(instance_, handle_);
     }
@@ -30,7 +30,7 @@ public:
 
 private:
     DWORD instance_;
-    HSZ handle_;
+    HSZ handle_ = nullptr;
 };
 
 // An item's name reaches the server as a global atom that the library adds
@@ -66,12 +66,12 @@ bool Acknowledged(HDDEDATA returned, DWORD result) {
     return returned != nullptr && (LOWORD(result) & DDE_FACK) != 0;
 }
 
-void DispatchQueued() {
+}  // namespace
+
+void DdeClient::DispatchQueued() {
     MSG msg;
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
 }
-
-}  // namespace
 
 DdeClient::DdeClient() {
     if (::DdeInitializeA(&instance_, Callback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR)
@@ -154,8 +154,8 @@ bool DdeClient::Execute(DdeConversation conversation, const std::string& command
     Settle(*open);
     DWORD transaction = 0;
     open->ExecuteAnswered = false;
-    open->ExecuteStarted =
-        SendText(open->Handle, command, nullptr, XTYP_EXECUTE, TIMEOUT_ASYNC, &transaction) != nullptr;
+    open->ExecuteStarted = SendText(open->Handle, command, nullptr, XTYP_EXECUTE, TIMEOUT_ASYNC,
+                                    &transaction) != nullptr;
     return open->ExecuteStarted;
 }
 

@@ -34,6 +34,9 @@ public:
 
     // How long the next transaction waits for an execute still under way.
     static constexpr DWORD ExecuteSettleMs = 10000;
+    // Dispatches the thread's queued messages: the library's windows receive
+    // the servers' answers there.
+    static void DispatchQueued();
 
 private:
     struct Conversation {

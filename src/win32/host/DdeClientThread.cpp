@@ -20,21 +20,20 @@ std::shared_ptr<DdeClientThread> DdeClientThread::Start() {
 }
 
 DWORD WINAPI DdeClientThread::Main(void* startup) {
-    std::shared_ptr<DdeClientThread> self = std::move(*static_cast<std::shared_ptr<DdeClientThread>*>(startup));
-    delete static_cast<std::shared_ptr<DdeClientThread>*>(startup);
+    auto* held = static_cast<std::shared_ptr<DdeClientThread>*>(startup);
+    std::shared_ptr<DdeClientThread> self = std::move(*held);
+    delete held;
     self->Serve();
     return 0;
 }
 
-// Runs the jobs in turn and dispatches the thread's messages between them:
-// the library's windows receive the servers' answers there.
+// Runs the jobs in turn and dispatches the thread's messages between them.
 void DdeClientThread::Serve() {
     DdeClient client;
     for (;;) {
         HANDLE wake = wake_.Get();
         ::MsgWaitForMultipleObjects(1, &wake, FALSE, INFINITE, QS_ALLINPUT);
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+        DdeClient::DispatchQueued();
         for (;;) {
             Job job;
             {

@@ -36,8 +36,8 @@ bool Win32Host::OnDdeThread(const DdeClientThread::Work& work, DWORD limitMs) {
         HANDLE event = done->Get();
         // After WM_QUIT only messages sent by other threads are taken.
         const DWORD wakeMask = QuitReceived() ? QS_SENDMESSAGE : QS_ALLINPUT;
-        if (::MsgWaitForMultipleObjects(1, &event, FALSE, limitMs - waited, wakeMask) == WAIT_OBJECT_0)
-            return true;
+        const DWORD woken = ::MsgWaitForMultipleObjects(1, &event, FALSE, limitMs - waited, wakeMask);
+        if (woken == WAIT_OBJECT_0) return true;
         if (QuitReceived()) {
             MSG msg;
             ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
