@@ -36,6 +36,7 @@ public:
     std::int32_t captionHeight = 18;
     std::int32_t pixelsPerInch = 96;
     std::int32_t failControlsFrom = 0;           // positions from here cannot be created (0: none)
+    int controlsAsked = 0;                       // AddControl calls, failed ones too
     std::set<std::string> loadablePictures;       // full paths LoadPicture accepts
     std::set<std::string> loadableIcons;          // full paths SetTrayIconImage accepts
     std::optional<ScreenPoint> mouse = ScreenPoint{400, 300};

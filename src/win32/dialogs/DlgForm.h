@@ -97,7 +97,8 @@ private:
     void ApplyFont(DlgControl& control);
     HWND CreateChild(const char* className, const std::string& text, DWORD style, DWORD exStyle,
                      const RECT& bounds, std::int32_t position);
-    void CreateRadioGroup(DlgControl& control, const ControlRequest& request, std::int32_t position);
+    void CreateRadioGroup(DlgControl& control, const ControlRequest& request, const RECT& bounds,
+                          std::int32_t position);
     void ShowWindowPopup(LPARAM lParam);
     void HandOverTexts();
 
