@@ -171,6 +171,10 @@ void ShowPopupMenu() {
     if (auto mouse = View().MousePosition()) View().ShowPopupMenu(dialog.PopupIndex, *mouse);
 }
 
+void HandOverControlTexts() {
+    if (Dialog().DialogExists) View().HandOverTexts();
+}
+
 bool DialogCloseRequested() {
     EngineState& engine = Engine();
     DialogState& dialog = Dialog();

@@ -92,6 +92,8 @@ public:
     bool AddControl(std::int32_t position, const ControlRequest& request) override;
     void MoveControl(std::int32_t position, std::int32_t top, std::int32_t left) override;
     void SetText(std::int32_t position, const std::string& text) override;
+    // Texts reach the fake's controls at once.
+    void HandOverTexts() override {}
     std::string Text(std::int32_t position) override { return At(position).Text; }
     void SetCheckState(std::int32_t position, std::int32_t state) override { At(position).State = state; }
     std::int32_t CheckState(std::int32_t position) override { return At(position).State; }

@@ -243,8 +243,9 @@ void TDlgForm::FitLabel(DlgControl& control) {
 
 void TDlgForm::SetText(DlgControl& control, const std::string& text) {
     control.PendingText = text;
-    if (!textsPending_) textsPending_ = ::PostMessageA(Handle(), HandOverTextsMessage, 0, 0) != 0;
-    if (!textsPending_) HandOverTexts();
+    if (textsPending_) return;
+    textsPending_ = true;
+    if (!::PostMessageA(Handle(), HandOverTextsMessage, 0, 0)) HandOverTexts();
 }
 
 std::string TDlgForm::Text(const DlgControl& control) const {
@@ -252,6 +253,7 @@ std::string TDlgForm::Text(const DlgControl& control) const {
 }
 
 void TDlgForm::HandOverTexts() {
+    if (!textsPending_) return;
     textsPending_ = false;
     for (auto& [position, control] : controls_) {
         if (!control.PendingText) continue;
