@@ -59,16 +59,14 @@ bool PlaceWindow(const FourNumbers& numbers) {
     if (top >= 0) frame.Top = top;
     if (left >= 0) frame.Left = left;
     if (width >= 0) frame.Width = width;
-    const std::int64_t outerHeight = std::int64_t{height} + Dialog().CaptionHeight;
-    if (height >= 0 && outerHeight > std::numeric_limits<std::int32_t>::max()) {
+    const std::int64_t outerHeight =
+        height >= 0 ? std::int64_t{height} + Dialog().CaptionHeight : frame.Height;
+    if (outerHeight > std::numeric_limits<std::int32_t>::max() ||
+        !RectangleFits(frame.Left, frame.Top, frame.Width, static_cast<std::int32_t>(outerHeight))) {
         Engine().ErrorCode = Err::CannotCreateControl;
         return false;
     }
-    if (height >= 0) frame.Height = static_cast<std::int32_t>(outerHeight);
-    if (!RectangleFits(frame.Left, frame.Top, frame.Width, frame.Height)) {
-        Engine().ErrorCode = Err::CannotCreateControl;
-        return false;
-    }
+    frame.Height = static_cast<std::int32_t>(outerHeight);
     View().SetFrame(frame);
     return top < 0;
 }

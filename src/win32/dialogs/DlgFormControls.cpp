@@ -58,8 +58,9 @@ std::int32_t TDlgForm::PositionOf(HWND handle) const {
 
 HWND TDlgForm::CreateChild(const char* className, const std::string& text, DWORD style,
                            DWORD exStyle, const RECT& bounds, std::int32_t position) {
-    // Created without its text: the system's window creation takes a text's
-    // length in 16 bits under Wine, and fails from 32,768 characters on.
+    // Created without its text: under Wine the system's window creation
+    // takes a text's length in 16 bits, and fails when that reads negative
+    // (a length of 32,768 to 65,535 characters, modulo 65,536).
     HWND child = ::CreateWindowExA(
         exStyle, className, "", WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
         bounds.right - bounds.left, bounds.bottom - bounds.top, Handle(),
@@ -156,11 +157,12 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
                 WS_EX_CLIENTEDGE, bounds, position);
             break;
         case ControlKind::Combo: {
-            RECT withList = bounds;
-            withList.bottom += ComboListHeight;
+            const std::optional<RECT> withList =
+                RectOf(bounds.left, bounds.top, bounds.right, std::int64_t{bounds.bottom} + ComboListHeight);
+            if (!withList) break;
             control.Handle = CreateChild(
                 "COMBOBOX", "", tab | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | (request.Sorted ? CBS_SORT : 0),
-                0, withList, position);
+                0, *withList, position);
             if (control.Handle) ::SendMessageA(control.Handle, CB_LIMITTEXT, 0, 0);
             break;
         }
