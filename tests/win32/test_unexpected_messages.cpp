@@ -15,10 +15,10 @@ namespace {
 class Probe final : public ui::Window {
 public:
     Probe() {
-        RegisterClassOnce("KvTestProbe", nullptr, nullptr);
+        RegisterClassOnce("KvBindingProbe", nullptr, nullptr);
         Creation creation;
         creation.Style = WS_OVERLAPPED;
-        CreateOf("KvTestProbe", creation);
+        CreateOf("KvBindingProbe", creation);
     }
     int Seen = 0;
 
