@@ -199,7 +199,8 @@ void CreateRadio(FieldReader& fields) {
         start = bar + 1;
     }
     if (request.Height == NotGiven) {
-        const std::int64_t height = std::int64_t{RadioRowHeight} * (std::int64_t(request.Items.size()) + 1);
+        const std::int64_t rows = static_cast<std::int64_t>(request.Items.size()) + 1;
+        const std::int64_t height = RadioRowHeight * rows;
         if (height > std::numeric_limits<std::int32_t>::max()) {
             SetError(Err::CannotCreateControl);
             return;

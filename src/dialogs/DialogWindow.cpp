@@ -62,7 +62,8 @@ bool PlaceWindow(const FourNumbers& numbers) {
     const std::int64_t outerHeight =
         height >= 0 ? std::int64_t{height} + Dialog().CaptionHeight : frame.Height;
     if (outerHeight > std::numeric_limits<std::int32_t>::max() ||
-        !RectangleFits(frame.Left, frame.Top, frame.Width, static_cast<std::int32_t>(outerHeight))) {
+        !RectangleFits(frame.Left, frame.Top, frame.Width,
+                       static_cast<std::int32_t>(outerHeight))) {
         Engine().ErrorCode = Err::CannotCreateControl;
         return false;
     }

@@ -73,7 +73,8 @@ bool PassesAnAddress(std::uint16_t message, std::uint16_t first, std::int32_t se
 // A window's creation and destruction come from the system alone: sent to a
 // window of this program they would rebind or unbind it under its owner.
 bool IsLifecycleMessage(std::uint16_t message) {
-    constexpr std::uint16_t Create = 0x0001, Destroy = 0x0002, NcCreate = 0x0081, NcDestroy = 0x0082;
+    constexpr std::uint16_t Create = 0x0001, Destroy = 0x0002;
+    constexpr std::uint16_t NcCreate = 0x0081, NcDestroy = 0x0082;
     return message == Create || message == Destroy || message == NcCreate || message == NcDestroy;
 }
 
@@ -96,7 +97,8 @@ void SendMessageToWindow(StatementContext& ctx, const std::string& window) {
     const auto first = static_cast<std::uint16_t>(TextToNumber(ParameterOrDefault(ctx, "0")));
     const std::int32_t second = TextToNumber(ParameterOrDefault(ctx, "0"));
     if (ErrorSet()) return;
-    if (PassesAnAddress(message, first, second) || (IsLifecycleMessage(message) && IsOwnWindow(target))) {
+    if (PassesAnAddress(message, first, second) ||
+        (IsLifecycleMessage(message) && IsOwnWindow(target))) {
         Engine().OkFlag = false;
         return;
     }

@@ -63,7 +63,8 @@ TEST(LastChanceExit, ACrashBeyondTheExitCodesLinesLeavesTheResultFileOfARunCopy)
         const auto exitCode = static_cast<std::int32_t>(
             ExitCodeOf(std::string(c.How) + " " + std::to_string(c.Line) + " \"" + script + "\""));
         std::optional<std::string> written = ReadWholeFile(resultFile).Bytes;
-        EXPECT_EQ(written.has_value(), c.ResultFile) << c.How << " at " << c.Line << " of " << c.Script;
+        EXPECT_EQ(written.has_value(), c.ResultFile)
+            << c.How << " at " << c.Line << " of " << c.Script;
         // A script under another name is never the environment's run.
         if (std::string(c.Script).ends_with(".kvs")) continue;
         RuntimeOutcome outcome = DecodeRunExit(exitCode, false, written);

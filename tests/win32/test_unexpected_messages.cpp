@@ -35,14 +35,15 @@ TEST(UnexpectedMessages, ALateCreationMessageNeitherCrashesNorRebindsAWindowObje
     CREATESTRUCTA foreign{};
     foreign.lpCreateParams = &other;
     CREATESTRUCTA empty{};
-    for (LPARAM data : {LPARAM{0}, reinterpret_cast<LPARAM>(&empty), reinterpret_cast<LPARAM>(&foreign)})
+    for (LPARAM data :
+         {LPARAM{0}, reinterpret_cast<LPARAM>(&empty), reinterpret_cast<LPARAM>(&foreign)})
         ::SendMessageA(probe.Handle(), WM_NCCREATE, 0, data);
     ::SendMessageA(probe.Handle(), WM_USER, 0, 0);
     EXPECT_EQ(probe.Seen, 1);
     EXPECT_EQ(other.Seen, 0);
 }
 
-TEST(UnexpectedMessages, TheScriptDialogAndTheTextControlKeepTheirStateThroughALateCreationMessage) {
+TEST(UnexpectedMessages, TheScriptDialogAndTheTextControlKeepTheirStateThroughALateCreation) {
     TDlgForm form;
     ::SetWindowTextA(form.Handle(), "Form");
     ::SendMessageA(form.Handle(), WM_NCCREATE, 0, 0);

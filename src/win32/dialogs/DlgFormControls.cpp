@@ -18,9 +18,11 @@ namespace {
 constexpr int ComboListHeight = 200;
 
 // The rectangle, when its edges and its size fit the system's 32-bit coordinates.
-std::optional<RECT> RectOf(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+std::optional<RECT> RectOf(std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom) {
     auto fits = [](std::int64_t value) {
-        return value >= std::numeric_limits<LONG>::min() && value <= std::numeric_limits<LONG>::max();
+        return value >= std::numeric_limits<LONG>::min() &&
+               value <= std::numeric_limits<LONG>::max();
     };
     if (!fits(left) || !fits(top) || !fits(right) || !fits(bottom) || !fits(right - left) ||
         !fits(bottom - top))
@@ -81,10 +83,11 @@ void TDlgForm::CreateRadioGroup(DlgControl& control, const ControlRequest& reque
     const std::int64_t count = static_cast<std::int64_t>(request.Items.size());
     const std::int64_t inside = std::int64_t{request.Height} - 20;
     for (std::int64_t index = 0; index < count; ++index) {
+        const std::int64_t insideTop = std::int64_t{request.Top} + 16;
         std::optional<RECT> item = RectOf(std::int64_t{request.Left} + 8,
-                                          std::int64_t{request.Top} + 16 + inside * index / count,
+                                          insideTop + inside * index / count,
                                           std::int64_t{request.Left} + request.Width - 8,
-                                          std::int64_t{request.Top} + 16 + inside * (index + 1) / count);
+                                          insideTop + inside * (index + 1) / count);
         if (!item) {
             control.Handle = nullptr;
             return;
@@ -105,8 +108,9 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
     DlgControl control;
     control.Kind = request.Kind;
     control.AutoSize = request.AutoSize;
-    const std::optional<RECT> place = RectOf(request.Left, request.Top, std::int64_t{request.Left} + request.Width,
-                                             std::int64_t{request.Top} + request.Height);
+    const std::optional<RECT> place =
+        RectOf(request.Left, request.Top, std::int64_t{request.Left} + request.Width,
+               std::int64_t{request.Top} + request.Height);
     if (!place) return false;
     const RECT bounds = *place;
     const DWORD tab = WS_TABSTOP | WS_GROUP;
@@ -119,7 +123,8 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
             break;
         case ControlKind::Edit:
             // Its text comes once the limit is lifted.
-            control.Handle = CreateChild("EDIT", "", tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds, position);
+            control.Handle = CreateChild("EDIT", "", tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds,
+                                         position);
             if (!control.Handle) break;
             // No limit short of the system's: a script's text is not cut.
             ::SendMessageA(control.Handle, EM_LIMITTEXT, 0, 0);
@@ -157,8 +162,9 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
                 WS_EX_CLIENTEDGE, bounds, position);
             break;
         case ControlKind::Combo: {
+            const std::int64_t listBottom = std::int64_t{bounds.bottom} + ComboListHeight;
             const std::optional<RECT> withList =
-                RectOf(bounds.left, bounds.top, bounds.right, std::int64_t{bounds.bottom} + ComboListHeight);
+                RectOf(bounds.left, bounds.top, bounds.right, listBottom);
             if (!withList) break;
             control.Handle = CreateChild(
                 "COMBOBOX", "", tab | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | (request.Sorted ? CBS_SORT : 0),

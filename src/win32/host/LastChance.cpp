@@ -53,6 +53,8 @@ void InstallLastChanceExit() {
     std::signal(SIGABRT, OnAbort);
 }
 
-void SetLastChanceScript(const std::string& scriptFile) { resultFile = RunResultFileName(scriptFile); }
+void SetLastChanceScript(const std::string& scriptFile) {
+    resultFile = RunResultFileName(scriptFile);
+}
 
 }  // namespace kv
