@@ -97,6 +97,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         ReportProblem(host, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
         return NotRunExitCode;
     }
+    kv::SetLastChanceScript(command.ScriptFile);
     std::string reason;
     std::optional<kv::ScriptLineList> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
