@@ -8,6 +8,7 @@
 #include "ide/HelpTopics.h"
 #include "ide/IdeSettings.h"
 #include "support/Product.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ui/InputBox.h"
@@ -219,7 +220,7 @@ void TMainWin::EnableScriptCommands() {
     ::DrawMenuBar(Handle());
     ::ShowWindow(editor_->Handle(), SW_SHOWNORMAL);
     SetRunButtons(ReadyPattern);
-    ::SendMessageA(toolbar_, TB_ENABLEBUTTON, IDM_WATCHVAR, MAKELONG(TRUE, 0));
+    EnableCommand(IDM_WATCHVAR, true);
     editor_->UpdateCursorPosn();
     run_->ScriptLoaded();
 }
@@ -246,8 +247,11 @@ void TMainWin::InitMenuPopup(HMENU menu) {
 }
 
 void TMainWin::ScriptWinFontClick() {
-    FontChoice choice = editor_->TextFont();
-    if (FontDialogCall(Handle(), choice)) editor_->SetTextFont(choice);
+    // The dialog starts from what the text shows, not from a face the system
+    // may lack: it would offer whatever font it lists first.
+    FontChoice choice = editor_->ShownFont();
+    auto chosen = [&choice](HWND owner) { return FontDialogCall(owner, choice); };
+    if (ShowEnvironmentModal(Handle(), chosen)) editor_->SetTextFont(choice);
 }
 
 void TMainWin::SearchforHelpOnClick() {
@@ -256,8 +260,10 @@ void TMainWin::SearchforHelpOnClick() {
 
 void TMainWin::CmdLineItemClick() {
     if (RunLocked()) return;
-    std::optional<std::string> params = InputBoxCall(
-        {Handle(), "Command Line", "Enter command parameters", run_->CommandParams()});
+    std::optional<std::string> params = ShowEnvironmentModal(Handle(), [this](HWND owner) {
+        return InputBoxCall(
+            {owner, "Command Line", "Enter command parameters", run_->CommandParams()});
+    });
     if (params) run_->SetCommandParams(*params);
 }
 
@@ -275,7 +281,7 @@ void TMainWin::Command(int command, bool fromToolbar) {
         case IDM_PRINTSETUP: SetupItemClick(); break;
         case IDM_EXIT: ::PostMessageA(Handle(), WM_CLOSE, 0, 0); break;
         case IDM_UNDO: case IDM_CUT: case IDM_COPY: case IDM_PASTE: case IDM_DELETE:
-        case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT:
+        case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT: case IDM_FINDPREVIOUS:
             // Only once the editor has shown a script.
             if (scriptShown_) editor_->EditCommand(command);
             break;
@@ -300,8 +306,10 @@ void TMainWin::Command(int command, bool fromToolbar) {
             break;
         case IDM_CMDLINE: CmdLineItemClick(); break;
         case IDM_MAKEEXE:
-            ::MessageBoxA(Handle(), "Make EXE is not available in this version.",
-                          ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+            ShowEnvironmentModal(Handle(), [](HWND owner) {
+                return ::MessageBoxA(owner, "Make EXE is not available in this version.",
+                                     ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+            });
             break;
         case IDM_MINIMIZE: ToggleCheck(IDM_MINIMIZE); break;
         case IDM_DBLIST:
@@ -319,7 +327,7 @@ void TMainWin::Command(int command, bool fromToolbar) {
         case IDM_FUNCREF: HelpCall(Handle(), HelpCommand::Topic, std::string(FunctionReferenceTopic)); break;
         case IDM_SEARCHHELP: SearchforHelpOnClick(); break;
         case IDM_HOWTOUSEHELP: HelpCall(Handle(), HelpCommand::HelpOnHelp, {}); break;
-        case IDM_ABOUT: AboutBoxCall(Handle()); break;
+        case IDM_ABOUT: ShowEnvironmentModal(Handle(), AboutBoxCall); break;
         default: break;
     }
 }
