@@ -68,17 +68,14 @@ BuiltImageRead ReadBuiltImage(std::string_view bytes, std::string& scriptText) {
     return BuiltImageRead::Built;
 }
 
-std::string BuiltImageProblem(BuiltImageRead read, std::string_view fileName) {
-    const std::string name(fileName);
+std::string BuiltImageProblem(BuiltImageRead read) {
     switch (read) {
         case BuiltImageRead::TooShort:
-            return name + " is a program too short to hold a script: the built executable is "
-                          "incomplete.";
+            return "The file is a program too short to hold a script: the executable is incomplete.";
         case BuiltImageRead::NotBuilt:
-            return name + " is a program, not a script or an executable built from one.";
+            return "The file is a program, not a script or an executable built from one.";
         case BuiltImageRead::TextDamaged:
-            return "The script inside " + name + " is damaged: its text does not end where it "
-                                                 "should.";
+            return "The script inside the file is damaged: its text does not end where it should.";
         case BuiltImageRead::Script:
         case BuiltImageRead::Built:
             break;

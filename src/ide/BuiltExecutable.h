@@ -41,7 +41,7 @@ enum class BuiltImageRead {
 // a built one is a program ("MZ") whose reserved block is the scrambled zeros.
 BuiltImageRead ReadBuiltImage(std::string_view bytes, std::string& scriptText);
 
-// Why such a file is refused, naming it; empty for Script and Built.
-std::string BuiltImageProblem(BuiltImageRead read, std::string_view fileName);
+// Why such a file is refused; empty for Script and Built.
+std::string BuiltImageProblem(BuiltImageRead read);
 
 }  // namespace kv

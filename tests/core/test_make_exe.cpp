@@ -148,7 +148,7 @@ TEST(BuiltExecutableTest, ReadsTheScriptBackAndRefusesBrokenFiles) {
         EXPECT_EQ(ReadBuiltImage(c.bytes, read), c.expected) << c.what;
         if (c.expected != BuiltImageRead::Script) {
             EXPECT_EQ(read, "untouched") << c.what;
-            EXPECT_NE(BuiltImageProblem(c.expected, "C:\\a.exe").find("C:\\a.exe"), std::string::npos);
+            EXPECT_NE(BuiltImageProblem(c.expected), "") << c.what;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "ide/IdeSettings.h"
 #include "support/Product.h"
 #include "win32/ide/IdeHelp.h"
+#include "win32/ide/MakeExeDlg.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ui/InputBox.h"
 #include "win32/ui/StoredFont.h"
@@ -299,10 +300,7 @@ void TMainWin::Command(int command, bool fromToolbar) {
             DebugWindowSwitched(run_->DebugWindowShown());
             break;
         case IDM_CMDLINE: CmdLineItemClick(); break;
-        case IDM_MAKEEXE:
-            ::MessageBoxA(Handle(), "Make EXE is not available in this version.",
-                          ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
-            break;
+        case IDM_MAKEEXE: MakeExeDialogCall(Handle(), editor_->Caption(), editor_->Editor().Text()); break;
         case IDM_MINIMIZE: ToggleCheck(IDM_MINIMIZE); break;
         case IDM_DBLIST:
             ToggleCheck(IDM_DBLIST);

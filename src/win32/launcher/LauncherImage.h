@@ -2,16 +2,16 @@
 // block of every built executable.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
+
+#include "ide/BuiltExecutable.h"
 
 namespace kv {
 
-inline constexpr std::size_t LauncherImageSize = 9216;
-extern const unsigned char LauncherImage[LauncherImageSize];
+extern const unsigned char LauncherImage[LauncherSize];
 
 inline std::string_view LauncherImageBytes() {
-    return {reinterpret_cast<const char*>(LauncherImage), LauncherImageSize};
+    return {reinterpret_cast<const char*>(LauncherImage), LauncherSize};
 }
 
 }  // namespace kv

@@ -92,7 +92,7 @@ def main():
         f.write("// Written by check_launcher.py from the linked launcher.\n"
                 "#include \"win32/launcher/LauncherImage.h\"\n\n"
                 "namespace kv {\n\n"
-                "extern const unsigned char LauncherImage[LauncherImageSize] = {\n"
+                "extern const unsigned char LauncherImage[LauncherSize] = {\n"
                 + rows + "\n};\n\n}  // namespace kv\n")
 
 
