@@ -64,7 +64,8 @@ INT_PTR CALLBACK TMakeEXEDlg::Procedure(HWND dialog, UINT message, WPARAM wParam
         ::SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         self->dialog_ = dialog;
         self->FormCreate();
-        return TRUE;   // the focus goes to OK
+        ::SetFocus(::GetDlgItem(dialog, IDOK));
+        return FALSE;   // the focus is set
     }
     auto* self = reinterpret_cast<TMakeEXEDlg*>(::GetWindowLongPtrA(dialog, DWLP_USER));
     if (!self || message != WM_COMMAND) return FALSE;

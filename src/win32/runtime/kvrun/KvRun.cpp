@@ -28,6 +28,7 @@
 #include "win32/dialogs/Win32DialogHost.h"
 #include "win32/host/WinApi.h"
 #include "win32/runtime/kvrun/BuiltScript.h"
+#include "win32/runtime/kvrun/HiddenStart.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::Run
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     kv::InstallLastChanceExit();
+    kv::TakeHiddenStartShowCommand();
     kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
