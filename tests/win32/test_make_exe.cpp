@@ -294,7 +294,11 @@ TEST_F(BuiltExecutableTest, RunsItsScriptWithItsParametersThroughKvRun) {
 TEST_F(BuiltExecutableTest, WithoutKvRunTheLauncherSaysSo) {
     const std::string exe = BuildParameterWriter();
     ScopedVariable searched("PATH", "C:\\windows\\system32;C:\\windows");
-    Process launcher = Start(Quoted(exe), folder_.Path());
+    // One in the current folder is not taken: only beside the executable or on the path.
+    const std::string current = folder_.Path() + "\\current";
+    ASSERT_TRUE(::CreateDirectoryA(current.c_str(), nullptr));
+    ASSERT_TRUE(::CopyFileA((bin_ + "KVRUN.EXE").c_str(), (current + "\\KVRUN.EXE").c_str(), FALSE));
+    Process launcher = Start(Quoted(exe), current);
     std::optional<Seen> box = WaitForWindow({}, launcher.Id);
     ASSERT_TRUE(box) << "no box";
     EXPECT_EQ(box->Caption, "Kestovane");

@@ -8,16 +8,32 @@
 namespace {
 
 const char RuntimePrefix[] = "KVRUN ";
+const char RuntimeFile[] = "KVRUN.EXE";
 
-// The runtime's window is hidden, as the launcher's own would be: the
-// runtime shows only what the script shows.
+// The runtime beside the executable, or else in a folder of PATH: never
+// one that happens to lie in the current folder.
+bool FindRuntime(char (&path)[MAX_PATH]) {
+    static char folders[MAX_PATH + 32768];
+    DWORD length = GetModuleFileNameA(nullptr, folders, MAX_PATH);
+    if (length >= MAX_PATH) length = 0;
+    while (length > 0 && folders[length - 1] != '\\') --length;
+    if (length > 0) folders[length++] = ';';
+    const DWORD pathLength = GetEnvironmentVariableA("PATH", folders + length, 32768);
+    if (pathLength == 0 || pathLength >= 32768) folders[length] = 0;   // the program's folder alone
+    const DWORD found = SearchPathA(folders, RuntimeFile, nullptr, MAX_PATH, path, nullptr);
+    return found > 0 && found < MAX_PATH;
+}
+
+// The runtime's window is hidden: it shows only what the script shows.
 bool StartRuntime(char* commandLine) {
+    static char runtime[MAX_PATH];
+    if (!FindRuntime(runtime)) return false;
     static STARTUPINFOA startup;   // zeroed without a call to memset
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION process;
-    if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessA(runtime, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process))
         return false;
     CloseHandle(process.hThread);
