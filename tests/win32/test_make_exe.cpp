@@ -15,7 +15,6 @@
 #include "Win32TestSupport.h"
 #include "engine/Errors.h"
 #include "ide/BuiltExecutable.h"
-#include "ide/ScriptFileText.h"
 #include "win32/ide/MakeExeDialogIds.h"
 #include "win32/ide/MakeExeDlg.h"
 #include "win32/launcher/LauncherImage.h"
