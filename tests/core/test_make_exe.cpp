@@ -42,8 +42,12 @@ TEST(ScrambleTest, RestoresOnTheSecondPassAndStartsAgainEachCall) {
     for (int i = 0; i < 1000; ++i) text += static_cast<char>(i * 7);
     for (std::size_t n : {0u, 1u, 2u, 97u, 1000u}) {
         std::string once = Unscrambled(text.substr(0, n));
-        if (n > 0) EXPECT_EQ(once[0], text[0]) << n;
-        if (n > 1) EXPECT_NE(once.substr(1), text.substr(1, n - 1)) << n;
+        if (n > 0) {
+            EXPECT_EQ(once[0], text[0]) << n;
+        }
+        if (n > 1) {
+            EXPECT_NE(once.substr(1), text.substr(1, n - 1)) << n;
+        }
         EXPECT_EQ(Unscrambled(once), text.substr(0, n)) << n;
     }
     // The same bytes give the same result whatever was scrambled before, and

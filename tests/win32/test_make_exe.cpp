@@ -271,7 +271,9 @@ TEST_F(BuiltExecutableTest, RunsItsScriptWithItsParametersThroughKvRun) {
     for (bool beside : {false, true}) {
         ::DeleteFileA((folder_.Path() + "\\result.ini").c_str());
         const std::string kvrun = folder_.Path() + "\\KVRUN.EXE";
-        if (beside) ASSERT_TRUE(::CopyFileA((bin_ + "KVRUN.EXE").c_str(), kvrun.c_str(), FALSE));
+        if (beside) {
+            ASSERT_TRUE(::CopyFileA((bin_ + "KVRUN.EXE").c_str(), kvrun.c_str(), FALSE));
+        }
         std::string path = beside ? "" : bin_;
         char old[8192] = {};
         ::GetEnvironmentVariableA("PATH", old, sizeof old);
