@@ -313,21 +313,30 @@ TEST_F(BuiltExecutableTest, WithoutKvRunTheLauncherSaysSo) {
 // first window the process shows: the script's own windows must show all the same.
 TEST_F(BuiltExecutableTest, TheScriptsFirstWindowShowsDespiteTheHiddenStart) {
     const std::string title = "Shown by a built script";
-    for (const std::string& first : {"DIALOG CREATE," + title + ",-1,-1,240,120\nWAIT 60",
-                                     "INFO " + title}) {
-        const std::string script = folder_.AddFile("shows.kvs", first + "\n");
+    struct Case {
+        std::string script;
+        std::string window;   // its caption or text
+        std::string shows;    // in its caption or text
+    };
+    // A script error is shown too: nobody reads a built executable's exit code.
+    for (const Case& c : {Case{"DIALOG CREATE," + title + ",-1,-1,240,120\nWAIT 60", title, title},
+                          Case{"INFO " + title, title, title},
+                          Case{"NOSUCHCOMMAND here", "Kestovane", "NOSUCHCOMMAND"}}) {
+        const std::string script = folder_.AddFile("shows.kvs", c.script + "\n");
         ASSERT_EQ(KvMake(Quoted(script)).first, 0u);
         char old[8192] = {};
         ::GetEnvironmentVariableA("PATH", old, sizeof old);
         ScopedVariable searched("PATH", (bin_ + ";" + old).c_str());
+        ScopedVariable boxes("KV_NO_UI", nullptr);
         Process launcher = Start(Quoted(folder_.Path() + "\\shows.EXE"), folder_.Path());
         EXPECT_EQ(WaitForExit(launcher), 0u);
-        std::optional<Seen> shown = WaitForWindow(title);
-        ASSERT_TRUE(shown) << first;
+        std::optional<Seen> shown = WaitForWindow(c.window);
+        ASSERT_TRUE(shown) << c.script;
         RECT place{};
         ::GetWindowRect(shown->Window, &place);
-        EXPECT_GT(place.right - place.left, 0) << first;
-        EXPECT_FALSE(::IsIconic(shown->Window)) << first;
+        EXPECT_GT(place.right - place.left, 0) << c.script;
+        EXPECT_FALSE(::IsIconic(shown->Window)) << c.script;
+        EXPECT_NE((shown->Caption + shown->Text).find(c.shows), std::string::npos) << shown->Caption << ": " << shown->Text;
         EndOwner(shown->Window);
     }
 }
