@@ -65,6 +65,7 @@ struct StopCase {
     std::int32_t marked;
     bool dialog;
 };
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptStoppedViewTest : public ::testing::TestWithParam<StopCase> {};
 

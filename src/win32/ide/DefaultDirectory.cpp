@@ -4,6 +4,7 @@
 #include "engine/Utilities.h"
 #include "ide/IdeSettings.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/MainWin.h"
 #include "win32/ui/InputBox.h"
 
@@ -18,8 +19,10 @@ void TMainWin::DefDirItemClick() {
         ::GetCurrentDirectoryA(MAX_PATH, current);
         directory = current;
     }
-    std::optional<std::string> entered =
-        InputBoxCall({Handle(), "Default Directory", "Enter directory for Kestovane:", directory});
+    std::optional<std::string> entered = ShowEnvironmentModal(Handle(), [&directory](HWND owner) {
+        return InputBoxCall(
+            {owner, "Default Directory", "Enter directory for Kestovane:", directory});
+    });
     if (!entered) return;
     directory = *entered;
     WriteSettingText(IdeSettings::ProgramSection, IdeSettings::DefaultDirectory, *entered);

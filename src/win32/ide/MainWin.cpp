@@ -8,6 +8,7 @@
 #include "ide/HelpTopics.h"
 #include "ide/IdeSettings.h"
 #include "support/Product.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/MakeExeDlg.h"
 #include "win32/ide/IdeIds.h"
@@ -220,7 +221,7 @@ void TMainWin::EnableScriptCommands() {
     ::DrawMenuBar(Handle());
     ::ShowWindow(editor_->Handle(), SW_SHOWNORMAL);
     SetRunButtons(ReadyPattern);
-    ::SendMessageA(toolbar_, TB_ENABLEBUTTON, IDM_WATCHVAR, MAKELONG(TRUE, 0));
+    EnableCommand(IDM_WATCHVAR, true);
     editor_->UpdateCursorPosn();
     run_->ScriptLoaded();
 }
@@ -247,8 +248,11 @@ void TMainWin::InitMenuPopup(HMENU menu) {
 }
 
 void TMainWin::ScriptWinFontClick() {
-    FontChoice choice = editor_->TextFont();
-    if (FontDialogCall(Handle(), choice)) editor_->SetTextFont(choice);
+    // The dialog starts from what the text shows, not from a face the system
+    // may lack: it would offer whatever font it lists first.
+    FontChoice choice = editor_->ShownFont();
+    auto chosen = [&choice](HWND owner) { return FontDialogCall(owner, choice); };
+    if (ShowEnvironmentModal(Handle(), chosen)) editor_->SetTextFont(choice);
 }
 
 void TMainWin::SearchforHelpOnClick() {
@@ -257,8 +261,10 @@ void TMainWin::SearchforHelpOnClick() {
 
 void TMainWin::CmdLineItemClick() {
     if (RunLocked()) return;
-    std::optional<std::string> params = InputBoxCall(
-        {Handle(), "Command Line", "Enter command parameters", run_->CommandParams()});
+    std::optional<std::string> params = ShowEnvironmentModal(Handle(), [this](HWND owner) {
+        return InputBoxCall(
+            {owner, "Command Line", "Enter command parameters", run_->CommandParams()});
+    });
     if (params) run_->SetCommandParams(*params);
 }
 
@@ -276,7 +282,7 @@ void TMainWin::Command(int command, bool fromToolbar) {
         case IDM_PRINTSETUP: SetupItemClick(); break;
         case IDM_EXIT: ::PostMessageA(Handle(), WM_CLOSE, 0, 0); break;
         case IDM_UNDO: case IDM_CUT: case IDM_COPY: case IDM_PASTE: case IDM_DELETE:
-        case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT:
+        case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT: case IDM_FINDPREVIOUS:
             // Only once the editor has shown a script.
             if (scriptShown_) editor_->EditCommand(command);
             break;
@@ -300,7 +306,11 @@ void TMainWin::Command(int command, bool fromToolbar) {
             DebugWindowSwitched(run_->DebugWindowShown());
             break;
         case IDM_CMDLINE: CmdLineItemClick(); break;
-        case IDM_MAKEEXE: MakeExeDialogCall(Handle(), editor_->Caption(), editor_->Editor().Text()); break;
+        case IDM_MAKEEXE:
+            ShowEnvironmentModal(Handle(), [this](HWND owner) {
+                MakeExeDialogCall(owner, editor_->Caption(), editor_->Editor().Text());
+            });
+            break;
         case IDM_MINIMIZE: ToggleCheck(IDM_MINIMIZE); break;
         case IDM_DBLIST:
             ToggleCheck(IDM_DBLIST);
@@ -317,7 +327,7 @@ void TMainWin::Command(int command, bool fromToolbar) {
         case IDM_FUNCREF: HelpCall(Handle(), HelpCommand::Topic, std::string(FunctionReferenceTopic)); break;
         case IDM_SEARCHHELP: SearchforHelpOnClick(); break;
         case IDM_HOWTOUSEHELP: HelpCall(Handle(), HelpCommand::HelpOnHelp, {}); break;
-        case IDM_ABOUT: AboutBoxCall(Handle()); break;
+        case IDM_ABOUT: ShowEnvironmentModal(Handle(), AboutBoxCall); break;
         default: break;
     }
 }
