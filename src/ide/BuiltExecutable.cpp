@@ -71,7 +71,8 @@ BuiltImageRead ReadBuiltImage(std::string_view bytes, std::string& scriptText) {
 std::string BuiltImageProblem(BuiltImageRead read) {
     switch (read) {
         case BuiltImageRead::TooShort:
-            return "The file is a program too short to hold a script: the executable is incomplete.";
+            return "The file is a program too short to hold a script: the executable is "
+                   "incomplete.";
         case BuiltImageRead::NotBuilt:
             return "The file is a program, not a script or an executable built from one.";
         case BuiltImageRead::TextDamaged:

@@ -16,7 +16,8 @@ std::string ReadIconFile(Host& host, const std::string& iconFileName) {
     if (iconFileName.empty()) return {};
     std::optional<std::string> bytes = host.ReadFileBytes(iconFileName);
     if (!bytes) throw KvError("Cannot read " + iconFileName + ": the file could not be read.");
-    if (!IsLauncherIconFile(*bytes)) throw KvError(iconFileName + ": " + std::string(IconRejectedText));
+    if (!IsLauncherIconFile(*bytes))
+        throw KvError(iconFileName + ": " + std::string(IconRejectedText));
     return std::move(*bytes);
 }
 

@@ -16,7 +16,8 @@ std::string ExeFileNameFor(std::string_view scriptCaption);
 std::string ExeDisplayName(std::string_view exeFileName);
 
 // The warning for an icon file that is not of the one form the launcher takes.
-inline constexpr std::string_view IconRejectedText = "Kestovane cannot extract icon from this file.";
+inline constexpr std::string_view IconRejectedText =
+    "Kestovane cannot extract icon from this file.";
 
 // Reads the icon file (none when the name is empty) and builds the whole
 // executable in memory, then writes it beside its place and puts it there,

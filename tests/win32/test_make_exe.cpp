@@ -28,7 +28,8 @@ constexpr std::uint32_t NotRunExitCode = Err::Unexpected * 8192;
 
 // A 766-byte icon file of one colour of the standard 16.
 std::string SolidIconFile(unsigned char colour) {
-    const unsigned char head[] = {0, 0, 1, 0, 1, 0, 32, 32, 16, 0, 1, 0, 4, 0, 0xE8, 2, 0, 0, 22, 0, 0, 0,
+    const unsigned char head[] = {0, 0, 1, 0, 1, 0, 32, 32, 16, 0, 1, 0, 4, 0, 0xE8, 2, 0, 0,
+                                  22, 0, 0, 0,
                                   40, 0, 0, 0, 32, 0, 0, 0, 64, 0, 0, 0, 1, 0, 4, 0};
     std::string icon(reinterpret_cast<const char*>(head), sizeof head);
     icon += std::string(24, '\0');   // compression, sizes, resolutions, colour counts
@@ -160,7 +161,8 @@ struct SeenSearch {
 BOOL CALLBACK CollectStatics(HWND child, LPARAM data) {
     char className[16] = {};
     ::GetClassNameA(child, className, sizeof className);
-    if (std::string(className) == "Static") reinterpret_cast<Seen*>(data)->Text += test::WindowText(child);
+    if (std::string(className) == "Static")
+        reinterpret_cast<Seen*>(data)->Text += test::WindowText(child);
     return TRUE;
 }
 
@@ -168,7 +170,8 @@ BOOL CALLBACK MatchVisibleWindow(HWND window, LPARAM data) {
     auto* search = reinterpret_cast<SeenSearch*>(data);
     DWORD owner = 0;
     ::GetWindowThreadProcessId(window, &owner);
-    if (!::IsWindowVisible(window) || (search->ProcessId && owner != search->ProcessId)) return TRUE;
+    if (!::IsWindowVisible(window) || (search->ProcessId && owner != search->ProcessId))
+        return TRUE;
     Seen seen{window, test::WindowText(window), {}};
     ::EnumChildWindows(window, CollectStatics, reinterpret_cast<LPARAM>(&seen));
     if (!search->Wanted.empty() && seen.Caption != search->Wanted && seen.Text != search->Wanted)
@@ -242,11 +245,15 @@ TEST_F(BuiltExecutableTest, KvMakeWritesTheDialogsBytesAndRefusesBadRequests) {
     const std::string exe = folder_.Path() + "\\order.EXE";
     EXPECT_NE(printed.find(exe), std::string::npos) << printed;
     // The editor's text of the script: its line ends made CR LF.
-    EXPECT_TRUE(SameBytes(test::FileContent(exe), BuildExecutableImage(LauncherImageBytes(), iconFile, "INFO one\r\nINFO two")));
+    const std::string editorText = "INFO one\r\nINFO two";
+    EXPECT_TRUE(SameBytes(test::FileContent(exe),
+                          BuildExecutableImage(LauncherImageBytes(), iconFile, editorText)));
 
-    std::tie(code, printed) = KvMake(Quoted(script) + " /out " + Quoted(folder_.Path() + "\\other.exe"));
+    const std::string other = folder_.Path() + "\\other.exe";
+    std::tie(code, printed) = KvMake(Quoted(script) + " /out " + Quoted(other));
     EXPECT_EQ(code, 0u) << printed;
-    EXPECT_TRUE(SameBytes(test::FileContent(folder_.Path() + "\\other.exe"), BuildExecutableImage(LauncherImageBytes(), {}, "INFO one\r\nINFO two")));
+    EXPECT_TRUE(SameBytes(test::FileContent(other),
+                          BuildExecutableImage(LauncherImageBytes(), {}, editorText)));
 
     const std::string badIcon = folder_.AddFile("big.ico", iconFile + "x");
     struct Refusal {
@@ -287,7 +294,8 @@ TEST_F(BuiltExecutableTest, RunsItsScriptWithItsParametersThroughKvRun) {
         // KVRUN.EXE ends with the script; until then it holds its own file.
         if (beside) {
             const DWORD start = ::GetTickCount();
-            while (!::DeleteFileA(kvrun.c_str()) && ::GetTickCount() - start < WaitLimitMs) ::Sleep(50);
+            while (!::DeleteFileA(kvrun.c_str()) && ::GetTickCount() - start < WaitLimitMs)
+                ::Sleep(50);
         }
     }
 }
@@ -298,7 +306,8 @@ TEST_F(BuiltExecutableTest, WithoutKvRunTheLauncherSaysSo) {
     // One in the current folder is not taken: only beside the executable or on the path.
     const std::string current = folder_.Path() + "\\current";
     ASSERT_TRUE(::CreateDirectoryA(current.c_str(), nullptr));
-    ASSERT_TRUE(::CopyFileA((bin_ + "KVRUN.EXE").c_str(), (current + "\\KVRUN.EXE").c_str(), FALSE));
+    ASSERT_TRUE(
+        ::CopyFileA((bin_ + "KVRUN.EXE").c_str(), (current + "\\KVRUN.EXE").c_str(), FALSE));
     Process launcher = Start(Quoted(exe), current);
     std::optional<Seen> box = WaitForWindow({}, launcher.Id);
     ASSERT_TRUE(box) << "no box";
@@ -336,7 +345,8 @@ TEST_F(BuiltExecutableTest, TheScriptsFirstWindowShowsDespiteTheHiddenStart) {
         ::GetWindowRect(shown->Window, &place);
         EXPECT_GT(place.right - place.left, 0) << c.script;
         EXPECT_FALSE(::IsIconic(shown->Window)) << c.script;
-        EXPECT_NE((shown->Caption + shown->Text).find(c.shows), std::string::npos) << shown->Caption << ": " << shown->Text;
+        EXPECT_NE((shown->Caption + shown->Text).find(c.shows), std::string::npos)
+            << shown->Caption << ": " << shown->Text;
         EndOwner(shown->Window);
     }
 }
@@ -352,11 +362,13 @@ TEST_F(BuiltExecutableTest, KvRunRefusesADamagedExecutable) {
     };
     std::string reserved = built;
     reserved[LauncherSize + 5] ^= 1;
-    for (const Case& c : {Case{"whole", built, 4}, Case{"truncated", built.substr(0, built.size() - 3), NotRunExitCode},
+    for (const Case& c : {Case{"whole", built, 4},
+                          Case{"truncated", built.substr(0, built.size() - 3), NotRunExitCode},
                           Case{"launcher only", built.substr(0, LauncherSize), NotRunExitCode},
                           Case{"reserved block", reserved, NotRunExitCode}}) {
         const std::string copy = folder_.AddFile("copy.exe", c.bytes);
-        Process run = Start(Quoted(bin_ + "KVRUN.EXE") + " " + Quoted(copy) + " a b", folder_.Path());
+        Process run =
+            Start(Quoted(bin_ + "KVRUN.EXE") + " " + Quoted(copy) + " a b", folder_.Path());
         EXPECT_EQ(WaitForExit(run), c.code) << c.what;
     }
 }
@@ -458,15 +470,17 @@ TEST_F(MakeExeDialogTest, BuildsWithTheChosenIconAndThenWithTheLaunchersOwn) {
     EXPECT_EQ(request.DefaultExtension, "ico");
     EXPECT_TRUE(request.MustExist);
 
-    EXPECT_TRUE(SameBytes(test::FileContent(exe_), BuildExecutableImage(LauncherImageBytes(), iconFile, Text().Text())));
+    EXPECT_TRUE(SameBytes(test::FileContent(exe_),
+                          BuildExecutableImage(LauncherImageBytes(), iconFile, Text().Text())));
     EXPECT_EQ(ExtractedIconPixels(exe_), IconFilePixels(iconFile));
 
     // The next build starts from the launcher's own icon.
     MakeExe([&](HWND dialog) { test::PressButton(dialog, IDOK); });
     const std::string plain = test::FileContent(exe_);
     EXPECT_TRUE(SameBytes(plain, BuildExecutableImage(LauncherImageBytes(), {}, Text().Text())));
-    EXPECT_EQ(ExtractedIconPixels(exe_), IconFilePixels(std::string(22, '\0') +
-                                                        plain.substr(LauncherIconOffset, IconImageSize)));
+    const std::string launcherIcon =
+        std::string(22, '\0') + plain.substr(LauncherIconOffset, IconImageSize);
+    EXPECT_EQ(ExtractedIconPixels(exe_), IconFilePixels(launcherIcon));
 }
 
 TEST_F(MakeExeDialogTest, ARejectedIconShowsTheDefaultAgainAndCancelWritesNothing) {
@@ -498,7 +512,8 @@ TEST_F(MakeExeDialogTest, ARejectedIconShowsTheDefaultAgainAndCancelWritesNothin
 TEST_F(MakeExeDialogTest, AFailedBuildClosesTheDialogAndLeavesTheOldFile) {
     // Held open as a running program holds its file.
     const std::string exe = folder_.AddFile("locked.EXE", "old");
-    FileHandle held(::CreateFileA(exe.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    FileHandle held(::CreateFileA(exe.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
     TMakeEXEDlg dialog(host_, folder_.Path() + "\\locked.kvs", "INFO a");
     test::ModalDriver driver("Make EXE", [](HWND box) { test::PressButton(box, IDOK); });
     EXPECT_THROW(dialog.ShowModal(nullptr), KvError);

@@ -89,7 +89,8 @@ void TMakeEXEDlg::FormCreate() {
 void TMakeEXEDlg::ShowDefaultIcon() {
     ::SetDlgItemTextA(dialog_, KV_MAKEEXEDLG_ICONNAME, DefaultIconText);
     HICON own = ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON");
-    ::SendDlgItemMessageA(dialog_, KV_MAKEEXEDLG_ICONPIC, STM_SETICON, reinterpret_cast<WPARAM>(own), 0);
+    ::SendDlgItemMessageA(dialog_, KV_MAKEEXEDLG_ICONPIC, STM_SETICON,
+                          reinterpret_cast<WPARAM>(own), 0);
     chosenIcon_.Reset();
 }
 
@@ -101,8 +102,8 @@ void TMakeEXEDlg::ChangeIconBtnClick() {
     std::optional<std::string> bytes = host_.ReadFileBytes(*chosen);
     IconHandle icon;
     if (bytes && IsLauncherIconFile(*bytes))
-        icon.Reset(static_cast<HICON>(
-            ::LoadImageA(nullptr, chosen->c_str(), IMAGE_ICON, IconSize, IconSize, LR_LOADFROMFILE)));
+        icon.Reset(static_cast<HICON>(::LoadImageA(nullptr, chosen->c_str(), IMAGE_ICON, IconSize,
+                                                   IconSize, LR_LOADFROMFILE)));
     if (!icon) {
         IconFileName.clear();
         ShowDefaultIcon();
@@ -126,6 +127,8 @@ void TMakeEXEDlg::OKBtnClick() {
     ::EndDialog(dialog_, IDOK);
 }
 
-void TMakeEXEDlg::HelpBtnClick() { HelpCall(dialog_, HelpCommand::Topic, std::string(MakeExeTopic)); }
+void TMakeEXEDlg::HelpBtnClick() {
+    HelpCall(dialog_, HelpCommand::Topic, std::string(MakeExeTopic));
+}
 
 }  // namespace kv

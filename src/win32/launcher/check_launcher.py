@@ -33,7 +33,8 @@ def sections(image):
     table = optional + optional_size
     found = []
     for i in range(count):
-        _, virtual_size, rva, raw_size, raw_offset = struct.unpack_from("<8sIIII", image, table + 40 * i)
+        _, virtual_size, rva, raw_size, raw_offset = struct.unpack_from(
+            "<8sIIII", image, table + 40 * i)
         found.append((rva, max(virtual_size, raw_size), raw_offset))
     return resource_rva, found
 
