@@ -10,6 +10,7 @@
 #include "ide/ScriptFiles.h"
 #include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeDialogs.h"
+#include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ui/WindowPlacement.h"
 
@@ -134,6 +135,7 @@ void TMainWin::FormDestroy() {
     WriteCheckMark(host, IdeSettings::MinimizeOnRun, Checked(IDM_MINIMIZE));
     WriteCheckMark(host, IdeSettings::ShowListsInDebugWindow, Checked(IDM_DBLIST));
     WriteCheckMark(host, IdeSettings::DebugWindowTopmost, Checked(IDM_DBTOP));
+    HelpCall(Handle(), HelpCommand::Quit, {});
     run_.reset();
     editor_.reset();
 }

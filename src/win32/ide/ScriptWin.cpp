@@ -11,6 +11,7 @@
 #include "ide/HelpTopics.h"
 #include "ide/IdeSettings.h"
 #include "ide/ScriptFiles.h"
+#include "language/HelpWords.h"
 #include "win32/host/SettingsStore.h"
 #include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/FindDialog.h"
@@ -355,7 +356,9 @@ void TScriptWin::ClearBPItemClick() {
 }
 
 void TScriptWin::CursorHelpItemClick() {
-    HelpCall(Handle(), HelpCommand::Topic, CursorHelpTopic(cursorLineText_, cursorCol_));
+    // The word as the engine finds it: "INF" is INFO's topic.
+    const std::string topic = CursorHelpTopic(cursorLineText_, cursorCol_);
+    HelpCall(Handle(), HelpCommand::Topic, KeywordTopic(topic).value_or(topic));
 }
 
 LRESULT TScriptWin::TextColors(HDC dc, bool readOnly) {
