@@ -109,8 +109,20 @@ if [[ -f $installUnix/KVMAKE.EXE ]]; then
     timeout 60 wine "$installDir\\KVMAKE.EXE" "$example" /out 'C:\Builds\lastrun.exe' >/dev/null 2>&1 ||
         fail "KVMAKE.EXE did not build lastrun.exe"
     rm -f "$temp/lastrun.ini"
-    (cd "$scratch/prefix/drive_c/Elsewhere" && timeout 60 wine 'C:\Builds\lastrun.exe' >/dev/null 2>&1)
+    # Wine cuts a new process's PATH at about 1,024 characters, which would
+    # lose our entry at the end of the long one: the launcher runs with our
+    # entry alone, and the installed value comes back afterwards.
+    installedPath=$(regValue 'HKCU\Environment' Path)
+    wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$installDir" /f >/dev/null 2>&1
+    (cd "$scratch/prefix/drive_c/Elsewhere" && timeout 60 wine 'C:\Builds\lastrun.exe' >/dev/null 2>&1) ||
+        fail "the built lastrun.exe did not start KVRUN"
+    # The launcher leaves the script to KVRUN.EXE and ends.
+    for ((tries = 0; tries < 60; tries++)); do
+        grep -q '^Version=2.00' "$temp/lastrun.ini" 2>/dev/null && break
+        sleep 0.5
+    done
     grep -q '^Version=2.00' "$temp/lastrun.ini" 2>/dev/null || fail "the built lastrun.exe did not run the script"
+    wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$installedPath" /f >/dev/null 2>&1
 fi
 
 # A script of the user's beside the installed ones, and settings of theirs

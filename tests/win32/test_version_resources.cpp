@@ -62,6 +62,7 @@ TEST_P(VersionResourceTest, CarriesTheProductsVersion) {
 INSTANTIATE_TEST_SUITE_P(
     Files, VersionResourceTest,
     ::testing::Values(ShippedFile{"Kestovane.exe", "Kestovane.exe"}, ShippedFile{"KVRUN.EXE", "KVRUN.EXE"},
+                      ShippedFile{"KVMAKE.EXE", "KVMAKE.EXE"},
                       ShippedFile{"kvpath.exe", "kvpath.exe"},
                       // The installer is named after the version it carries.
                       ShippedFile{"..\\..\\dist\\" + ProductName + "-" + ProductVersion + "-setup.exe", ""}));
