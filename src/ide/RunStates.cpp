@@ -40,14 +40,8 @@ bool RunInProgress(RunState state) {
     return state == RunState::Running || state == RunState::Debugging;
 }
 
-bool CanStartRun(RunState state, bool insideRunScript) {
-    return !insideRunScript && (state == RunState::Ready || state == RunState::Paused);
-}
+bool CanStartRun(RunState state) { return state == RunState::Ready || state == RunState::Paused; }
 
 RunState StateAfterStop(bool ended) { return ended ? RunState::Ready : RunState::Paused; }
-
-RunState StateAfterException(RunState state, bool escapedRun) {
-    return escapedRun ? RunState::Ready : state;
-}
 
 }  // namespace kv

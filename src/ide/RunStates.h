@@ -1,5 +1,5 @@
 // The environment's five run states, the run controls each one shows, and
-// how a run's end or an exception moves between them.
+// how a run's end moves between them.
 #pragma once
 
 #include <cstdint>
@@ -43,17 +43,11 @@ RunControls ApplyRunButtons(RunControls controls, std::string_view pattern);
 // would change what the run is working on.
 bool RunInProgress(RunState state);
 
-// Run, Debug, Continue and Single Step start a run only from Ready or Paused,
-// and never while the engine's RunScript has not yet returned: its finish
-// handler enables the controls and pumps messages (the marked line, the error
-// dialog) before the run's objects are released.
-bool CanStartRun(RunState state, bool insideRunScript);
+// Run, Debug, Continue and Single Step start a run only from Ready or Paused
+// (the run session refuses a start while another run's turn is held).
+bool CanStartRun(RunState state);
 
 // ScriptStopped: a run that has ended leaves the script ready, else it pauses.
 RunState StateAfterStop(bool ended);
-
-// AppException: only an exception that left the engine's run ends that run;
-// any other leaves the state (and with it the run controls) as it was.
-RunState StateAfterException(RunState state, bool escapedRun);
 
 }  // namespace kv

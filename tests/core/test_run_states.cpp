@@ -39,22 +39,10 @@ TEST(RunStatesTest, RefusesMalformedPatterns) {
         EXPECT_THROW(ApplyRunButtons({}, pattern), RangeError) << pattern;
 }
 
-TEST(RunStatesTest, ARunStartsOnlyWhenReadyOrPausedAndTheEngineIsOut) {
-    for (RunState state : {RunState::Ready, RunState::Paused}) {
-        EXPECT_TRUE(CanStartRun(state, false));
-        // ScriptStopped has set the controls but RunScript has not returned.
-        EXPECT_FALSE(CanStartRun(state, true));
-    }
+TEST(RunStatesTest, ARunStartsOnlyWhenReadyOrPaused) {
+    for (RunState state : {RunState::Ready, RunState::Paused}) EXPECT_TRUE(CanStartRun(state));
     for (RunState state : {RunState::NoScript, RunState::Running, RunState::Debugging})
-        EXPECT_FALSE(CanStartRun(state, false));
-}
-
-TEST(RunStatesTest, OnlyAnExceptionFromTheRunEndsIt) {
-    EXPECT_EQ(StateAfterException(RunState::Debugging, true), RunState::Ready);
-    EXPECT_EQ(StateAfterException(RunState::Paused, false), RunState::Paused);
-    EXPECT_EQ(StateAfterException(RunState::Debugging, false), RunState::Debugging);
-    // A failed Open before any script was loaded enables nothing.
-    EXPECT_EQ(StateAfterException(RunState::NoScript, false), RunState::NoScript);
+        EXPECT_FALSE(CanStartRun(state));
 }
 
 struct StopCase {

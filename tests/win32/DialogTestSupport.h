@@ -26,14 +26,12 @@ protected:
     void SetUp() override {
         SetHost(host);
         InstallLanguage();
-        Engine().FinishHandler = [this](bool, std::int32_t, std::int32_t code) { lastCode = code; };
         PrepareRun("");
     }
     void TearDown() override {
         // Whatever the test left open closes as at the end of a run.
         Engine().ScriptEnded = true;
         if (Dialog().DialogExists) host.ScriptDialogView().RequestClose();
-        Engine().FinishHandler = nullptr;
     }
 
     // Runs the lines and pauses after them, so that the dialog stays up; the code.
@@ -41,8 +39,8 @@ protected:
         lines.push_back("BREAK");
         lines.push_back("REM");
         Engine().CurrentLine = 0;
-        lastCode = -1;
-        RunScript(lines);
+        std::optional<FinishReport> report = RunScript(lines);
+        lastCode = report ? report->Code : -1;
         Settle();
         return lastCode == 30 ? 0 : lastCode;
     }

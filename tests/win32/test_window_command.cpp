@@ -78,9 +78,6 @@ protected:
     void SetUp() override {
         SetHost(host);
         InstallLanguage();
-        Engine().FinishHandler = [this](bool, std::int32_t, std::int32_t code) {
-            lastCode = code;
-        };
         PrepareRun("");
         title = "Kestovane window probe " + std::to_string(::GetTickCount());
         log = folder.Path() + "\\window.log";
@@ -98,15 +95,14 @@ protected:
                 ::TerminateProcess(helperProcess, 1);
             ::CloseHandle(helperProcess);
         }
-        Engine().FinishHandler = nullptr;
     }
 
     // Runs the lines (the probe's title stands for %T) and returns the error code.
     std::int32_t Run(std::vector<std::string> lines) {
         lines.insert(lines.begin(), "%T = " + title);
-        lastCode = -1;
         Engine().CurrentLine = 0;
-        RunScript(lines);
+        std::optional<FinishReport> report = RunScript(lines);
+        lastCode = report ? report->Code : -1;
         Settle();
         return lastCode;
     }
@@ -288,10 +284,13 @@ protected:
     void SetUp() override {
         SetHost(host);
         InstallLanguage();
-        Engine().FinishHandler = [this](bool, std::int32_t, std::int32_t c) { code = c; };
         PrepareRun("");
     }
-    void TearDown() override { Engine().FinishHandler = nullptr; }
+
+    void RunLines(const std::vector<std::string>& lines) {
+        std::optional<FinishReport> report = RunScript(lines);
+        code = report ? report->Code : -1;
+    }
 
     Win32Host host;
     std::int32_t code = -1;
@@ -305,7 +304,7 @@ TEST_F(WindowCommandInProcess, SendTypesIntoOwnEdit) {
     HWND edit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 150, 30, frame,
                                   nullptr, nullptr, nullptr);
     ::SetFocus(edit);
-    RunScript({"WINDOW SEND,Kestovane own window,hi"});
+    RunLines({"WINDOW SEND,Kestovane own window,hi"});
     char text[64] = {};
     ::GetWindowTextA(edit, text, sizeof text);
     EXPECT_EQ(code, 0);
@@ -339,7 +338,7 @@ TEST_F(WindowCommandInProcess, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnsw
     ::Sleep(5500);   // the system counts a thread as hung after 5 s without taking messages
 
     const DWORD start = ::GetTickCount();
-    RunScript({"WINDOW CLOSE,Kestovane hung probe", "WINDOW MESSAGE,Kestovane hung probe,$400",
+    RunLines({"WINDOW CLOSE,Kestovane hung probe", "WINDOW MESSAGE,Kestovane hung probe,$400",
                "WINDOW MESSAGE,BROADCAST,$400"});
     const DWORD spent = ::GetTickCount() - start;
     EXPECT_EQ(code, 0);

@@ -3,20 +3,19 @@
 #include <csignal>
 #include <exception>
 
-#include "engine/EngineState.h"
-#include "engine/Errors.h"
-#include "ide/RuntimeContract.h"
 #include "win32/host/WinApi.h"
 
 namespace kv {
 
 namespace {
 
+std::uint32_t (*exitCodeOfCrash)() = nullptr;
+
 // Terminates at once: after a crash nothing else in the process is trusted to run.
 [[noreturn]] void ExitAsUnexpected() {
-    const std::int32_t code = RunExitCode(Engine().CurrentLine + 1, Err::Unexpected);
-    ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(code));
-    ::ExitProcess(static_cast<UINT>(code));
+    const UINT code = exitCodeOfCrash();
+    ::TerminateProcess(::GetCurrentProcess(), code);
+    ::ExitProcess(code);
 }
 
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS*) { ExitAsUnexpected(); }
@@ -25,7 +24,8 @@ void OnAbort(int) { ExitAsUnexpected(); }
 
 }  // namespace
 
-void InstallLastChanceExit() {
+void InstallLastChanceExit(std::uint32_t (*crashExitCode)()) {
+    exitCodeOfCrash = crashExitCode;
     // Room for the filter to run when the stack itself has overflowed.
     ULONG guarantee = 64 * 1024;
     ::SetThreadStackGuarantee(&guarantee);

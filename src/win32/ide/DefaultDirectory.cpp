@@ -1,7 +1,6 @@
 // Options > Default Directory: the folder in which scripts' relative file
 // names are resolved, kept in the settings store.
-#include "engine/EngineState.h"
-#include "engine/Utilities.h"
+#include "engine/RunSession.h"
 #include "ide/IdeSettings.h"
 #include "win32/host/SettingsStore.h"
 #include "win32/ide/MainWin.h"
@@ -10,9 +9,7 @@
 namespace kv {
 
 void TMainWin::DefDirItemClick() {
-    // Loads the stored directory into the engine's cache when it is still empty.
-    ResolveFileName("~.XXX");
-    std::string& directory = Engine().DefaultDirCache;
+    std::string directory = TheRunSession().DefaultDirectory();
     if (directory.empty()) {
         char current[MAX_PATH] = {};
         ::GetCurrentDirectoryA(MAX_PATH, current);
@@ -21,7 +18,7 @@ void TMainWin::DefDirItemClick() {
     std::optional<std::string> entered =
         InputBoxCall({Handle(), "Default Directory", "Enter directory for Kestovane:", directory});
     if (!entered) return;
-    directory = *entered;
+    TheRunSession().SetDefaultDirectory(*entered);
     WriteSettingText(IdeSettings::ProgramSection, IdeSettings::DefaultDirectory, *entered);
 }
 

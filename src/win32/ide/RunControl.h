@@ -1,8 +1,10 @@
 // Run, Debug, Continue, Single Step and Stop: the seam between the
 // environment's windows and the script engine. Run hands a copy of the
 // editor's text to KVRUN.EXE and waits for it; the others run the engine in
-// this process, inside the command's handler. Every end of a run comes back
-// through ScriptStopped; exceptions through AppException.
+// this process, inside the command's handler, through the run session. Each
+// run's outcome, returned once the engine has returned, goes to ScriptStopped
+// (or, for an exception that left the engine, to the error dialog);
+// exceptions elsewhere go to AppException.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RunOutcome.h"
 #include "win32/host/Win32Host.h"
 #include "ide/ErrorDialogText.h"
 #include "ide/RunStates.h"
@@ -25,9 +28,8 @@ enum class RunSender { RunBtn, RunItem, TraceBtn, TraceItem, ContinueBtn, Contin
 
 class RunControl {
 public:
-    // Installs ScriptStopped as the engine's finish handler and AppException
-    // as the windows' exception handler; the script's boxes leave the
-    // environment's windows usable.
+    // Installs AppException as the windows' exception handler; the script's
+    // boxes leave the environment's windows usable.
     RunControl(RunEnvironment& environment, Win32Host& host);
     // A shown debug window goes with the environment and keeps its settings.
     ~RunControl();
@@ -47,7 +49,7 @@ public:
     void SetCommandParams(const std::string& params);
     const std::string& CommandParams() const { return commandParams_; }
 
-    // The engine's finish handler, and Run's end.
+    // The end of a run: the controls, the marked line, the error dialog.
     void ScriptStopped(bool ended, std::int32_t line, std::int32_t code);
     // The application's handler of exceptions that no run caught: a program
     // error, which leaves the run controls as they are.
@@ -71,7 +73,7 @@ public:
 
 private:
     void StartDebugRun(RunSender sender, bool fromFirstLine);
-    void EndRunByException(const std::string& message);
+    void EndRunByException(const RunOutcome& outcome);
     void SetState(RunState state);
     void HideForRun();
     void RestoreAfterRun();
@@ -85,9 +87,6 @@ private:
     RunState state_ = RunState::NoScript;
     std::string commandParams_;
     bool debugRunning_ = false;
-    // A run command's handler has not returned: its run objects are still
-    // in use, so no new run may start, even from inside its pump.
-    bool busy_ = false;
     bool stoppedByUser_ = false;
     bool closePending_ = false;
     TWatchWin* debugWindow_ = nullptr;

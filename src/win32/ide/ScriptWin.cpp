@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
-#include "engine/EngineState.h"
+#include "engine/RunSession.h"
 #include "engine/ScriptText.h"
 #include "host/Host.h"
 #include "ide/BreakLines.h"
@@ -327,17 +327,21 @@ void TScriptWin::ApplyEdits(const std::vector<TextEdit>& edits) {
 void TScriptWin::BreakpointItemClick() {
     if (runInProgress_()) return;
     std::string text = editor_.Text();
-    std::int32_t& currentLine = Engine().CurrentLine;
+    std::int32_t currentLine = TheRunSession().CurrentLine();
     std::optional<TextEdit> edit = cursorOnBreak_
                                        ? RemoveBreakpoint(text, cursorLine_, currentLine)
                                        : AddBreakpoint(text, cursorLine_, currentLine);
+    TheRunSession().MoveCurrentLine(currentLine);
     if (edit) ApplyEdits({*edit});
     UpdateCursorPosn();
 }
 
 void TScriptWin::ClearBPItemClick() {
     if (runInProgress_()) return;
-    ApplyEdits(ClearAllBreakpoints(editor_.Text(), Engine().CurrentLine));
+    std::int32_t currentLine = TheRunSession().CurrentLine();
+    const std::vector<TextEdit> edits = ClearAllBreakpoints(editor_.Text(), currentLine);
+    TheRunSession().MoveCurrentLine(currentLine);
+    ApplyEdits(edits);
     UpdateCursorPosn();
 }
 

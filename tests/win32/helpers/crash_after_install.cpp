@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/EngineState.h"
+#include "ide/RuntimeContract.h"
 #include "win32/host/LastChance.h"
 
 namespace {
@@ -23,7 +24,7 @@ int Recurse(int depth) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    kv::InstallLastChanceExit();
+    kv::InstallLastChanceExit(kv::CrashExitCode);
     kv::Engine().CurrentLine = 41;
     const char* how = argv[1];
     if (std::strcmp(how, "access") == 0) *nowhere = 1;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/Errors.h"
-#include "engine/RunOutcome.h"
+#include "engine/RunSession.h"
 #include "engine/ScriptText.h"
 #include "host/Host.h"
 #include "ide/ErrorDialogText.h"
@@ -86,7 +86,7 @@ void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::Run
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    kv::InstallLastChanceExit();
+    kv::InstallLastChanceExit(kv::CrashExitCode);
     kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
@@ -104,7 +104,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return NotRunExitCode;
     }
 
-    kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(*lines), command.Parameters);
+    kv::RunOutcome outcome = *kv::TheRunSession().RunWhole(std::move(*lines), command.Parameters);
     if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
     WriteRunResult(host, command.ScriptFile, outcome);
