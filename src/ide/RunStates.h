@@ -2,8 +2,9 @@
 // how a run's end moves between them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <iterator>
 
 namespace kv {
 
@@ -15,8 +16,8 @@ enum class RunState {
     Paused,      // a debug run waits for Continue or Single Step
 };
 
-// Run, Debug, Stop, Continue and Single Step, and whether the text is editable,
-// in the order of a SetRunButtons pattern.
+// Which of Run, Debug, Stop, Continue and Single Step are enabled, and
+// whether the text is editable.
 struct RunControls {
     bool Run = false;
     bool Trace = false;
@@ -24,19 +25,24 @@ struct RunControls {
     bool Continue = false;
     bool Step = false;
     bool Editable = true;
+    bool operator==(const RunControls&) const = default;
 };
 
-inline constexpr std::string_view RunningPattern = "FFTFFF";
-inline constexpr std::string_view ReadyPattern = "TTFFTT";
-inline constexpr std::string_view PausedPattern = "TTFTTT";
-// The controls as the windows are created: no run control, text editable.
-inline constexpr std::string_view NoScriptPattern = "FFFFFT";
+// The run controls each state shows, indexed by the state.
+inline constexpr RunControls RunControlsByState[] = {
+    //  Run    Debug  Stop   Cont.  Step   Editable
+    {false, false, false, false, false, true},    // NoScript: as the windows are created
+    {true, true, false, false, true, true},       // Ready
+    {false, false, true, false, false, false},    // Running
+    {false, false, true, false, false, false},    // Debugging
+    {true, true, false, true, true, true},        // Paused
+};
 
-std::string_view RunButtonPattern(RunState state);
+static_assert(std::size(RunControlsByState) == static_cast<std::size_t>(RunState::Paused) + 1);
 
-// SetRunButtons: each 'T' enables its control, 'F' disables it and '-'
-// leaves it as it is. Throws RangeError for anything but six such letters.
-RunControls ApplyRunButtons(RunControls controls, std::string_view pattern);
+constexpr const RunControls& RunControlsOf(RunState state) {
+    return RunControlsByState[static_cast<int>(state)];
+}
 
 // While a run is in progress only Stop acts: New, Open, Save As, the recent
 // files, Command Line, the breakpoint commands and opening a dropped file

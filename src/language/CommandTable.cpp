@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "automation/WindowCommand.h"
 #include "dialogs/DialogCommands.h"
-#include "dialogs/WindowCommand.h"
 #include "engine/FlowControl.h"
 #include "engine/Options.h"
 #include "engine/SimpleCommands.h"

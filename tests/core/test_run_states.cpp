@@ -24,19 +24,9 @@ TEST(RunStatesTest, EachStateShowsItsPattern) {
     for (const Case& c : {Case{RunState::NoScript, "FFFFFT", false}, Case{RunState::Ready, "TTFFTT", false},
                           Case{RunState::Running, "FFTFFF", true}, Case{RunState::Debugging, "FFTFFF", true},
                           Case{RunState::Paused, "TTFTTT", false}}) {
-        EXPECT_EQ(PatternOf(ApplyRunButtons({}, RunButtonPattern(c.state))), c.pattern);
+        EXPECT_EQ(PatternOf(RunControlsOf(c.state)), c.pattern);
         EXPECT_EQ(RunInProgress(c.state), c.inProgress) << c.pattern;
     }
-}
-
-TEST(RunStatesTest, DashLeavesAControlAsItIs) {
-    RunControls paused = ApplyRunButtons({}, PausedPattern);
-    EXPECT_EQ(PatternOf(ApplyRunButtons(paused, "F-T--F")), "FTTTTF");
-}
-
-TEST(RunStatesTest, RefusesMalformedPatterns) {
-    for (const char* pattern : {"", "TTFFT", "TTFFTTT", "TTFxTT", "ttfftt"})
-        EXPECT_THROW(ApplyRunButtons({}, pattern), RangeError) << pattern;
 }
 
 TEST(RunStatesTest, ARunStartsOnlyWhenReadyOrPaused) {

@@ -15,6 +15,8 @@
 #include "win32/dialogs/DlgFormView.h"
 #include "win32/dialogs/Win32DialogHost.h"
 
+#include "Win32TestSupport.h"
+
 #include <shlobj.h>
 
 namespace kv::test {
@@ -56,9 +58,8 @@ protected:
         if (position == 0) throw std::runtime_error("no control " + name);
         return Form().At(position).Handle;
     }
-    // Lets every queued message be handled.
     void Settle() {
-        for (int i = 0; i < 3; ++i) host.PumpMessages();
+        FlushEvents(10, [this](MSG& message) { return host.TranslateWindowMessage(message); });
     }
     // The control's rectangle in the window's client coordinates.
     RECT ClientRect(HWND control) {

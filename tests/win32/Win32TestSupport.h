@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,24 @@ inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
 }
 
 namespace kv::test {
+
+// Lets the windows handle everything queued: pumps until the queue is empty
+// and nothing more has arrived for idleMs, as Wine's own tests flush events
+// (a window that never stops posting is given up after ten seconds).
+// translate, when given, sees each message first and keeps those it takes
+// (the script dialog's keys).
+inline void FlushEvents(DWORD idleMs = 10, const std::function<bool(MSG&)>& translate = {}) {
+    const DWORD start = ::GetTickCount();
+    do {
+        MSG message;
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (translate && translate(message)) continue;
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+        if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, idleMs, QS_ALLINPUT) == WAIT_TIMEOUT) return;
+    } while (::GetTickCount() - start < 10000);
+}
 
 // The folder of the running test executable, with a closing backslash.
 inline std::string ExecutableFolder() {

@@ -22,18 +22,8 @@ using test::TempFolder;
 
 constexpr DWORD SettleMs = 300;
 
-// Lets both programs handle what is queued, for a while.
-void Settle(DWORD milliseconds = SettleMs) {
-    const DWORD start = ::GetTickCount();
-    do {
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
-        ::Sleep(10);
-    } while (::GetTickCount() - start < milliseconds);
-}
+// Lets both programs handle what is queued: the other one's answers take a while.
+void Settle() { test::FlushEvents(SettleMs); }
 
 // Starts show_window.exe with a log and returns once its window is up.
 HWND ShowHelperWindow(const std::string& title, const std::string& log) {

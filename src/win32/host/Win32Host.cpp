@@ -5,9 +5,9 @@
 #include <ddeml.h>
 #include <objbase.h>
 
+#include "support/Failures.h"
 #include "support/Product.h"
 #include "win32/host/SettingsStore.h"
-#include "engine/Errors.h"
 
 namespace kv {
 

@@ -1,5 +1,6 @@
 #include "win32/ide/ErrorDlg.h"
 
+#include "win32/host/ProcedureGuard.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/ErrorDialogIds.h"
 
@@ -59,30 +60,32 @@ void TErrorDlg::ShowModal(HWND owner) {
 }
 
 INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: {
-            const auto* self = reinterpret_cast<const TErrorDlg*>(lParam);
-            PlaceAsDesigned(dialog);
-            ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
-                                  reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
-            ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());
-            ::SetDlgItemTextA(dialog, KV_ERRORDLG_COMMAND, self->texts_.Command.c_str());
-            ::SetDlgItemTextA(dialog, KV_ERRORDLG_ERRMSG, self->texts_.ErrMsg.c_str());
-            return TRUE;   // the focus goes to OK
-        }
-        case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case IDOK:
-                case IDCANCEL:
-                    ::EndDialog(dialog, IDOK);
-                    return TRUE;
-                case KV_ERRORDLG_HELP:
-                    HelpCall(dialog, HelpCommand::Topic, ErrorMessagesTopic);
-                    return TRUE;
-                default: return FALSE;
+    return GuardedProcedure<INT_PTR>(FALSE, [&]() -> INT_PTR {
+        switch (message) {
+            case WM_INITDIALOG: {
+                const auto* self = reinterpret_cast<const TErrorDlg*>(lParam);
+                PlaceAsDesigned(dialog);
+                ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
+                                      reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
+                ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());
+                ::SetDlgItemTextA(dialog, KV_ERRORDLG_COMMAND, self->texts_.Command.c_str());
+                ::SetDlgItemTextA(dialog, KV_ERRORDLG_ERRMSG, self->texts_.ErrMsg.c_str());
+                return TRUE;   // the focus goes to OK
             }
-        default: return FALSE;
-    }
+            case WM_COMMAND:
+                switch (LOWORD(wParam)) {
+                    case IDOK:
+                    case IDCANCEL:
+                        ::EndDialog(dialog, IDOK);
+                        return TRUE;
+                    case KV_ERRORDLG_HELP:
+                        HelpCall(dialog, HelpCommand::Topic, ErrorMessagesTopic);
+                        return TRUE;
+                    default: return FALSE;
+                }
+            default: return FALSE;
+        }
+    });
 }
 
 }  // namespace kv

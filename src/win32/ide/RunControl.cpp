@@ -43,20 +43,19 @@ RunControl::RunControl(RunEnvironment& environment, Win32Host& host)
         return window == environment_.MainWindow() || window == environment_.EditorWindow() ||
                (debugWindow_ && window == debugWindow_->Handle());
     });
-    ui::SetUiExceptionHandler([this](const std::exception& error) { AppException(error); });
+    SetUiExceptionHandler([this](const std::exception& error) { AppException(error); });
 }
 
 RunControl::~RunControl() {
     host_.KeepUsableUnderBoxes(nullptr);
-    ui::SetUiExceptionHandler([](const std::exception& error) {
+    SetUiExceptionHandler([](const std::exception& error) {
         WarningBoxCall(nullptr, ProgramErrorMessage(error.what()));
     });
-    delete debugWindow_;
 }
 
 void RunControl::SetState(RunState state) {
     state_ = state;
-    environment_.SetRunButtons(RunButtonPattern(state));
+    environment_.SetRunButtons(RunControlsOf(state));
 }
 
 std::string RunControl::RuntimeLocation() const {
@@ -240,10 +239,11 @@ void RunControl::WatchBtnClick() {
         return;
     }
     debugWindow_ = TWatchWin::Create(environment_.DebugWindowTopmost(), [this] {
-        debugWindow_ = nullptr;
+        // Kept until its close has run to its end.
+        closedDebugWindow_ = std::move(debugWindow_);
         saved_.DebugWindowHidden = false;
         environment_.DebugWindowSwitched(false);
-    });
+    }, [this] { closedDebugWindow_.reset(); });
     debugWindow_->Show();
     RefreshDebugWindow();
     environment_.DebugWindowSwitched(true);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     // The debug window switch (WatchBtn, WatchVarItem, F6).
     void WatchBtnClick();
     bool DebugWindowShown() const { return debugWindow_ != nullptr; }
-    TWatchWin* DebugWindow() const { return debugWindow_; }
+    TWatchWin* DebugWindow() const { return debugWindow_.get(); }
     void RefreshDebugWindow();
     // DBTopItem changed.
     void DebugWindowTopmostChanged();
@@ -89,7 +90,9 @@ private:
     bool debugRunning_ = false;
     bool stoppedByUser_ = false;
     bool closePending_ = false;
-    TWatchWin* debugWindow_ = nullptr;
+    std::unique_ptr<TWatchWin> debugWindow_;
+    // A closed debug window until its close has run to its end.
+    std::unique_ptr<TWatchWin> closedDebugWindow_;
     // The editor's text version whose lines the engine holds; 0 for none.
     std::uint64_t engineLinesVersion_ = 0;
 

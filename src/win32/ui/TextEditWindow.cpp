@@ -14,32 +14,15 @@ namespace kv::ui {
 
 namespace {
 
-LRESULT CALLBACK TextEditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* view = reinterpret_cast<TextEditView*>(::GetWindowLongPtrA(window, 0));
-    if (message == WM_NCCREATE) {
-        try {
-            view = new TextEditView(window);
-        } catch (const std::exception& error) {
-            ReportUiException(error);
-            return FALSE;
-        }
-        ::SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(view));
+// Each window makes its own view and frees it as it goes.
+struct TextEditBinding {
+    using Object = TextEditView;
+    static TextEditView* Attach(HWND window, const CREATESTRUCTA&) { return new TextEditView(window); }
+    static LRESULT Handle(TextEditView& view, UINT message, WPARAM wParam, LPARAM lParam) {
+        return view.Handle(message, wParam, lParam);
     }
-    if (!view) return ::DefWindowProcA(window, message, wParam, lParam);
-    LRESULT result = 0;
-    try {
-        result = view->Handle(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        ReportUiException(error);
-    } catch (...) {
-        ReportUiException(std::runtime_error("Unknown failure in the text control"));
-    }
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(window, 0, 0);
-        delete view;
-    }
-    return result;
-}
+    static void Detach(TextEditView* view) { delete view; }
+};
 
 // The selection bounds of EM_SETSEL: -1 and values past the end mean the end.
 std::size_t Bound(LPARAM value, std::size_t length) {
@@ -57,7 +40,7 @@ void RegisterTextEditClass() {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = TextEditProcedure;
+    windowClass.lpfnWndProc = BoundProcedure<TextEditBinding, 0>;
     windowClass.cbWndExtra = sizeof(LONG_PTR);
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_IBEAM);
