@@ -53,10 +53,10 @@ struct ShellStartResult {
 };
 
 struct ShellRequest {
-    std::string Verb;        // empty: the file's default action
-    std::string File;
-    std::string Parameters;
-    std::string Directory;   // empty: the current directory
+    std::string Verb{};        // empty: the file's default action
+    std::string File{};
+    std::string Parameters{};
+    std::string Directory{};   // empty: the current directory
     int ShowMode = 5;        // show-window code
     // The shell explains a failed start in its own box; unattended scripts
     // test the outcome instead and never wait on such a box.

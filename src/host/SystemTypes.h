@@ -18,8 +18,8 @@ constexpr std::uint32_t Archive = 32;
 }  // namespace FileAttribute
 
 struct DirEntry {
-    std::string Name;
-    std::string ShortName;   // the 8.3 alternate name; empty when Name is one already
+    std::string Name{};
+    std::string ShortName{};   // the 8.3 alternate name; empty when Name is one already
     std::uint32_t Attributes = 0;
     std::uint32_t Size = 0;   // low 32 bits
     std::uint32_t Time = 0;   // last write, local packed date-time stamp

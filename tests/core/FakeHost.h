@@ -103,7 +103,7 @@ public:
         std::string Content;
         std::uint32_t Attributes = FileAttribute::Archive;
         std::uint32_t Stamp = 0;
-        std::string ShortName;   // the 8.3 alternate name, when the name is not one
+        std::string ShortName{};  // the 8.3 alternate name, when the name is not one
     };
     struct FakeRegistryKey {
         std::vector<std::pair<std::string, RegistryValue>> Values;

@@ -12,6 +12,7 @@ struct BreakLineCase {
     std::string line;
     bool isBreak;
 };
+void PrintTo(const BreakLineCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.line); }
 
 class IsBreakLineTest : public ::testing::TestWithParam<BreakLineCase> {};
 
@@ -41,6 +42,9 @@ struct LineCase {
     std::int32_t index;
     LineSpan span;
 };
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << "line " << c.index << " of " << ::testing::PrintToString(c.text);
+}
 
 class LineAtTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -72,6 +76,7 @@ struct EditCase {
     std::string result;   // the text unchanged when nothing is done
     std::int32_t newCurrentLine;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<TextEdit> EditsFor(const EditCase& c, std::int32_t& currentLine) {
     std::optional<TextEdit> edit;

@@ -9,7 +9,9 @@ struct LineCase {
     std::int32_t Code;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.Line; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.Line));
+}
 
 class DispatcherLineTest : public EngineTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -66,7 +68,9 @@ struct AssignCase {
     const char* Value;   // of %A
 };
 
-void PrintTo(const AssignCase& c, std::ostream* os) { *os << c.Line; }
+void PrintTo(const AssignCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.Line));
+}
 
 class AssignmentTest : public EngineTest, public ::testing::WithParamInterface<AssignCase> {};
 

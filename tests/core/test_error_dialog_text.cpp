@@ -14,6 +14,9 @@ struct FillCase {
     std::string text;
     ErrorDialogTexts expected;
 };
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << "code " << c.code << " at line " << c.line;
+}
 
 class FillErrorDialogTest : public ::testing::TestWithParam<FillCase> {};
 

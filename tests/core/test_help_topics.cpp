@@ -12,6 +12,9 @@ struct TopicCase {
     std::int32_t cursorCol;
     std::string topic;
 };
+void PrintTo(const TopicCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.line) << " at column " << c.cursorCol;
+}
 
 class CursorHelpTopicTest : public ::testing::TestWithParam<TopicCase> {};
 

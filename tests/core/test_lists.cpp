@@ -184,7 +184,9 @@ TEST_F(ListTest, RefusedOperationsAreFailures) {
                   Err::Breakpoint);
         Engine().ListPositions[0] = c.Position;
         EXPECT_EQ(FailureOf({"REM", c.Line}), c.Failure) << c.Line << " at " << c.Position;
-        if (!c.Failure.empty()) EXPECT_EQ(Engine().CurrentLine, 1) << "stays on the failing line";
+        if (!c.Failure.empty()) {
+            EXPECT_EQ(Engine().CurrentLine, 1) << "stays on the failing line";
+        }
     }
 }
 

@@ -115,7 +115,9 @@ TEST(RealReading, StrictGrammar) {
     for (const Case& c : cases) {
         double value = -99;
         EXPECT_EQ(ParseReal(c.Text, value), c.Valid) << c.Text;
-        if (c.Valid) EXPECT_EQ(value, c.Value) << c.Text;
+        if (c.Valid) {
+            EXPECT_EQ(value, c.Value) << c.Text;
+        }
     }
 }
 

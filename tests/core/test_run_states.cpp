@@ -43,6 +43,7 @@ struct StopCase {
     std::int32_t marked;
     bool dialog;
 };
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptStoppedViewTest : public ::testing::TestWithParam<StopCase> {};
 

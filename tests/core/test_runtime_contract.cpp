@@ -22,6 +22,7 @@ struct ExitCase {
     std::int32_t line, code;
     std::string warning;   // a part of the expected warning; empty: none
 };
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodeRunExitTest : public ::testing::TestWithParam<ExitCase> {};
 

@@ -15,6 +15,7 @@ struct NameCase {
     std::string script;
     std::string backup, runCopy, temp;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.script); }
 
 class ScriptFileNamesTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -51,6 +52,7 @@ TEST(ScriptFilesTest, QuerySaveAsksWithTheCaption) {
 struct LineEndCase {
     std::string text, normalized;
 };
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class NormalizeLineEndsTest : public ::testing::TestWithParam<LineEndCase> {};
 

@@ -15,6 +15,7 @@ struct SplitCase {
     std::string text;
     Lines lines;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class SplitScriptLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -61,6 +62,9 @@ struct CommandCase {
     std::string parameters;
     bool fromEnvironment;
 };
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.arguments);
+}
 
 class ParseRuntimeCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
@@ -94,6 +98,9 @@ struct ArgumentsCase {
     std::string commandLine;
     std::string arguments;
 };
+void PrintTo(const ArgumentsCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.commandLine);
+}
 
 class CommandLineArgumentsTest : public ::testing::TestWithParam<ArgumentsCase> {};
 

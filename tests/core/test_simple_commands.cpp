@@ -132,7 +132,9 @@ struct WaitCase {
     const char* EventAfter;
 };
 
-void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.Line; }
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.Line));
+}
 
 class WaitTest : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
 

@@ -47,6 +47,7 @@ struct EditCase {
     std::string Initial;
     std::vector<Edit> Edits;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.Name; }
 
 class TextBufferEdits : public ::testing::TestWithParam<EditCase> {};
 
@@ -110,6 +111,7 @@ struct HistoryCase {
     std::vector<Step> Recorded;
     std::vector<HistoryStep> Undone;   // what Undo takes back, last first
 };
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.Name; }
 
 class TextHistorySteps : public ::testing::TestWithParam<HistoryCase> {};
 

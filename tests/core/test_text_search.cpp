@@ -25,6 +25,7 @@ struct SearchCase {
     SearchOptions options;
     std::optional<std::size_t> found;
 };
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 
 class SearchTextTest : public ::testing::TestWithParam<SearchCase> {};
 
@@ -91,6 +92,10 @@ struct WordStartCase {
     bool forward;
     std::optional<std::size_t> start;
 };
+void PrintTo(const WordStartCase& c, std::ostream* os) {
+    *os << (c.forward ? "forward" : "backward") << " from " << c.pos << " in "
+        << ::testing::PrintToString(c.text);
+}
 
 class NextWordStartTest : public ::testing::TestWithParam<WordStartCase> {};
 
@@ -115,6 +120,9 @@ struct SelectionCase {
     SearchOptions options;
     bool matches;
 };
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.pattern) << " in " << ::testing::PrintToString(c.text);
+}
 
 class SelectionMatchesTest : public ::testing::TestWithParam<SelectionCase> {};
 
@@ -143,6 +151,7 @@ struct ReplaceAllCase {
     std::size_t count;
     std::size_t caret;
 };
+void PrintTo(const ReplaceAllCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplaceAllTest : public ::testing::TestWithParam<ReplaceAllCase> {};
 

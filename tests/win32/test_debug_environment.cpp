@@ -100,7 +100,9 @@ TEST_F(EnvironmentTest, StepRunsTheTextAsEditedWhilePaused) {
         Command(IDM_STEP);
         ASSERT_EQ(main->Run().State(), RunState::Paused) << c.Name;
         EXPECT_EQ(Engine().Variables[11], c.B) << c.Name;
-        if (!c.EditWhilePaused) EXPECT_EQ(Engine().ScriptLines[2].data(), heldLine) << c.Name;
+        if (!c.EditWhilePaused) {
+            EXPECT_EQ(Engine().ScriptLines[2].data(), heldLine) << c.Name;
+        }
         Command(IDM_CONTINUE);
         EXPECT_EQ(main->Run().State(), RunState::Ready) << c.Name;
         text.SetModified(false);   // the next open asks nothing

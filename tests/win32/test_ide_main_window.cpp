@@ -118,7 +118,9 @@ TEST_F(MainWindowTest, ToolbarButtonsAre25PixelsSquareAtY6WithEachGroupAtItsPlac
         EXPECT_EQ(button.right - button.left, 25) << place.Command;
         EXPECT_EQ(button.bottom - button.top, 25) << place.Command;
     }
-    TBBUTTONINFOA stop{sizeof stop, TBIF_STYLE};
+    TBBUTTONINFOA stop{};
+    stop.cbSize = sizeof stop;
+    stop.dwMask = TBIF_STYLE;
     ::SendMessageA(toolbar, TB_GETBUTTONINFOA, IDM_STOP, reinterpret_cast<LPARAM>(&stop));
     EXPECT_TRUE(stop.fsStyle & BTNS_CHECK);
     EXPECT_TRUE(::GetWindowLongA(toolbar, GWL_STYLE) & TBSTYLE_FLAT);

@@ -16,11 +16,18 @@ using CopyFunction = void* (*)(void*, const void*, std::size_t);
 volatile CopyFunction copyBytes = &std::memcpy;
 volatile CopyFunction moveBytes = &std::memmove;
 
+// Functions of different types compare as void (*)(), the one type every
+// function pointer converts to without a warning.
+template <typename Function>
+auto AsAnyFunction(Function function) {
+    return reinterpret_cast<void (*)()>(function);
+}
+
 TEST(SmallCopies, TakeThePlaceOfTheDlls) {
     HMODULE crt = ::GetModuleHandleA("msvcrt.dll");
     ASSERT_NE(crt, nullptr);
-    EXPECT_NE(reinterpret_cast<FARPROC>(copyBytes), ::GetProcAddress(crt, "memcpy"));
-    EXPECT_NE(reinterpret_cast<FARPROC>(moveBytes), ::GetProcAddress(crt, "memmove"));
+    EXPECT_NE(AsAnyFunction(copyBytes), AsAnyFunction(::GetProcAddress(crt, "memcpy")));
+    EXPECT_NE(AsAnyFunction(moveBytes), AsAnyFunction(::GetProcAddress(crt, "memmove")));
 }
 
 TEST(SmallCopies, EveryLengthAndOverlap) {

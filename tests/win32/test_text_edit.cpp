@@ -107,6 +107,7 @@ struct KeyCase {
     std::string After;
     Selection Expected;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.Name; }
 
 class TextEditKeys : public TextEditTest, public ::testing::WithParamInterface<KeyCase> {};
 

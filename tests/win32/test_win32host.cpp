@@ -123,6 +123,10 @@ struct BoxCase {
     BoxButton Expected;
     std::vector<int> Buttons;   // the buttons the box shows
 };
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    static const char* const styles[] = {"Info", "Warning", "YesNoQuestion", "OkCancelQuestion"};
+    *os << styles[static_cast<int>(c.Style)] << " answered with button " << c.Press;
+}
 
 class MessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
 

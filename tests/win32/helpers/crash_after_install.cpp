@@ -14,11 +14,15 @@ namespace {
 
 volatile int* nowhere = nullptr;
 
+// Never returns: the stack overflow is what it is for.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
 int Recurse(int depth) {
     volatile char frame[4096];
     frame[0] = static_cast<char>(depth);
     return Recurse(depth + 1) + frame[0];
 }
+#pragma GCC diagnostic pop
 
 }  // namespace
 
