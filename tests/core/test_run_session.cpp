@@ -116,7 +116,9 @@ TEST_F(RunSessionTest, StopProgramTerminatesOnlyAWaitedProgram) {
     EXPECT_FALSE(session.StopProgram(64487));
     host.processRunsForMs = 500;
     host.onPump = [this] {
-        if (host.terminated.empty()) EXPECT_TRUE(session.StopProgram(64487));
+        if (host.terminated.empty()) {
+            EXPECT_TRUE(session.StopProgram(64487));
+        }
     };
     std::optional<RunSession::Turn> turn = session.Begin();
     turn->RunProgram({"open", "KVRUN.EXE", "", "", 5, true});
