@@ -11,9 +11,11 @@ namespace kv {
 void TMainWin::DefDirItemClick() {
     std::string directory = TheRunSession().DefaultDirectory();
     if (directory.empty()) {
+        // None stored: runs resolve in the current directory from now on.
         char current[MAX_PATH] = {};
         ::GetCurrentDirectoryA(MAX_PATH, current);
         directory = current;
+        TheRunSession().SetDefaultDirectory(directory);
     }
     std::optional<std::string> entered =
         InputBoxCall({Handle(), "Default Directory", "Enter directory for Kestovane:", directory});

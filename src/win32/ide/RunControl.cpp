@@ -250,9 +250,9 @@ void RunControl::WatchBtnClick() {
 }
 
 void RunControl::RefreshDebugWindow() {
-    if (debugWindow_)
-        debugWindow_->Refresh(DebugWindowContent(TheRunSession().Snapshot(environment_.ShowListsInDebugWindow()),
-                                                 environment_.ShowListsInDebugWindow()));
+    if (!debugWindow_) return;
+    const bool showLists = environment_.ShowListsInDebugWindow();
+    debugWindow_->Refresh(DebugWindowContent(TheRunSession().Snapshot(showLists), showLists));
 }
 
 void RunControl::DebugWindowTopmostChanged() {
