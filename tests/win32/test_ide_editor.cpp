@@ -1,8 +1,10 @@
 // The editor in real windows: the status bar, the Edit menu's rules, the real
-// find-and-replace dialog driven by its buttons, pasting, the pop-up menu's
-// breakpoints and help, HighlightLine, the font, Command Line and Default
+// find-and-replace dialog driven by its buttons (its direction, Find
+// Previous), pasting, the pop-up menu's breakpoints and help, HighlightLine,
+// the font and where the font dialog starts, Command Line and Default
 // Directory.
 #include "IdeTestSupport.h"
+#include "ModalDriver.h"
 
 #include <dlgs.h>
 
@@ -213,6 +215,34 @@ TEST_F(EditorTest, F3FindsAgainAndTheDialogCanBeClosed) {
     EXPECT_EQ(Editor().FindDialog(), nullptr);
 }
 
+TEST_F(EditorTest, FindPreviousAndTheDialogsUpSearchBackward) {
+    SetText("one two one two one");
+    Text().Select(8, 0);
+    FindNext("one");
+    EXPECT_EQ(Selection().Start, 8u);
+    Command(IDM_FINDPREVIOUS);
+    EXPECT_EQ(Selection().Start, 0u);
+    Command(IDM_FINDNEXT);
+    EXPECT_EQ(Selection().Start, 8u);
+    // Up in the dialog turns Find Next, and F3, backward; Find Previous forward.
+    HWND dialog = FindDialog();
+    EXPECT_EQ(::IsDlgButtonChecked(dialog, rad2), BST_CHECKED);
+    ::CheckRadioButton(dialog, rad1, rad2, rad1);
+    FindNext("one");
+    EXPECT_EQ(Selection().Start, 0u);
+    Command(IDM_FINDPREVIOUS);
+    EXPECT_EQ(Selection().Start, 8u);
+    // The direction outlasts the dialog.
+    ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    test::Settle();
+    Command(IDM_FINDNEXT);
+    EXPECT_EQ(Selection().Start, 0u);
+    EXPECT_TRUE(Answers().Warnings.empty());
+    Command(IDM_FINDNEXT);
+    EXPECT_EQ(Answers().Warnings, std::vector<std::string>{"Cannot find \"one\""});
+    EXPECT_EQ(::IsDlgButtonChecked(FindDialog(), rad1), BST_CHECKED);
+}
+
 TEST_F(EditorTest, BreakpointsFromThePopupMoveThePausedLine) {
     SetText("L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6");
     Engine().CurrentLine = 4;
@@ -327,6 +357,64 @@ TEST_F(EditorTest, TheStoredFontKeepsCodeLinedUpWhereItsFaceIsMissing) {
         EXPECT_EQ(FixedPitch(Text().Handle()), c.Fixed) << c.Face;
     }
     EXPECT_EQ(Editor().TextFont().Font.lfFaceName, proportional);
+}
+
+std::string FaceInUse(HWND text) {
+    HDC screen = ::GetDC(nullptr);
+    auto font = reinterpret_cast<HFONT>(::SendMessageA(text, WM_GETFONT, 0, 0));
+    HGDIOBJ old = ::SelectObject(screen, font);
+    char face[LF_FACESIZE] = {};
+    ::GetTextFaceA(screen, LF_FACESIZE, face);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    return face;
+}
+
+FontChoice& OfferedFont() {
+    static FontChoice offered;
+    return offered;
+}
+
+// With the designed font, whose face the system may lack, and with a stored
+// face it lacks, the font dialog offers the face the text is drawn in, at its
+// size; OK with it keeps the text readable.
+TEST_F(EditorTest, TheFontDialogStartsFromTheFontTheTextReallyShows) {
+    struct Case {
+        const char* StoredFace;   // nullptr: none stored
+        int PixelHeight;
+    } cases[] = {{nullptr, 12}, {"Kv No Such Face", 13}};
+    for (const Case& c : cases) {
+        if (c.StoredFace) {
+            ASSERT_TRUE(Close());
+            FontDescription stored;
+            stored.Name = c.StoredFace;
+            stored.Size = 10;
+            SaveFont("Sourcewin", stored);
+        }
+        const std::string face = FaceInUse(Text().Handle());
+        FontDialogCall = [](HWND, FontChoice& choice) {
+            OfferedFont() = choice;
+            return true;
+        };
+        Command(IDM_SCRIPTWINFONT);
+        const LOGFONTA& offered = OfferedFont().Font;
+        EXPECT_EQ(std::string(offered.lfFaceName), face) << c.PixelHeight;
+        EXPECT_NE(offered.lfFaceName[0], '@');
+        EXPECT_NEAR(-offered.lfHeight, c.PixelHeight, 2) << offered.lfHeight;
+        EXPECT_EQ(FaceInUse(Text().Handle()), face);
+        EXPECT_TRUE(FixedPitch(Text().Handle()));
+    }
+    // The real dialog opens on that face.
+    const std::string face = FaceInUse(Text().Handle());
+    std::string shownFace;
+    FontDialogCall = RunFontDialog;
+    test::ModalDriver driver("Font", [&](HWND dialog) {
+        shownFace = test::WindowText(::GetDlgItem(dialog, cmb1));
+        test::PressButton(dialog, IDCANCEL);
+    });
+    Command(IDM_SCRIPTWINFONT);
+    ASSERT_TRUE(driver.Found());
+    EXPECT_EQ(shownFace, face);
 }
 
 TEST_F(EditorTest, CommandLineAndDefaultDirectoryUseTheInputBox) {

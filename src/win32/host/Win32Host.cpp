@@ -7,6 +7,7 @@
 
 #include "support/Failures.h"
 #include "support/Product.h"
+#include "win32/host/MessageBoxText.h"
 #include "win32/host/SettingsStore.h"
 
 namespace kv {
@@ -42,7 +43,7 @@ BoxButton Win32Host::ShowMessageBox(const std::string& text, const std::string& 
     bool taskModal = false;
     HWND owner = BoxOwner(taskModal);
     UINT flags = BoxFlags(style) | (taskModal ? MB_TASKMODAL : 0);
-    switch (::MessageBoxA(owner, text.c_str(), caption.c_str(), flags)) {
+    switch (::MessageBoxA(owner, FitMessageBoxText(text).c_str(), caption.c_str(), flags)) {
         case IDOK: return BoxButton::Ok;
         case IDYES: return BoxButton::Yes;
         case IDNO: return BoxButton::No;

@@ -3,6 +3,7 @@
 #include "engine/RunSession.h"
 #include "ide/IdeSettings.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/MainWin.h"
 #include "win32/ui/InputBox.h"
 
@@ -17,8 +18,10 @@ void TMainWin::DefDirItemClick() {
         directory = current;
         TheRunSession().SetDefaultDirectory(directory);
     }
-    std::optional<std::string> entered =
-        InputBoxCall({Handle(), "Default Directory", "Enter directory for Kestovane:", directory});
+    std::optional<std::string> entered = ShowEnvironmentModal(Handle(), [&directory](HWND owner) {
+        return InputBoxCall(
+            {owner, "Default Directory", "Enter directory for Kestovane:", directory});
+    });
     if (!entered) return;
     TheRunSession().SetDefaultDirectory(*entered);
     WriteSettingText(IdeSettings::ProgramSection, IdeSettings::DefaultDirectory, *entered);

@@ -1,5 +1,8 @@
 #include "win32/ide/ErrorDlg.h"
 
+#include <algorithm>
+
+#include "support/BoxText.h"
 #include "win32/host/ProcedureGuard.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/ErrorDialogIds.h"
@@ -48,6 +51,29 @@ void PlaceAsDesigned(HWND dialog) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The two rows of a field that a long line or message fills, with "..."
+// where it was cut: a static control given a text far too long for it
+// shows nothing at all.
+void SetFittingText(HWND dialog, int id, const std::string& text) {
+    HWND field = ::GetDlgItem(dialog, id);
+    RECT place{};
+    ::GetClientRect(field, &place);
+    HDC dc = ::GetDC(field);
+    HGDIOBJ previous =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(field, WM_GETFONT, 0, 0)));
+    TEXTMETRICA font{};
+    ::GetTextMetricsA(dc, &font);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(field, dc);
+    // Wrapping at words leaves rows short of the field's width.
+    const LONG across = place.right * 4 / 5 / std::max<LONG>(font.tmAveCharWidth, 1);
+    // A row shown in part counts: the line's field shows two.
+    const LONG rows = (place.bottom + font.tmHeight / 2) / std::max<LONG>(font.tmHeight, 1);
+    ::SetWindowTextA(field, FitBoxText(text, static_cast<std::size_t>(std::max<LONG>(rows, 1)),
+                                       static_cast<std::size_t>(std::max<LONG>(across, 1)))
+                                .c_str());
+}
+
 }  // namespace
 
 ErrorDialogFunction ErrorDialogCall = ShowErrorDialog;
@@ -68,8 +94,8 @@ INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, 
                 ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
                                       reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
                 ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());
-                ::SetDlgItemTextA(dialog, KV_ERRORDLG_COMMAND, self->texts_.Command.c_str());
-                ::SetDlgItemTextA(dialog, KV_ERRORDLG_ERRMSG, self->texts_.ErrMsg.c_str());
+                SetFittingText(dialog, KV_ERRORDLG_COMMAND, self->texts_.Command);
+                SetFittingText(dialog, KV_ERRORDLG_ERRMSG, self->texts_.ErrMsg);
                 return TRUE;   // the focus goes to OK
             }
             case WM_COMMAND:

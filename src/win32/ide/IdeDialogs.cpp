@@ -129,7 +129,9 @@ bool RunFontDialog(HWND owner, FontChoice& choice) {
     dialog.lpLogFont = &choice.Font;
     dialog.rgbColors = choice.Color;
     // Effects: the stored colour, underline and strike-out are chosen here.
-    dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_NOVECTORFONTS | CF_INITTOLOGFONTSTRUCT;
+    // Vertical faces ("@...") draw a line of code as a column of boxes.
+    dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_NOVECTORFONTS | CF_NOVERTFONTS |
+                   CF_INITTOLOGFONTSTRUCT;
     if (!::ChooseFontA(&dialog)) return false;
     choice.Color = dialog.rgbColors;
     return true;

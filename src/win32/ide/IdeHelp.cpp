@@ -3,6 +3,7 @@
 #include "ide/HelpTopics.h"
 #include "ide/ProgramFiles.h"
 #include "support/Product.h"
+#include "win32/ide/EnvironmentModal.h"
 
 namespace kv {
 
@@ -24,7 +25,10 @@ void ShowHelp(HWND owner, HelpCommand command, const std::string& argument) {
     }
     std::string text = what + " cannot be shown: this version has no help viewer for " +
                        HelpFilePath() + ".";
-    ::MessageBoxA(owner, text.c_str(), ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+    ShowEnvironmentModal(owner, [&text](HWND boxOwner) {
+        return ::MessageBoxA(boxOwner, text.c_str(), ProductName.c_str(),
+                             MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 }  // namespace kv

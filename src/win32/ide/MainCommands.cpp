@@ -2,6 +2,7 @@
 // shortcuts, by its id, to its handler.
 #include "ide/HelpTopics.h"
 #include "support/Product.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeDialogs.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
@@ -59,8 +60,10 @@ void TMainWin::Command(int command, bool fromToolbar) {
         {IDM_CMDLINE, [](TMainWin& main, bool) { main.CmdLineItemClick(); }},
         {IDM_MAKEEXE,
          [](TMainWin& main, bool) {
-             ::MessageBoxA(main.Handle(), "Make EXE is not available in this version.",
-                           ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+             ShowEnvironmentModal(main.Handle(), [](HWND owner) {
+                 return ::MessageBoxA(owner, "Make EXE is not available in this version.",
+                                      ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+             });
          }},
         {IDM_MINIMIZE, [](TMainWin& main, bool) { main.ToggleCheck(IDM_MINIMIZE); }},
         {IDM_DBLIST,
@@ -87,11 +90,11 @@ void TMainWin::Command(int command, bool fromToolbar) {
         {IDM_SEARCHHELP, [](TMainWin& main, bool) { main.SearchforHelpOnClick(); }},
         {IDM_HOWTOUSEHELP,
          [](TMainWin& main, bool) { HelpCall(main.Handle(), HelpCommand::HelpOnHelp, {}); }},
-        {IDM_ABOUT, [](TMainWin& main, bool) { AboutBoxCall(main.Handle()); }},
+        {IDM_ABOUT, [](TMainWin& main, bool) { ShowEnvironmentModal(main.Handle(), AboutBoxCall); }},
     };
     // The editor's own commands, which act only once it has shown a script.
-    static constexpr int EditorCommands[] = {IDM_UNDO,   IDM_CUT,       IDM_COPY,   IDM_PASTE,
-                                             IDM_DELETE, IDM_SELECTALL, IDM_SEARCH, IDM_FINDNEXT};
+    static constexpr int EditorCommands[] = {IDM_UNDO,   IDM_CUT,       IDM_COPY,   IDM_PASTE,    IDM_DELETE,
+                                             IDM_SELECTALL, IDM_SEARCH, IDM_FINDNEXT, IDM_FINDPREVIOUS};
     for (int edit : EditorCommands)
         if (command == edit) {
             if (scriptShown_) editor_->EditCommand(command);

@@ -8,6 +8,7 @@
 #include "ide/HelpTopics.h"
 #include "ide/IdeSettings.h"
 #include "support/Product.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ui/ApplicationIcon.h"
@@ -217,7 +218,7 @@ void TMainWin::EnableScriptCommands() {
     ::DrawMenuBar(Handle());
     ::ShowWindow(editor_->Handle(), SW_SHOWNORMAL);
     SetRunButtons(RunControlsOf(RunState::Ready));
-    ::SendMessageA(toolbar_, TB_ENABLEBUTTON, IDM_WATCHVAR, MAKELONG(TRUE, 0));
+    EnableCommand(IDM_WATCHVAR, true);
     editor_->UpdateCursorPosn();
     run_->ScriptLoaded();
 }
@@ -244,8 +245,11 @@ void TMainWin::InitMenuPopup(HMENU menu) {
 }
 
 void TMainWin::ScriptWinFontClick() {
-    FontChoice choice = editor_->TextFont();
-    if (FontDialogCall(Handle(), choice)) editor_->SetTextFont(choice);
+    // The dialog starts from what the text shows, not from a face the system
+    // may lack: it would offer whatever font it lists first.
+    FontChoice choice = editor_->ShownFont();
+    auto chosen = [&choice](HWND owner) { return FontDialogCall(owner, choice); };
+    if (ShowEnvironmentModal(Handle(), chosen)) editor_->SetTextFont(choice);
 }
 
 void TMainWin::SearchforHelpOnClick() {
@@ -254,8 +258,10 @@ void TMainWin::SearchforHelpOnClick() {
 
 void TMainWin::CmdLineItemClick() {
     if (RunLocked()) return;
-    std::optional<std::string> params = InputBoxCall(
-        {Handle(), "Command Line", "Enter command parameters", run_->CommandParams()});
+    std::optional<std::string> params = ShowEnvironmentModal(Handle(), [this](HWND owner) {
+        return InputBoxCall(
+            {owner, "Command Line", "Enter command parameters", run_->CommandParams()});
+    });
     if (params) run_->SetCommandParams(*params);
 }
 

@@ -2,6 +2,7 @@
 
 #include "win32/ide/MainWin.h"
 #include "win32/ide/WatchWin.h"
+#include "win32/ui/KeyboardMenu.h"
 
 namespace kv {
 
@@ -14,7 +15,13 @@ bool FilterEnvironmentMessage(TMainWin& main, MSG& message) {
     if (active != main.Handle() && active != main.Editor().Handle() &&
         !(debugWindow && active == debugWindow->Handle()))
         return false;
-    return ::TranslateAcceleratorA(main.Handle(), main.Accelerators(), &message) != 0;
+    const std::optional<LPARAM> menuKey = ui::KeyboardMenuKey(message);
+    if (::TranslateAcceleratorA(main.Handle(), main.Accelerators(), &message)) return true;
+    // The editor and the debug window have no menu bar of their own: their
+    // menu keys open the main window's.
+    if (!menuKey || active == main.Handle()) return false;
+    ::SendMessageA(main.Handle(), WM_SYSCOMMAND, SC_KEYMENU, *menuKey);
+    return true;
 }
 
 }  // namespace kv

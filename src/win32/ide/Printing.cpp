@@ -3,7 +3,7 @@
 #include "win32/ide/MainWin.h"
 
 #include "win32/host/Handles.h"
-#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeDialogs.h"
 #include "win32/ui/StoredFont.h"
 
@@ -55,18 +55,19 @@ bool PrintLines(HDC printer, const std::string& title, const std::vector<std::st
 }  // namespace
 
 void TMainWin::PrintItemClick() {
-    PrintChoice choice = PrintDialogCall(Handle());
+    PrintChoice choice = ShowEnvironmentModal(Handle(), PrintDialogCall);
     if (!choice.Printer) {
-        if (choice.NoPrinter) WarningBoxCall(Handle(), NoPrinterMessage);
+        if (choice.NoPrinter) EnvironmentWarning(Handle(), NoPrinterMessage);
         return;
     }
     if (!PrintLines(choice.Printer.Get(), editor_->Caption(), editor_->Lines(),
                     editor_->TextFont().Font))
-        WarningBoxCall(Handle(), "The script could not be printed.");
+        EnvironmentWarning(Handle(), "The script could not be printed.");
 }
 
 void TMainWin::SetupItemClick() {
-    if (!PrintSetupCall(Handle())) WarningBoxCall(Handle(), NoPrinterMessage);
+    if (!ShowEnvironmentModal(Handle(), PrintSetupCall))
+        EnvironmentWarning(Handle(), NoPrinterMessage);
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "ide/ScriptFileStore.h"
 #include "ide/ScriptStopped.h"
 #include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/ErrorDlg.h"
 
 namespace kv {
@@ -89,7 +90,7 @@ void RunControl::RunBtnClick() {
         RuntimeOutcome outcome = DecodeRunExit(exitCode, stoppedByUser_, result);
         ScriptStopped(outcome.Ended, outcome.Line, outcome.Code);
         if (!outcome.Warning.empty() && !closePending_)
-            WarningBoxCall(environment_.MainWindow(), outcome.Warning);
+            EnvironmentWarning(environment_.MainWindow(), outcome.Warning);
     }
     FinishCommand();
 }
@@ -189,14 +190,15 @@ void RunControl::EndRunByException(const RunOutcome& outcome) {
 }
 
 void RunControl::AppException(const std::exception& error) {
-    WarningBoxCall(environment_.MainWindow(), ProgramErrorMessage(error.what()));
+    EnvironmentWarning(environment_.MainWindow(), ProgramErrorMessage(error.what()));
     RefreshDebugWindow();
 }
 
 void RunControl::ShowError(const ErrorDialogTexts& texts) {
     // Someone closing the environment is not kept by the dialog.
     if (closePending_) return;
-    ErrorDialogCall(environment_.MainWindow(), texts);
+    ShowEnvironmentModal(environment_.MainWindow(),
+                         [&texts](HWND owner) { ErrorDialogCall(owner, texts); });
 }
 
 void RunControl::FinishCommand() {

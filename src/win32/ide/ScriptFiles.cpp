@@ -8,7 +8,7 @@
 #include "ide/IdeSettings.h"
 #include "ide/ScriptFileStore.h"
 #include "ide/ScriptFiles.h"
-#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeDialogs.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ui/WindowPlacement.h"
@@ -20,7 +20,9 @@ namespace kv {
 bool TMainWin::QuerySave() {
     bool goOn = true;
     if (editor_->Editor().Modified() &&
-        QuestionBoxCall(Handle(), QuerySaveQuestion(editor_->Caption())))
+        ShowEnvironmentModal(Handle(), [this](HWND owner) {
+            return QuestionBoxCall(owner, QuerySaveQuestion(editor_->Caption()));
+        }))
         goOn = SaveItemClick();
     editor_->UpdateCursorPosn();
     return goOn;
@@ -38,7 +40,8 @@ void TMainWin::NewItemClick() {
 void TMainWin::OpenItemClick() {
     if (RunLocked() || !QuerySave()) return;
     ScriptFileRequest request{lastOpenName_, recent_};
-    if (std::optional<std::string> name = ScriptOpenDialogCall(Handle(), request)) {
+    if (std::optional<std::string> name = ShowEnvironmentModal(
+            Handle(), [&request](HWND owner) { return ScriptOpenDialogCall(owner, request); })) {
         lastOpenName_ = *name;
         OpenScript(*name);
     }
@@ -51,7 +54,7 @@ bool TMainWin::OpenScript(const std::string& fileName) {
     try {
         text = LoadScriptFile(TheHost(), fileName);
     } catch (const KvError& error) {
-        WarningBoxCall(Handle(), ProgramErrorMessage(error.what()));
+        EnvironmentWarning(Handle(), ProgramErrorMessage(error.what()));
         return false;
     }
     InsertRecentFile(recent_, editor_->Caption());
@@ -82,7 +85,7 @@ bool TMainWin::WriteScript() {
     try {
         SaveScriptFile(TheHost(), editor_->Caption(), text.Text());
     } catch (const KvError& error) {
-        WarningBoxCall(Handle(), ProgramErrorMessage(error.what()));
+        EnvironmentWarning(Handle(), ProgramErrorMessage(error.what()));
         return false;
     }
     text.SetModified(false);
@@ -97,7 +100,8 @@ bool TMainWin::SaveItemClick() {
 
 bool TMainWin::SaveAsItemClick() {
     if (RunLocked()) return false;
-    std::optional<std::string> name = ScriptSaveDialogCall(Handle(), {lastOpenName_, {}});
+    std::optional<std::string> name = ShowEnvironmentModal(
+        Handle(), [this](HWND owner) { return ScriptSaveDialogCall(owner, {lastOpenName_, {}}); });
     if (!name) return false;
     const std::string previous = editor_->Caption();
     const bool wasModified = editor_->Editor().Modified();

@@ -1,7 +1,6 @@
 #include "win32/ide/ScriptWin.h"
 
 #include <commctrl.h>
-#include <dlgs.h>
 
 #include "engine/RunSession.h"
 #include "engine/ScriptText.h"
@@ -13,12 +12,14 @@
 #include "ide/IdeSettings.h"
 #include "ide/ScriptFiles.h"
 #include "win32/host/SettingsStore.h"
-#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/EnvironmentModal.h"
+#include "win32/ide/FindDialog.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ide/SystemCaseTable.h"
 #include "win32/ui/ApplicationIcon.h"
 #include "win32/ui/Colors.h"
+#include "win32/ui/KeyboardMenu.h"
 #include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
@@ -136,6 +137,12 @@ FontChoice TScriptWin::TextFont() const {
     return choice;
 }
 
+FontChoice TScriptWin::ShownFont() const {
+    FontChoice choice = TextFont();
+    choice.Font = ui::RealizedFont(textFont_.Get());
+    return choice;
+}
+
 void TScriptWin::SetTextFont(const FontChoice& choice) {
     FontHandle font(::CreateFontIndirectA(&choice.Font));
     if (!font) return;
@@ -173,7 +180,9 @@ void TScriptWin::UpdateCursorPosn() {
     std::string modified = ModifiedText(editor_.Modified());
     ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
     ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(modified.c_str()));
-    if (::IsWindowVisible(Handle())) ::SetFocus(editor_.Handle());
+    // Not from the find dialog, which stays where the person works, above the text.
+    if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
+        ::SetFocus(editor_.Handle());
 }
 
 void TScriptWin::HighlightLine(std::int32_t index) {
@@ -217,10 +226,11 @@ void TScriptWin::EditCommand(int command) {
             return;
         case IDM_SEARCH: SearchItemClick(); return;
         case IDM_FINDNEXT:
+        case IDM_FINDPREVIOUS:
             if (findText_[0] == '\0')
                 SearchItemClick();
             else
-                ReplaceDialogFind();
+                ReplaceDialogFind(command == IDM_FINDPREVIOUS);
             return;
         default: return;
     }
@@ -232,14 +242,14 @@ void TScriptWin::SearchItemClick() {
         ::SetActiveWindow(findDialog_);
         return;
     }
-    findDialog_ = ::ReplaceTextA(&findReplace_);
+    findReplace_.Flags =
+        (findReplace_.Flags & (FR_MATCHCASE | FR_WHOLEWORD)) | (searchDown_ ? FR_DOWN : 0);
+    findDialog_ = OpenFindDialog(findReplace_);
 }
 
 SearchOptions TScriptWin::DialogOptions() const {
     SearchOptions options;
-    // A dialog without the direction buttons searches down.
-    const bool hasDirection = findDialog_ && ::GetDlgItem(findDialog_, rad1);
-    options.Down = !hasDirection || (findReplace_.Flags & FR_DOWN) != 0;
+    options.Down = searchDown_;
     options.MatchCase = (findReplace_.Flags & FR_MATCHCASE) != 0;
     options.WholeWord = (findReplace_.Flags & FR_WHOLEWORD) != 0;
     return options;
@@ -253,12 +263,15 @@ bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& o
     if (!found) return false;
     editor_.Select(*found, pattern.size());
     editor_.ScrollCaretIntoView();
+    if (findDialog_) KeepFindDialogClear(findDialog_, editor_.Handle(), *found, pattern.size());
     return true;
 }
 
-void TScriptWin::ReplaceDialogFind() {
-    if (!FindInEditor(findText_, DialogOptions()))
-        WarningBoxCall(findDialog_ ? findDialog_ : Handle(), NotFoundMessage(findText_));
+void TScriptWin::ReplaceDialogFind(bool backward) {
+    SearchOptions options = DialogOptions();
+    if (backward) options.Down = !options.Down;
+    if (!FindInEditor(findText_, options))
+        EnvironmentWarning(Handle(), NotFoundMessage(findText_));
     UpdateCursorPosn();
 }
 
@@ -284,7 +297,7 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
     if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))
         editor_.ReplaceSelection(replaceText_);
     if (!FindInEditor(pattern, options))
-        WarningBoxCall(findDialog_ ? findDialog_ : Handle(), NotFoundMessage(pattern));
+        EnvironmentWarning(Handle(), NotFoundMessage(pattern));
     UpdateCursorPosn();
 }
 
@@ -352,6 +365,8 @@ LRESULT TScriptWin::TextColors(HDC dc, bool readOnly) {
 
 LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == FindMessage) {
+        // The system's Replace dialog knows no direction: ours is in its buttons.
+        if (findDialog_) searchDown_ = FindDialogSearchesDown(findDialog_);
         if (findReplace_.Flags & FR_DIALOGTERM)
             findDialog_ = nullptr;
         else if (findReplace_.Flags & FR_FINDNEXT)
@@ -392,6 +407,9 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
         case WM_DROPFILES:
             return ::SendMessageA(mainWindow_, WM_DROPFILES, wParam, lParam);
+        case WM_GETMINMAXINFO:
+            ui::MaximizeBelow(mainWindow_, Handle(), *reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
         case WM_CLOSE:
             // The editor lives as long as the program: closing it minimizes
             // it, so that it stays at hand on the taskbar.

@@ -64,6 +64,9 @@ public:
     void PopupMenuPopup();
 
     FontChoice TextFont() const;
+    // The font the text is drawn in: where the system lacks TextFont's
+    // face, the face, size and character set it shows in its place.
+    FontChoice ShownFont() const;
     void SetTextFont(const FontChoice& choice);
 
 private:
@@ -76,7 +79,8 @@ private:
     void ClearBPItemClick();
     void CursorHelpItemClick();
     void ApplyEdits(const std::vector<TextEdit>& edits);
-    void ReplaceDialogFind();
+    // Backward: against the dialog's direction (Find Previous).
+    void ReplaceDialogFind(bool backward = false);
     void ReplaceDialogReplace(bool all);
     SearchOptions DialogOptions() const;
     LRESULT TextColors(HDC dc, bool readOnly);
@@ -101,6 +105,7 @@ private:
     char findText_[256] = {};
     char replaceText_[256] = {};
     HWND findDialog_ = nullptr;
+    bool searchDown_ = true;   // the dialog's direction, kept while it is closed
 };
 
 }  // namespace kv

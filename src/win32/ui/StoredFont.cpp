@@ -58,6 +58,29 @@ FontHandle MakeStoredFont(const FontDescription& description, BYTE missingFacePi
     return MakeFont(font);
 }
 
+LOGFONTA RealizedFont(HFONT font) {
+    LOGFONTA realized{};
+    ::GetObjectA(font, sizeof realized, &realized);
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(screen, font);
+    TEXTMETRICA metrics{};
+    char face[LF_FACESIZE] = {};
+    if (::GetTextMetricsA(screen, &metrics) && ::GetTextFaceA(screen, LF_FACESIZE, face) > 0) {
+        ::lstrcpynA(realized.lfFaceName, face, LF_FACESIZE);
+        realized.lfHeight = -(metrics.tmHeight - metrics.tmInternalLeading);
+        realized.lfWidth = 0;
+        realized.lfWeight = metrics.tmWeight;
+        realized.lfCharSet = metrics.tmCharSet;
+        // TEXTMETRIC's pitch bit means variable pitch; LOGFONT's means fixed.
+        realized.lfPitchAndFamily = static_cast<BYTE>(
+            (metrics.tmPitchAndFamily & 0xF0) |
+            ((metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? VARIABLE_PITCH : FIXED_PITCH));
+    }
+    ::SelectObject(screen, previous);
+    ::ReleaseDC(nullptr, screen);
+    return realized;
+}
+
 FontDescription DescribeFont(HFONT font, std::int32_t color) {
     LOGFONTA logical{};
     ::GetObjectA(font, sizeof logical, &logical);

@@ -16,6 +16,9 @@ FontHandle MakePixelFont(const char* face, int pixelHeight);
 // LOGFONT has them) in its place.
 FontHandle MakeStoredFont(const FontDescription& description,
                           BYTE missingFacePitch = DEFAULT_PITCH | FF_DONTCARE);
+// The font the system really draws for the logical one: the face, height,
+// weight and character set it picked, where the face asked for is missing.
+LOGFONTA RealizedFont(HFONT font);
 // What the settings store keeps of a font; color is the text colour it is shown in.
 FontDescription DescribeFont(HFONT font, std::int32_t color);
 
