@@ -4,8 +4,10 @@
 #   make run     build, then start the environment Kestovane.exe under Wine
 #   make bench   the benchmarks (never part of make test)
 #   make fuzz    build the libFuzzer targets with clang and run each FUZZ_SECONDS (default 60)
+#   make reference   the Markdown pages docs/reference/ from the help's source docs/help/
 #   make screenshots   examples/dialog.kvs, Kestovane.exe with examples/hello.kvs open and
-#                      the environment paused in examples/debug.kvs, under a Wine virtual
+#                      the environment paused in examples/debug.kvs, the help viewer at
+#                      INFO and at its index, under a Wine virtual
 #                      desktop, as build/screenshots/*.png
 
 SHELL := /bin/bash
@@ -19,7 +21,7 @@ HELLO := Z:$(subst /,\,$(CURDIR)/examples/hello.kvs)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: build test run bench fuzz deps screenshots
+.PHONY: build test run bench fuzz deps screenshots reference
 
 deps:
 	@tools/install-deps.sh
@@ -34,6 +36,10 @@ build: deps
 test: build
 	ctest --test-dir build/native --output-on-failure -j $(JOBS)
 	$(WINE_SESSION) ctest --test-dir build/win32 --output-on-failure
+
+# The Markdown reference is committed; a test fails when it is stale.
+reference:
+	python3 tools/helpc.py docs/help --markdown docs/reference
 
 run: build
 	@if [[ -z "$$DISPLAY" ]]; then \
@@ -87,3 +93,9 @@ screenshots: build
 	    wine reg add "$(DEBUG_WINDOW_KEY)" /v $${v%:*} /t REG_DWORD /d $${v#*:} /f >/dev/null; done'
 	cd examples && SHOT_KEYS="click:425,59 click:298,59" ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/debug.png 4 ../$(KESTOVANE) '$(DEBUG_EXAMPLE)' 
+	@# The help viewer: F1, then INFO found through the index and shown beside the
+	@# contents tree; then the index following a typed prefix.
+	cd examples && SHOT_KEYS="F1 alt+i i n f o Return alt+c" ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/help_info.png 4 ../$(KESTOVANE) '$(HELLO)'
+	cd examples && SHOT_KEYS="F1 alt+i e r r Return" ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/help_index.png 4 ../$(KESTOVANE) '$(HELLO)'

@@ -52,6 +52,12 @@ std::optional<RunOutcome> RunSession::RunWhole(ScriptLineList lines, const std::
 
 void RunSession::RequestStop() { StopScript(); }
 
+bool RunSession::EndPausedRun() {
+    if (active_) return false;
+    FinishRun();
+    return true;
+}
+
 bool RunSession::StopProgram(std::uint32_t exitCode) {
     const ProcessHandle program = Engine().RunningProcess;
     if (program == 0) return false;

@@ -81,6 +81,9 @@ public:
 
     // Asks the run to stop at the end of the current line.
     void RequestStop();
+    // Ends a paused run where it stands: what it built is released and its
+    // dialog closes. Refused (false) while a turn is held.
+    bool EndPausedRun();
     // Terminates the program a turn waits for; false when there is none.
     bool StopProgram(std::uint32_t exitCode);
 

@@ -42,20 +42,36 @@ void AppendNames(const Table& table, const std::array<FunctionHandler, N>& handl
         names.push_back({table.Keyword(static_cast<typename Table::KeywordId>(i)), handlers[i]});
 }
 
+// Calls select with the packed table of the name's first-letter range and its handlers.
+template <typename Select>
+auto InNameRange(std::string_view name, Select select) {
+    // The tables compare a to z regardless of case; the range needs the upper-cased letter.
+    const auto first = static_cast<unsigned char>(UpperAsciiChar(name.front()));
+    if (first <= 'C') return select(UpToC, UpToCHandlers);
+    if (first == 'D') return select(D, DHandlers);
+    if (first <= 'G') return select(EToG, EToGHandlers);
+    if (first <= 'M') return select(HToM, HToMHandlers);
+    if (first <= 'O') return select(NToO, NToOHandlers);
+    if (first <= 'R') return select(PToR, PToRHandlers);
+    if (first <= 'T') return select(SToT, SToTHandlers);
+    return select(FromU, FromUHandlers);
+}
+
 }  // namespace
 
 FunctionHandler FindFunction(std::string_view name) {
     if (name.empty()) return nullptr;
-    // The tables compare a to z regardless of case; the range needs the upper-cased letter.
-    const auto first = static_cast<unsigned char>(UpperAsciiChar(name.front()));
-    if (first <= 'C') return UpToC.SelectFrom(UpToCHandlers, name);
-    if (first == 'D') return D.SelectFrom(DHandlers, name);
-    if (first <= 'G') return EToG.SelectFrom(EToGHandlers, name);
-    if (first <= 'M') return HToM.SelectFrom(HToMHandlers, name);
-    if (first <= 'O') return NToO.SelectFrom(NToOHandlers, name);
-    if (first <= 'R') return PToR.SelectFrom(PToRHandlers, name);
-    if (first <= 'T') return SToT.SelectFrom(SToTHandlers, name);
-    return FromU.SelectFrom(FromUHandlers, name);
+    return InNameRange(name, [name](const auto& table, const auto& handlers) {
+        return table.SelectFrom(handlers, name);
+    });
+}
+
+std::string_view FunctionWord(std::string_view name) {
+    if (name.empty()) return {};
+    return InNameRange(name, [name](const auto& table, const auto&) {
+        const auto id = table.Select(name);
+        return id ? table.Keyword(*id) : std::string_view();
+    });
 }
 
 PureFunction FindPureFunction(std::string_view name) {

@@ -13,6 +13,9 @@ namespace kv {
 // The handler a name (a to z in either case) selects; nullptr when it selects none.
 FunctionHandler FindFunction(std::string_view name);
 
+// The function name that name selects by the same rule ("le" is LEN); empty when none.
+std::string_view FunctionWord(std::string_view name);
+
 // The pure form of the function a name selects, when it has one.
 PureFunction FindPureFunction(std::string_view name);
 

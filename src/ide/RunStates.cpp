@@ -10,4 +10,6 @@ bool CanStartRun(RunState state) { return state == RunState::Ready || state == R
 
 RunState StateAfterStop(bool ended) { return ended ? RunState::Ready : RunState::Paused; }
 
+bool StopEndsRunAtOnce(RunState state) { return state == RunState::Paused; }
+
 }  // namespace kv

@@ -35,7 +35,7 @@ inline constexpr RunControls RunControlsByState[] = {
     {true, true, false, false, true, true},       // Ready
     {false, false, true, false, false, false},    // Running
     {false, false, true, false, false, false},    // Debugging
-    {true, true, false, true, true, true},        // Paused
+    {true, true, true, true, true, true},         // Paused: Stop ends the paused run
 };
 
 static_assert(std::size(RunControlsByState) == static_cast<std::size_t>(RunState::Paused) + 1);
@@ -55,5 +55,8 @@ bool CanStartRun(RunState state);
 
 // ScriptStopped: a run that has ended leaves the script ready, else it pauses.
 RunState StateAfterStop(bool ended);
+
+// Stop while paused ends the run there and then: nothing runs to finish a line.
+bool StopEndsRunAtOnce(RunState state);
 
 }  // namespace kv

@@ -6,9 +6,16 @@
 
 namespace kv {
 
+void TextEditModel::SetModified(bool modified) {
+    modified_ = modified;
+    if (!modified_) history_.MarkSaved();
+}
+
 void TextEditModel::SetText(std::string_view text) {
     buffer_.SetText(text);
     history_.Clear();
+    history_.MarkSaved();
+    modified_ = false;
     anchor_ = caret_ = 0;
 }
 
@@ -24,7 +31,7 @@ bool TextEditModel::Replace(std::size_t start, std::size_t length, std::string_v
     length = std::min(length, buffer_.Length() - start);
     if (length == 0 && text.empty()) return false;
     if (undoable)
-        history_.Record(start, buffer_.Range(start, length), std::string(text), kind);
+        history_.Record(start, buffer_.Range(start, length), std::string(text), kind, anchor_, caret_);
     else
         history_.Clear();
     buffer_.Replace(start, length, text);
@@ -40,12 +47,21 @@ bool TextEditModel::ReplaceSelection(std::string_view text, TextHistory::Kind ki
 
 bool TextEditModel::Undo() {
     if (!history_.CanUndo()) return false;
-    HistoryStep step = history_.TakeLast();
     // Reversed without a record of its own.
+    const HistoryStep& step = history_.Undo();
     buffer_.Replace(step.Start, step.Inserted.size(), step.Removed);
-    modified_ = true;
-    anchor_ = step.Start;
-    caret_ = step.Start + step.Removed.size();
+    anchor_ = std::min(step.AnchorBefore, buffer_.Length());
+    caret_ = std::min(step.CaretBefore, buffer_.Length());
+    modified_ = !history_.AtSavedPoint();
+    return true;
+}
+
+bool TextEditModel::Redo() {
+    if (!history_.CanRedo()) return false;
+    const HistoryStep& step = history_.Redo();
+    buffer_.Replace(step.Start, step.Removed.size(), step.Inserted);
+    anchor_ = caret_ = step.Start + step.Inserted.size();
+    modified_ = !history_.AtSavedPoint();
     return true;
 }
 

@@ -35,9 +35,11 @@ public:
     std::size_t SelectionEnd() const { return anchor_ < caret_ ? caret_ : anchor_; }
     bool HasSelection() const { return anchor_ != caret_; }
     bool Modified() const { return modified_; }
-    void SetModified(bool modified) { modified_ = modified; }
+    // Unmodified means saved: Undo and Redo back to this text clear the flag again.
+    void SetModified(bool modified);
 
-    // A new text: no history, the caret at its start, unmodified as it was.
+    // A new text: no history, the caret at its start, unmodified (the text
+    // Undo and Redo find unmodified again).
     void SetText(std::string_view text);
     // Both ends clipped to the text; the next edit starts an undo step of its own.
     void Select(std::size_t anchor, std::size_t caret);
@@ -47,9 +49,12 @@ public:
     bool Replace(std::size_t start, std::size_t length, std::string_view text, TextHistory::Kind kind,
                  bool undoable = true);
     bool ReplaceSelection(std::string_view text, TextHistory::Kind kind, bool undoable = true);
-    // Takes back the last step; the old text comes back selected. False when
-    // there is nothing to undo.
+    // Takes back the last step; the selection comes back as it was before
+    // it. False when there is nothing to undo.
     bool Undo();
+    // Makes the last step taken back again, the caret after it. False when
+    // there is nothing to redo.
+    bool Redo();
 
     // The offset one character before or after offset (one past the end
     // counts as the end); a CR LF counts as one.

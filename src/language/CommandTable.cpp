@@ -37,18 +37,34 @@ constexpr std::array<CommandHandler, 7> AboveRHandlers{ShiftCommand, TitleComman
                                                        WaitCommand,  WindowCommand, WarnCommand,
                                                        ShellCommand};
 
-}  // namespace
-
-CommandHandler FindCommand(std::string_view word) {
+// Calls select with the packed table of the word's first-letter range and its handlers.
+template <typename Select>
+auto InWordRange(std::string_view word, Select select) {
     using namespace CommandWords;
     // The tables compare a to z regardless of case; only the range needs the
     // upper-cased first letter.
     const unsigned char first = static_cast<unsigned char>(UpperAsciiChar(word[0]));
-    if (first < 'D') return BelowD.SelectFrom(BelowDHandlers, word);
-    if (first <= 'E') return DToE.SelectFrom(DToEHandlers, word);
-    if (first <= 'M') return FToM.SelectFrom(FToMHandlers, word);
-    if (first <= 'R') return NToR.SelectFrom(NToRHandlers, word);
-    return AboveR.SelectFrom(AboveRHandlers, word);
+    if (first < 'D') return select(BelowD, BelowDHandlers);
+    if (first <= 'E') return select(DToE, DToEHandlers);
+    if (first <= 'M') return select(FToM, FToMHandlers);
+    if (first <= 'R') return select(NToR, NToRHandlers);
+    return select(AboveR, AboveRHandlers);
+}
+
+}  // namespace
+
+CommandHandler FindCommand(std::string_view word) {
+    return InWordRange(word, [word](const auto& table, const auto& handlers) {
+        return table.SelectFrom(handlers, word);
+    });
+}
+
+std::string_view CommandWord(std::string_view word) {
+    if (word.empty()) return {};
+    return InWordRange(word, [word](const auto& table, const auto&) {
+        const auto id = table.Select(word);
+        return id ? table.Keyword(*id) : std::string_view();
+    });
 }
 
 }  // namespace kv

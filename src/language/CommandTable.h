@@ -11,4 +11,7 @@ namespace kv {
 // character picks one packed keyword string, the word's position in it the command.
 CommandHandler FindCommand(std::string_view word);
 
+// The command word that word selects by the same rule ("INF" is INFO); empty when none.
+std::string_view CommandWord(std::string_view word);
+
 }  // namespace kv

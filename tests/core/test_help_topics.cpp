@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ide/HelpTopics.h"
+#include "language/HelpWords.h"
 
 namespace kv {
 namespace {
@@ -41,6 +42,18 @@ TEST(HelpSearchKeyTest, TakesShortSelectionsOnly) {
     EXPECT_EQ(HelpSearchKey("W"), "W");
     EXPECT_EQ(HelpSearchKey("123456789012345"), "123456789012345");
     EXPECT_EQ(HelpSearchKey("1234567890123456"), "");
+}
+
+TEST(KeywordTopicTest, FindsTheKeywordAsTheEngineDoes) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"key_INF", "key_INFO"}, {"key_info", "key_INFO"}, {"key_RUNH", "key_RUNH"},
+        {"fn_le", "fn_LEN"}, {"fn_NULL", "fn_NULL"}, {"fn_WINE", "fn_WINEXISTS"},
+        // Fragments first found inside another keyword, and words of no table.
+        {"key_NFO", std::nullopt}, {"key_Hello", std::nullopt}, {"key_", std::nullopt},
+        {"fn_", std::nullopt}, {"cmdref", std::nullopt}};
+    for (const auto& [topic, expected] : cases) EXPECT_EQ(KeywordTopic(topic), expected) << topic;
+    EXPECT_EQ(TopicWord("key_Hello"), "Hello");
+    EXPECT_EQ(TopicWord("fn_le"), "le");
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(TextEditModelTest, SelectionIsClippedToTheText) {
     EXPECT_EQ(model.SelectionEnd(), 3u);
 }
 
-TEST(TextEditModelTest, EditsMoveTheCaretAndUndoSelectsWhatCameBack) {
+TEST(TextEditModelTest, EditsMoveTheCaretAndUndoBringsTheSelectionBack) {
     TextEditModel model = ModelOf("hello world", 6, 11);
     EXPECT_FALSE(model.Modified());
     ASSERT_TRUE(model.ReplaceSelection("there", TextHistory::Kind::Other));
@@ -100,7 +100,12 @@ TEST(TextEditModelTest, EditsMoveTheCaretAndUndoSelectsWhatCameBack) {
     EXPECT_EQ(model.Buffer().Text(), "hello world");
     EXPECT_EQ(model.SelectionStart(), 6u);
     EXPECT_EQ(model.SelectionEnd(), 11u);
+    EXPECT_FALSE(model.Modified()) << "back at the text as it was set";
     EXPECT_FALSE(model.Undo());
+    ASSERT_TRUE(model.Redo());
+    EXPECT_EQ(model.Buffer().Text(), "hello there");
+    EXPECT_EQ(model.Caret(), 11u);
+    EXPECT_TRUE(model.Modified());
 }
 
 TEST(TextEditModelTest, TypingRunsUndoAsOneStepUntilTheCaretMoves) {

@@ -59,7 +59,7 @@ protected:
         return Form().At(position).Handle;
     }
     void Settle() {
-        FlushEvents(10, [this](MSG& message) { return host.TranslateWindowMessage(message); });
+        FlushEvents(0, [this](MSG& message) { return host.TranslateWindowMessage(message); });
     }
     // The control's rectangle in the window's client coordinates.
     RECT ClientRect(HWND control) {

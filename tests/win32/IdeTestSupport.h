@@ -106,7 +106,7 @@ inline void RestoreRealDialogs() {
     AboutBoxCall = ShowAboutBox;
 }
 
-inline void Settle() { FlushEvents(); }
+inline void Settle() { FlushEvents(5); }
 
 class IdeTest : public ::testing::Test {
 protected:

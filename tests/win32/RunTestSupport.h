@@ -103,7 +103,7 @@ protected:
         control->ScriptLoaded();
     }
     void Settle() {
-        FlushEvents(10, [this](MSG& message) { return host.TranslateWindowMessage(message); });
+        FlushEvents(0, [this](MSG& message) { return host.TranslateWindowMessage(message); });
     }
     std::vector<std::string> DebugItems() {
         std::vector<std::string> items;

@@ -20,11 +20,11 @@ inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
 namespace kv::test {
 
 // Lets the windows handle everything queued: pumps until the queue is empty
-// and nothing more has arrived for idleMs, as Wine's own tests flush events
-// (a window that never stops posting is given up after ten seconds).
-// translate, when given, sees each message first and keeps those it takes
-// (the script dialog's keys).
-inline void FlushEvents(DWORD idleMs = 10, const std::function<bool(MSG&)>& translate = {}) {
+// and, for an idleMs above 0, nothing more has arrived for that long, as
+// Wine's own tests flush events; a window that never stops posting or
+// painting is given up 200 ms after that. translate, when given, sees each
+// message first and keeps those it takes (the script dialog's keys).
+inline void FlushEvents(DWORD idleMs = 0, const std::function<bool(MSG&)>& translate = {}) {
     const DWORD start = ::GetTickCount();
     do {
         MSG message;
@@ -33,8 +33,9 @@ inline void FlushEvents(DWORD idleMs = 10, const std::function<bool(MSG&)>& tran
             ::TranslateMessage(&message);
             ::DispatchMessageA(&message);
         }
+        if (idleMs == 0) return;
         if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, idleMs, QS_ALLINPUT) == WAIT_TIMEOUT) return;
-    } while (::GetTickCount() - start < 10000);
+    } while (::GetTickCount() - start < idleMs + 200);
 }
 
 // The folder of the running test executable, with a closing backslash.

@@ -1,6 +1,6 @@
-// The environment's help commands, through a call that tests replace. The
-// help file is looked for beside the program; until the help viewer exists,
-// each command says in a box that help cannot be shown.
+// The environment's help commands, through a call that tests replace. They
+// open the help viewer on the help file beside the program; a second command
+// reuses the open viewer, and Quit closes it.
 #pragma once
 
 #include <string>
@@ -9,11 +9,14 @@
 
 namespace kv {
 
+class THelpWin;
+
 enum class HelpCommand {
     Contents,     // the contents (finder)
-    Topic,        // a jump to the named topic
-    PartialKey,   // the search, started with a partial key
+    Topic,        // a jump to the named topic; a name of no topic opens the index at its word
+    PartialKey,   // the index, started with a partial key
     HelpOnHelp,   // the help system's own help
+    Quit,         // closes the viewer, at the environment's exit
 };
 
 using HelpFunction = void (*)(HWND owner, HelpCommand command, const std::string& argument);
@@ -22,5 +25,8 @@ void ShowHelp(HWND owner, HelpCommand command, const std::string& argument);
 
 // The help file beside the running program.
 std::string HelpFilePath();
+
+// The open viewer, or nullptr.
+THelpWin* HelpViewer();
 
 }  // namespace kv

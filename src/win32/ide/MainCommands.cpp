@@ -93,8 +93,9 @@ void TMainWin::Command(int command, bool fromToolbar) {
         {IDM_ABOUT, [](TMainWin& main, bool) { ShowEnvironmentModal(main.Handle(), AboutBoxCall); }},
     };
     // The editor's own commands, which act only once it has shown a script.
-    static constexpr int EditorCommands[] = {IDM_UNDO,   IDM_CUT,       IDM_COPY,   IDM_PASTE,    IDM_DELETE,
-                                             IDM_SELECTALL, IDM_SEARCH, IDM_FINDNEXT, IDM_FINDPREVIOUS};
+    static constexpr int EditorCommands[] = {IDM_UNDO,   IDM_REDO,      IDM_CUT,    IDM_COPY,
+                                             IDM_PASTE,  IDM_DELETE,    IDM_SELECTALL, IDM_SEARCH,
+                                             IDM_FINDNEXT, IDM_FINDPREVIOUS};
     for (int edit : EditorCommands)
         if (command == edit) {
             if (scriptShown_) editor_->EditCommand(command);

@@ -236,6 +236,7 @@ void TMainWin::InitMenuPopup(HMENU menu) {
             ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
         };
         enable(IDM_UNDO, state.Undo);
+        enable(IDM_REDO, state.Redo);
         for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
         enable(IDM_PASTE, state.Paste);
         enable(IDM_SELECTALL, state.SelectAll);

@@ -148,6 +148,12 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
 }
 
 void RunControl::StopBtnClick() {
+    // Stop while paused: the run ends where it stands, without a dialog.
+    if (StopEndsRunAtOnce(state_) && TheRunSession().EndPausedRun()) {
+        SetState(RunState::Ready);
+        RefreshDebugWindow();
+        return;
+    }
     if (debugRunning_) {
         TheRunSession().RequestStop();
         return;

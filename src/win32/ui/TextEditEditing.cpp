@@ -1,4 +1,4 @@
-// TextEdit: changing the text, the selection, Undo and the clipboard.
+// TextEdit: changing the text, the selection, Undo and Redo, and the clipboard.
 #include <algorithm>
 #include <optional>
 
@@ -81,13 +81,23 @@ void TextEditView::Select(std::size_t anchor, std::size_t caret) {
 
 bool TextEditView::Undo() {
     if (!model_.Undo()) return false;
+    HistoryMoved();
+    return true;
+}
+
+bool TextEditView::Redo() {
+    if (!model_.Redo()) return false;
+    HistoryMoved();
+    return true;
+}
+
+void TextEditView::HistoryMoved() {
     wantedX_ = -1;
     Invalidate();
     Notify(EN_UPDATE);
     UpdateScrollBars();
     ScrollCaretIntoView();
     Notify(EN_CHANGE);
-    return true;
 }
 
 void TextEditView::Copy() const {

@@ -20,7 +20,7 @@ private:
     // TextEditWindow.cpp: the edit control's messages.
     LRESULT EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 
-    // TextEditEditing.cpp: the text, the selection, undo and the clipboard.
+    // TextEditEditing.cpp: the text, the selection, undo and redo, the clipboard.
     void SetText(std::string_view text);
     // The one way the text changes: recorded for Undo when undoable, then
     // the caret after the new text, the view kept up and the parent told.
@@ -29,6 +29,9 @@ private:
     void ReplaceSelection(std::string_view text, TextHistory::Kind kind, bool undoable = true);
     void Select(std::size_t anchor, std::size_t caret);
     bool Undo();
+    bool Redo();
+    // After Undo or Redo: modified unless back at the saved text, the view kept up.
+    void HistoryMoved();
     void Copy() const;
     void Cut();
     void Paste();

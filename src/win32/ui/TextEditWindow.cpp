@@ -1,6 +1,7 @@
 // The TextEdit window class and the edit control's messages.
 #include "win32/ui/TextEdit.h"
 
+#include <richedit.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -145,6 +146,12 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
             else
                 Select(Bound(static_cast<int>(wParam), length), Bound(lParam, length));
             return 0;
+        case TextEditReplaceRange: {
+            const auto& range = *reinterpret_cast<const TextEditRange*>(wParam);
+            Replace(range.Start, range.Length, range.Text, TextHistory::Kind::Other);
+            ScrollCaretIntoView();
+            return 0;
+        }
         case EM_REPLACESEL:
             ReplaceSelection(lParam ? reinterpret_cast<const char*>(lParam) : "",
                              TextHistory::Kind::Other, wParam != 0);
@@ -153,6 +160,8 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
         case EM_UNDO:
         case WM_UNDO: return Undo();
         case EM_CANUNDO: return model_.History().CanUndo();
+        case EM_REDO: return Redo();
+        case EM_CANREDO: return model_.History().CanRedo();
         case EM_EMPTYUNDOBUFFER: model_.History().Clear(); return 0;
         case EM_GETMODIFY: return model_.Modified();
         case EM_SETMODIFY: model_.SetModified(wParam != 0); return 0;

@@ -1,0 +1,121 @@
+// The reference as it ships: the compiled help file's links, its error
+// messages and its examples, which run through the engine on the fake host.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/Errors.h"
+#include "engine/RunOutcome.h"
+#include "ide/HelpFile.h"
+#include "ide/HelpTopics.h"
+
+namespace kv {
+namespace {
+
+const HelpFile& Reference() {
+    static const HelpFile file = [] {
+        std::ifstream in(KV_HELP_FILE, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return HelpFile::Parse(text.str());
+    }();
+    return file;
+}
+
+// Every inline text of a topic: headings, paragraphs, bullets and cells.
+std::vector<std::string> InlineTexts(const HelpTopic& topic) {
+    std::vector<std::string> texts;
+    for (const HelpBlock& block : topic.Blocks) {
+        if (block.Kind == HelpBlockKind::Code) continue;
+        if (block.Kind != HelpBlockKind::Table) texts.push_back(block.Text);
+        for (const auto& row : block.Rows) texts.insert(texts.end(), row.begin(), row.end());
+    }
+    return texts;
+}
+
+TEST(HelpReferenceTest, EveryLinkAndContentsEntryNamesATopic) {
+    for (const HelpContentsNode& node : Reference().Contents())
+        EXPECT_NE(Reference().Find(node.Topic), nullptr) << node.Label;
+    for (const HelpTopic& topic : Reference().Topics())
+        for (const std::string& text : InlineTexts(topic))
+            for (const HelpSpan& span : HelpSpans(text))
+                if (span.SpanKind == HelpSpan::Kind::Link) {
+                    EXPECT_NE(Reference().Find(span.Target), nullptr)
+                        << topic.Name << " links " << span.Target;
+                }
+}
+
+TEST(HelpReferenceTest, TheEnvironmentsTopicsExist) {
+    for (std::string_view name : {CommandReferenceTopic, FunctionReferenceTopic, ErrorMessagesTopic,
+                                  std::string_view("makeexe"), std::string_view("how_to_use_help"),
+                                  std::string_view("contents")})
+        EXPECT_NE(Reference().Find(name), nullptr) << name;
+}
+
+TEST(HelpReferenceTest, ErrorMessagesGivesEveryCodeWithItsMessage) {
+    const HelpTopic* topic = Reference().Find(ErrorMessagesTopic);
+    ASSERT_NE(topic, nullptr);
+    std::map<std::string, std::string> messages;   // code -> message cell
+    for (const HelpBlock& block : topic->Blocks)
+        for (const auto& row : block.Rows)
+            if (row.size() >= 2) messages[row[0]] = row[1];
+    for (std::int32_t code = FirstErrorCode; code <= LastErrorCode; ++code) {
+        const std::string& message = ErrorMessage(code);
+        if (message.empty()) continue;
+        ASSERT_TRUE(messages.count(std::to_string(code))) << "no row for code " << code;
+        EXPECT_EQ(messages[std::to_string(code)], message) << "code " << code;
+    }
+}
+
+// "REM expect code C line L" on an example's first line; otherwise it ends cleanly.
+struct Expected {
+    std::int32_t Code = 0;
+    std::int32_t Line = 0;
+};
+
+Expected ExpectationOf(const std::vector<std::string>& lines) {
+    Expected expected;
+    if (!lines.empty())
+        std::sscanf(lines.front().c_str(), "REM expect code %d line %d", &expected.Code,
+                    &expected.Line);
+    return expected;
+}
+
+// A run of its own: a fresh engine on a fresh fake host, whose current
+// folder exists so that examples can write files.
+RunOutcome RunExample(const std::vector<std::string>& lines) {
+    FakeHost host;
+    host.directories = {"C:\\WORK"};
+    SetHost(host);
+    InstallLanguage();
+    Dialog() = DialogState{};
+    Engine() = EngineState{};
+    return PrepareAndRunGuarded(lines, "");
+}
+
+TEST(HelpExampleTest, EveryExampleEndsAsItsTopicSays) {
+    bool any = false;
+    for (const HelpTopic& topic : Reference().Topics()) {
+        for (const HelpBlock& block : topic.Blocks) {
+            if (!block.Example) continue;
+            any = true;
+            const Expected expected = ExpectationOf(block.Lines);
+            const RunOutcome outcome = RunExample(block.Lines);
+            const std::string where = topic.Name + ", example at help file line " +
+                                      std::to_string(block.SourceLine);
+            EXPECT_EQ(outcome.Code, expected.Code) << where << ": " << outcome.Message;
+            if (expected.Code != 0) {
+                EXPECT_EQ(outcome.Line, expected.Line) << where;
+            }
+        }
+    }
+    EXPECT_TRUE(any) << "the reference has no examples to run";
+}
+
+}  // namespace
+}  // namespace kv
