@@ -64,6 +64,11 @@ std::uint32_t CrashExitCode() {
     return static_cast<std::uint32_t>(RunExitCode(TheRunSession().CurrentLine() + 1, Err::Unexpected));
 }
 
+std::string CrashResultText() {
+    const std::int32_t line = TheRunSession().CurrentLine() + 1;
+    return NeedsRunResultFile(line) ? RunResultText(line, Err::Unexpected) : std::string();
+}
+
 std::string RunResultFileName(std::string_view scriptFile) {
     if (scriptFile.size() < RunCopyExtension.size() ||
         !EqualsIgnoringAsciiCase(scriptFile.substr(scriptFile.size() - RunCopyExtension.size()),

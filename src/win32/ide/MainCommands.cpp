@@ -6,6 +6,7 @@
 #include "win32/ide/IdeDialogs.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
+#include "win32/ide/MakeExeDlg.h"
 #include "win32/ide/MainWin.h"
 
 namespace kv {
@@ -60,9 +61,8 @@ void TMainWin::Command(int command, bool fromToolbar) {
         {IDM_CMDLINE, [](TMainWin& main, bool) { main.CmdLineItemClick(); }},
         {IDM_MAKEEXE,
          [](TMainWin& main, bool) {
-             ShowEnvironmentModal(main.Handle(), [](HWND owner) {
-                 return ::MessageBoxA(owner, "Make EXE is not available in this version.",
-                                      ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+             ShowEnvironmentModal(main.Handle(), [&main](HWND owner) {
+                 MakeExeDialogCall(owner, main.editor_->Caption(), main.editor_->Editor().Text());
              });
          }},
         {IDM_MINIMIZE, [](TMainWin& main, bool) { main.ToggleCheck(IDM_MINIMIZE); }},

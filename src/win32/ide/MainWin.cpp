@@ -10,6 +10,7 @@
 #include "support/Product.h"
 #include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeHelp.h"
+#include "win32/ide/MakeExeDlg.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ui/ApplicationIcon.h"
 #include "win32/ui/InputBox.h"

@@ -44,6 +44,8 @@ std::optional<std::string> RunOpenFileDialog(HWND owner, OpenFileRequest& reques
     FileDialogSetup setup(owner, filter.c_str(), request.FileName);
     setup.Dialog.nFilterIndex = static_cast<DWORD>(std::max(request.FilterIndex, 1));
     setup.Dialog.lpstrTitle = request.Title.c_str();
+    if (request.MustExist) setup.Dialog.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    if (!request.DefaultExtension.empty()) setup.Dialog.lpstrDefExt = request.DefaultExtension.c_str();
     if (!::GetOpenFileNameA(&setup.Dialog)) return std::nullopt;
     request.FileName = setup.FileName();
     request.FilterIndex = static_cast<std::int32_t>(setup.Dialog.nFilterIndex);

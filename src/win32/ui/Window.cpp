@@ -40,7 +40,7 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 Window* Window::Binding::Attach(HWND window, const CREATESTRUCTA& creation) {
     auto* self = static_cast<Window*>(creation.lpCreateParams);
-    self->handle_ = window;
+    if (self) self->handle_ = window;
     return self;
 }
 

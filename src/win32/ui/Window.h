@@ -4,6 +4,7 @@
 // handler instead.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "win32/host/ProcedureGuard.h"
@@ -14,17 +15,21 @@ namespace kv::ui {
 // The window procedure of a class whose messages go to a C++ object kept in
 // the window's long at Slot (GWLP_USERDATA, or an offset of the class's extra
 // bytes): Binding::Attach makes or finds the object at WM_NCCREATE (nothing
-// refuses the window), Binding::Handle gives it every message under the guard,
-// and Binding::Detach lets it go after WM_NCDESTROY.
+// leaves the window unbound, a failure refuses it), Binding::Handle gives it
+// every message under the guard, and Binding::Detach lets it go after
+// WM_NCDESTROY. Only the system's own first WM_NCCREATE binds: one sent later
+// by anybody else may carry no creation data, or a number in its place.
 template <typename Binding, int Slot>
 LRESULT CALLBACK BoundProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     using Object = typename Binding::Object;
     auto* self = reinterpret_cast<Object*>(::GetWindowLongPtrA(window, Slot));
-    if (message == WM_NCCREATE) {
+    if (message == WM_NCCREATE && !self && lParam != 0) {
         const auto& creation = *reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        self = GuardedProcedure<Object*>(nullptr, [&] { return Binding::Attach(window, creation); });
-        if (!self) return FALSE;
-        ::SetWindowLongPtrA(window, Slot, reinterpret_cast<LONG_PTR>(self));
+        const std::optional<Object*> made = GuardedProcedure<std::optional<Object*>>(
+            std::nullopt, [&] { return std::optional<Object*>(Binding::Attach(window, creation)); });
+        if (!made) return FALSE;
+        self = *made;
+        if (self) ::SetWindowLongPtrA(window, Slot, reinterpret_cast<LONG_PTR>(self));
     }
     if (!self) return ::DefWindowProcA(window, message, wParam, lParam);
     const LRESULT result =
@@ -67,7 +72,7 @@ protected:
     }
 
 private:
-    // The object comes with CreateWindowEx's creation parameter.
+    // The object comes with CreateWindowEx's creation parameter (none: unbound).
     struct Binding {
         using Object = Window;
         static Window* Attach(HWND window, const CREATESTRUCTA& creation);

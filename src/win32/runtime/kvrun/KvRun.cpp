@@ -27,6 +27,8 @@
 #include "win32/host/LastChance.h"
 #include "win32/dialogs/Win32DialogHost.h"
 #include "win32/host/WinApi.h"
+#include "win32/runtime/kvrun/BuiltScript.h"
+#include "win32/runtime/kvrun/HiddenStart.h"
 
 namespace {
 
@@ -67,7 +69,9 @@ std::optional<kv::ScriptLineList> ReadScriptLines(const std::string& path, std::
             reason = file.Error == ERROR_FILE_TOO_LARGE ? TooLarge : SystemMessage(file.Error);
             return std::nullopt;
         }
-        return kv::ScriptLineList::FromText(std::move(*file.Bytes));
+        std::optional<std::string> text = kv::ScriptTextOfFile(std::move(*file.Bytes), reason);
+        if (!text) return std::nullopt;
+        return kv::ScriptLineList::FromText(std::move(*text));
     } catch (const std::bad_alloc&) {
         reason = TooLarge;
         return std::nullopt;
@@ -86,7 +90,8 @@ void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::Run
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    kv::InstallLastChanceExit(kv::CrashExitCode);
+    kv::InstallLastChanceExit(kv::CrashExitCode, kv::CrashResultText);
+    kv::TakeHiddenStartShowCommand();
     kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
@@ -97,6 +102,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         ReportProblem(host, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
         return NotRunExitCode;
     }
+    kv::SetLastChanceResultFile(kv::RunResultFileName(command.ScriptFile));
     std::string reason;
     std::optional<kv::ScriptLineList> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
