@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/Errors.h"
-#include "engine/RunOutcome.h"
+#include "engine/RunSession.h"
 #include "engine/ScriptText.h"
 #include "host/Host.h"
 #include "ide/ErrorDialogText.h"
@@ -90,7 +90,7 @@ void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::Run
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    kv::InstallLastChanceExit();
+    kv::InstallLastChanceExit(kv::CrashExitCode, kv::CrashResultText);
     kv::TakeHiddenStartShowCommand();
     kv::Win32DialogHost host;
     kv::SetHost(host);
@@ -102,7 +102,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         ReportProblem(host, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
         return NotRunExitCode;
     }
-    kv::SetLastChanceScript(command.ScriptFile);
+    kv::SetLastChanceResultFile(kv::RunResultFileName(command.ScriptFile));
     std::string reason;
     std::optional<kv::ScriptLineList> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
@@ -110,7 +110,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return NotRunExitCode;
     }
 
-    kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(*lines), command.Parameters);
+    kv::RunOutcome outcome = *kv::TheRunSession().RunWhole(std::move(*lines), command.Parameters);
     if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
     WriteRunResult(host, command.ScriptFile, outcome);
