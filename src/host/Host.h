@@ -119,6 +119,8 @@ public:
     // The last-write time of a file that can be opened for writing, as a local
     // packed stamp; nothing when it cannot be opened or read.
     virtual std::optional<std::uint32_t> WritableFileStamp(const std::string& name) = 0;
+    // The FileAttribute bits of a file or directory; nothing when there is none.
+    virtual std::optional<std::uint32_t> FileAttributes(const std::string& name) = 0;
     virtual bool SetFileStamp(const std::string& name, std::uint32_t stamp) = 0;
     virtual bool MakeDirectory(const std::string& path) = 0;
     virtual bool ChangeDirectory(const std::string& path) = 0;

@@ -8,6 +8,17 @@ void ApplyEdit(std::string& text, const TextEdit& edit) {
     text.replace(edit.Start, edit.Length, edit.Replacement);
 }
 
+TextEdit ChangedSpan(std::string_view before, std::string_view after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, before.size() - head - tail,
+            std::string(after.substr(head, after.size() - head - tail))};
+}
+
 namespace {
 
 std::size_t BreakLengthAt(std::string_view text, std::size_t pos) {

@@ -19,6 +19,11 @@ struct TextEdit {
 
 void ApplyEdit(std::string& text, const TextEdit& edit);
 
+// The one edit that turns before into after: the span between their common
+// start and their common end, so an edit of a few lines in a long text is
+// kept as those lines.
+TextEdit ChangedSpan(std::string_view before, std::string_view after);
+
 // One line of the text: where it starts, its length, and the length of the
 // line break after it (0 for a last line without one).
 struct LineSpan {

@@ -46,6 +46,8 @@ bool CanStartRun(RunState state, bool insideRunScript) {
 
 RunState StateAfterStop(bool ended) { return ended ? RunState::Ready : RunState::Paused; }
 
+bool StopEndsRunAtOnce(RunState state) { return state == RunState::Paused; }
+
 RunState StateAfterException(RunState state, bool escapedRun) {
     return escapedRun ? RunState::Ready : state;
 }

@@ -28,7 +28,8 @@ struct RunControls {
 
 inline constexpr std::string_view RunningPattern = "FFTFFF";
 inline constexpr std::string_view ReadyPattern = "TTFFTT";
-inline constexpr std::string_view PausedPattern = "TTFTTT";
+// Stop ends a paused run, as a debugger's Stop ends a paused session.
+inline constexpr std::string_view PausedPattern = "TTTTTT";
 // The controls as the windows are created: no run control, text editable.
 inline constexpr std::string_view NoScriptPattern = "FFFFFT";
 
@@ -51,6 +52,9 @@ bool CanStartRun(RunState state, bool insideRunScript);
 
 // ScriptStopped: a run that has ended leaves the script ready, else it pauses.
 RunState StateAfterStop(bool ended);
+
+// Stop while paused ends the run there and then: nothing runs to finish a line.
+bool StopEndsRunAtOnce(RunState state);
 
 // AppException: only an exception that left the engine's run ends that run;
 // any other leaves the state (and with it the run controls) as it was.

@@ -37,8 +37,29 @@ std::string SaveTempFileName(std::string_view scriptFile) {
     return BesideScript(scriptFile, ".$kv");
 }
 
+std::optional<std::string> DeviceNameOf(std::string_view fileName) {
+    std::string_view name = fileName;
+    if (name.ends_with(':')) name.remove_suffix(1);   // "NUL:" names the device too
+    if (std::size_t slash = name.find_last_of("\\/:"); slash != std::string_view::npos)
+        name = name.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    std::string device = UpperAscii(std::string(name));
+    static constexpr std::string_view Fixed[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (std::string_view fixed : Fixed)
+        if (device == fixed) return device;
+    const bool numbered = device.size() == 4 && (device.starts_with("COM") || device.starts_with("LPT")) &&
+                          device[3] >= '1' && device[3] <= '9';
+    if (numbered) return device;
+    return std::nullopt;
+}
+
 std::string QuerySaveQuestion(std::string_view caption) {
     return std::string(caption) + " has changed.\rSave changes?";
+}
+
+std::string SaveAsInsteadQuestion(std::string_view reason) {
+    return std::string(reason) + "\rSave it under another name?";
 }
 
 }  // namespace kv

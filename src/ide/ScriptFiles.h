@@ -2,6 +2,7 @@
 // is left.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,14 @@ std::string RunCopyFileName(std::string_view caption);
 // Save writes here first and then puts the file in place.
 std::string SaveTempFileName(std::string_view scriptFile);
 
+// The device a file name stands for (CON, PRN, AUX, NUL, COM1 to COM9, LPT1
+// to LPT9, CONIN$, CONOUT$), in capitals: the system opens the device for
+// such a name in any folder, with any extension and trailing blanks.
+std::optional<std::string> DeviceNameOf(std::string_view fileName);
+
 // The text of QuerySave's Yes/No box.
 std::string QuerySaveQuestion(std::string_view caption);
+// Save's Yes/No box when the script's file may not be written.
+std::string SaveAsInsteadQuestion(std::string_view reason);
 
 }  // namespace kv

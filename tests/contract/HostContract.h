@@ -30,6 +30,8 @@ public:
     // there until the world goes away.
     virtual void OpenWindow(const std::string& title, const WindowRect& rect) = 0;
     virtual std::string WindowClass() = 0;
+    // Gives an existing file the system's read-only attribute.
+    virtual void MarkReadOnly(const std::string& file) = 0;
 };
 
 // Defined by each test binary for its host.

@@ -149,6 +149,21 @@ TEST_F(HostContract, FileStampsRoundTrip) {
     EXPECT_EQ(host.WritableFileStamp(Path("absent.txt")), std::nullopt);
 }
 
+// The read-only attribute is what the system says, also where the system
+// would let this user open the file for writing (an administrator, say).
+TEST_F(HostContract, FileAttributesTellFilesFromFoldersAndReadOnlyOnes) {
+    const std::string file = Path("plain.txt");
+    ASSERT_TRUE(host.WriteFileBytes(file, "x"));
+    ASSERT_TRUE(host.FileAttributes(file).has_value());
+    EXPECT_EQ(*host.FileAttributes(file) & (FileAttribute::ReadOnly | FileAttribute::Directory), 0u);
+    world->MarkReadOnly(file);
+    ASSERT_TRUE(host.FileAttributes(file).has_value());
+    EXPECT_NE(*host.FileAttributes(file) & FileAttribute::ReadOnly, 0u);
+    ASSERT_TRUE(host.FileAttributes(folder).has_value());
+    EXPECT_NE(*host.FileAttributes(folder) & FileAttribute::Directory, 0u);
+    EXPECT_EQ(host.FileAttributes(Path("absent.txt")), std::nullopt);
+}
+
 TEST_F(HostContract, DriveDirectoryNamesDrivesOnly) {
     ASSERT_TRUE(host.ChangeDirectory(folder));
     const char drive = UpperAsciiChar(folder[0]);

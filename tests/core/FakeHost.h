@@ -174,6 +174,7 @@ public:
     bool MoveFileTo(const std::string& source, const std::string& destination) override;
     bool RemoveFile(const std::string& name) override;
     std::optional<std::uint32_t> WritableFileStamp(const std::string& name) override;
+    std::optional<std::uint32_t> FileAttributes(const std::string& name) override;
     bool SetFileStamp(const std::string& name, std::uint32_t stamp) override;
     bool MakeDirectory(const std::string& path) override;
     bool ChangeDirectory(const std::string& path) override;

@@ -29,6 +29,9 @@ public:
         host_.windows.push_back({title, WindowClass(), rect});
     }
     std::string WindowClass() override { return "TKvContractWindow"; }
+    void MarkReadOnly(const std::string& file) override {
+        if (FakeHost::FakeFile* entry = host_.FindFile(file)) entry->Attributes |= FileAttribute::ReadOnly;
+    }
 
 private:
     FakeHost host_;

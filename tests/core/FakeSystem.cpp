@@ -92,6 +92,12 @@ std::optional<std::uint32_t> FakeHost::WritableFileStamp(const std::string& name
     return file->Stamp;
 }
 
+std::optional<std::uint32_t> FakeHost::FileAttributes(const std::string& name) {
+    if (const FakeFile* file = FindFile(name)) return file->Attributes;
+    if (DirectoryExists(name)) return FileAttribute::Directory;
+    return std::nullopt;
+}
+
 bool FakeHost::SetFileStamp(const std::string& name, std::uint32_t stamp) {
     FakeFile* file = FindFile(name);
     if (!file) return false;

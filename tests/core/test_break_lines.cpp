@@ -138,5 +138,39 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"None", ClearAll, "a\r\nb", 0, 1, "a\r\nb", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SpanCase {
+    const char* name;
+    std::string Before, After;
+    TextEdit Expected;
+};
+
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangedSpanTest : public ::testing::TestWithParam<SpanCase> {};
+
+// The edit is the smallest one between the common start and end, and it
+// turns the one text into the other.
+TEST_P(ChangedSpanTest, KeepsOnlyWhatChanged) {
+    const SpanCase& c = GetParam();
+    const TextEdit edit = ChangedSpan(c.Before, c.After);
+    EXPECT_EQ(edit.Start, c.Expected.Start);
+    EXPECT_EQ(edit.Length, c.Expected.Length);
+    EXPECT_EQ(edit.Replacement, c.Expected.Replacement);
+    std::string text = c.Before;
+    ApplyEdit(text, edit);
+    EXPECT_EQ(text, c.After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedSpanTest,
+    ::testing::Values(SpanCase{"Same", "abc", "abc", {3, 0, ""}},
+                      SpanCase{"Middle", "a\r\nxx\r\nb", "a\r\nyyy\r\nb", {3, 2, "yyy"}},
+                      SpanCase{"RemovedLines", "a\r\nBREAK\r\nb\r\nBREAK\r\nc", "a\r\nb\r\nc", {3, 15, "b"}},
+                      // A repeated text: the common start and end must not overlap.
+                      SpanCase{"Repeats", "aaa", "aaaaa", {3, 0, "aa"}},
+                      SpanCase{"ToEmpty", "abc", "", {0, 3, ""}},
+                      SpanCase{"FromEmpty", "", "xy", {0, 0, "xy"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kv

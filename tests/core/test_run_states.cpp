@@ -23,7 +23,7 @@ TEST(RunStatesTest, EachStateShowsItsPattern) {
     };
     for (const Case& c : {Case{RunState::NoScript, "FFFFFT", false}, Case{RunState::Ready, "TTFFTT", false},
                           Case{RunState::Running, "FFTFFF", true}, Case{RunState::Debugging, "FFTFFF", true},
-                          Case{RunState::Paused, "TTFTTT", false}}) {
+                          Case{RunState::Paused, "TTTTTT", false}}) {
         EXPECT_EQ(PatternOf(ApplyRunButtons({}, RunButtonPattern(c.state))), c.pattern);
         EXPECT_EQ(RunInProgress(c.state), c.inProgress) << c.pattern;
     }

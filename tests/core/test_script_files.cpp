@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <optional>
 #include <string>
 
 #include "FakeHost.h"
@@ -44,6 +46,35 @@ TEST(ScriptFilesTest, UntitledIsComparedCaseBlindExceptBySave) {
     EXPECT_TRUE(IsExactlyUntitled("Untitled.KVS"));
     EXPECT_FALSE(IsExactlyUntitled("untitled.kvs"));
 }
+
+struct DeviceCase {
+    std::string name;
+    std::optional<std::string> device;
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.name); }
+
+class DeviceNameTest : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(DeviceNameTest, FindsTheDevicesTheSystemOpensForAName) {
+    EXPECT_EQ(DeviceNameOf(GetParam().name), GetParam().device) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeviceNameTest,
+    ::testing::Values(DeviceCase{"NUL", "NUL"}, DeviceCase{"C:\\s\\con.kvs", "CON"},
+                      DeviceCase{"C:\\s\\Com7.txt.kvs", "COM7"}, DeviceCase{"lpt1 .kvs", "LPT1"},
+                      DeviceCase{"C:/s/aux", "AUX"}, DeviceCase{"PRN:", "PRN"},
+                      DeviceCase{"D:conout$", "CONOUT$"},
+                      // Only the file's own name counts, and only the whole word.
+                      DeviceCase{"C:\\nul\\a.kvs", std::nullopt}, DeviceCase{"nullify.kvs", std::nullopt},
+                      DeviceCase{"COM0.kvs", std::nullopt}, DeviceCase{"COM10", std::nullopt},
+                      DeviceCase{"C:\\s\\ con.kvs", std::nullopt}),
+    [](const auto& info) {
+        std::string name = std::to_string(info.index) + "_";
+        for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST(ScriptFilesTest, QuerySaveAsksWithTheCaption) {
     EXPECT_EQ(QuerySaveQuestion("C:\\a.kvs"), "C:\\a.kvs has changed.\rSave changes?");
@@ -123,7 +154,7 @@ TEST_F(ScriptFileStoreTest, AnOldBackupThatCannotGoStillLetsTheScriptBeSaved) {
 
 TEST_F(ScriptFileStoreTest, AReadOnlyScriptIsRefusedAndLeftAlone) {
     AddScript("v1", FileAttribute::ReadOnly);
-    EXPECT_THROW(SaveScriptFile(host, script, "v2"), KvError);
+    EXPECT_THROW(SaveScriptFile(host, script, "v2"), ScriptNotWritable);
     EXPECT_EQ(Content(script), "v1");
     EXPECT_EQ(Content("C:\\WORK\\a.~kv"), std::nullopt);
 }
@@ -134,6 +165,21 @@ TEST_F(ScriptFileStoreTest, AFailedWriteLeavesTheScriptAsItWas) {
     EXPECT_THROW(SaveScriptFile(host, script, "v2"), KvError);
     EXPECT_EQ(Content(script), "v1");
     EXPECT_EQ(Content("C:\\WORK\\a.~kv"), std::nullopt);
+}
+
+TEST_F(ScriptFileStoreTest, DeviceNamesAreRefusedWithTheReason) {
+    host.AddFile("C:\\WORK\\nul.kvs", "INFO x");
+    for (auto operation : {+[](Host& h) { LoadScriptFile(h, "C:\\WORK\\nul.kvs"); },
+                           +[](Host& h) { SaveScriptFile(h, "C:\\WORK\\nul.kvs", "x"); }}) {
+        try {
+            operation(host);
+            ADD_FAILURE() << "no exception";
+        } catch (const KvError& error) {
+            EXPECT_NE(std::string(error.what()).find("device NUL"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(Content("C:\\WORK\\nul.kvs"), "INFO x");
+    EXPECT_EQ(Content("C:\\WORK\\nul.$kv"), std::nullopt);
 }
 
 TEST_F(ScriptFileStoreTest, LoadingConvertsLineEndsAndReportsUnreadableFiles) {

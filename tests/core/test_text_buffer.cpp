@@ -121,7 +121,7 @@ TEST_P(TextHistorySteps, JoinOnlyRunsAtOnePlace) {
         history.Record(step.Start, step.Removed, step.Inserted, step.Kind);
     for (const HistoryStep& expected : GetParam().Undone) {
         ASSERT_TRUE(history.CanUndo());
-        HistoryStep step = history.TakeLast();
+        HistoryStep step = history.Undo();
         EXPECT_EQ(step.Start, expected.Start);
         EXPECT_EQ(step.Removed, expected.Removed);
         EXPECT_EQ(step.Inserted, expected.Inserted);
@@ -155,9 +155,55 @@ TEST(TextHistory, SealAndClearEndTheRun) {
     history.Record(0, "", "a", K::Typing);
     history.Seal();
     history.Record(1, "", "b", K::Typing);
-    EXPECT_EQ(history.TakeLast().Inserted, "b");
+    EXPECT_EQ(history.Undo().Inserted, "b");
     history.Clear();
     EXPECT_FALSE(history.CanUndo());
+}
+
+TEST(TextHistory, RedoMakesAgainWhatUndoTookBackUntilTheNextEdit) {
+    TextHistory history;
+    history.Record(0, "", "a", K::Other, 0, 0);
+    history.Record(0, "a", "bc", K::Other, 0, 1);
+    EXPECT_FALSE(history.CanRedo());
+    const HistoryStep& undone = history.Undo();
+    EXPECT_EQ(undone.Removed, "a");
+    EXPECT_EQ(undone.CaretBefore, 1u);
+    ASSERT_TRUE(history.CanRedo());
+    EXPECT_EQ(history.Redo().Inserted, "bc");
+    EXPECT_FALSE(history.CanRedo());
+    history.Undo();
+    history.Undo();
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(history.Redo().Inserted, "a");
+    // A new edit drops what was left to redo.
+    history.Record(1, "", "x", K::Typing);
+    EXPECT_FALSE(history.CanRedo());
+    EXPECT_EQ(history.Undo().Inserted, "x");
+    EXPECT_EQ(history.Undo().Inserted, "a");
+    EXPECT_FALSE(history.CanUndo());
+}
+
+TEST(TextHistory, UndoAndRedoFindTheSavedText) {
+    TextHistory history;
+    history.MarkSaved();   // the text as loaded
+    history.Record(0, "", "a", K::Typing);
+    EXPECT_FALSE(history.AtSavedPoint());
+    history.Undo();
+    EXPECT_TRUE(history.AtSavedPoint());
+    history.Redo();
+    history.MarkSaved();
+    // Typing on after the save is a step of its own, so undo stops at the save.
+    history.Record(1, "", "b", K::Typing);
+    history.Undo();
+    EXPECT_TRUE(history.AtSavedPoint());
+    EXPECT_EQ(history.Undo().Inserted, "a");
+    EXPECT_FALSE(history.AtSavedPoint());
+    // Undone past the save and edited: the saved text cannot come back.
+    history.Record(0, "", "c", K::Other);
+    history.Undo();
+    EXPECT_FALSE(history.AtSavedPoint());
+    history.Clear();
+    EXPECT_FALSE(history.AtSavedPoint());
 }
 
 }  // namespace

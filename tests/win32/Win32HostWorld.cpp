@@ -50,6 +50,9 @@ public:
                                              ::GetModuleHandleA(nullptr), nullptr));
     }
     std::string WindowClass() override { return ClassName; }
+    void MarkReadOnly(const std::string& file) override {
+        ::SetFileAttributesA(file.c_str(), ::GetFileAttributesA(file.c_str()) | FILE_ATTRIBUTE_READONLY);
+    }
 
 private:
     static constexpr char ClassName[] = "TKvContractWindow";

@@ -53,7 +53,7 @@ TEST_F(EnvironmentTest, DebugAScriptToItsBreakLineAndOn) {
     EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "%B = 2", "Breakpoint reached"}));
     EXPECT_EQ(main->Editor().Editor().SelectedText(), "%B = 2");
     EXPECT_TRUE(ToolbarEnabled(IDM_CONTINUE));
-    EXPECT_FALSE(ToolbarEnabled(IDM_STOP));
+    EXPECT_TRUE(ToolbarEnabled(IDM_STOP));
     HWND list = main->Run().DebugWindow()->ListBox();
     EXPECT_EQ(::SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
 
@@ -67,6 +67,46 @@ TEST_F(EnvironmentTest, DebugAScriptToItsBreakLineAndOn) {
     host.PumpMessages();
     EXPECT_FALSE(main->Run().DebugWindowShown());
     EXPECT_FALSE(ToolbarChecked(IDM_WATCHVAR));
+}
+
+// Stop while paused ends the run as its end does: what it built goes, the
+// debug window shows it, and the controls are back to ready, with no dialog.
+TEST_F(EnvironmentTest, StopWhilePausedEndsTheRun) {
+    Command(IDM_DBLIST);   // Show Lists in Debug Window
+    const LPARAM toolbar = reinterpret_cast<LPARAM>(main->Toolbar());
+    struct Case {
+        const char* Name;
+        WPARAM Command;
+        LPARAM From;
+    } cases[] = {{"Ctrl+F2", MAKEWPARAM(IDM_STOP, 1), 0}, {"toolbar", MAKEWPARAM(IDM_STOP, BN_CLICKED), toolbar}};
+    for (const Case& c : cases) {
+        main->OpenDroppedFile(folder.AddFile(
+            "stop.kvs", "OPTION STYLE,S1,Arial,10\r\nLIST 1,CREATE\r\nLIST 1,ADD,item\r\n"
+                        "DIALOG CREATE,Paused form,-1,-1,200,100,OK\r\n%A = 1\r\nBREAK\r\n%B = 2\r\n"));
+        if (!main->Run().DebugWindowShown()) Command(IDM_WATCHVAR);
+        Command(IDM_STEP);   // one step in: paused between steps
+        Command(IDM_CONTINUE);   // on to the BREAK
+        ASSERT_EQ(main->Run().State(), RunState::Paused) << c.Name;
+        ASSERT_TRUE(::FindWindowA(nullptr, "Paused form")) << c.Name;
+        HWND list = main->Run().DebugWindow()->ListBox();
+        EXPECT_EQ(::SendMessageA(list, LB_GETCOUNT, 0, 0), 2) << c.Name << ": %A and the list's item";
+        ShownErrorDialogs().clear();
+
+        ::SendMessageA(main->Handle(), WM_COMMAND, c.Command, c.From);
+        host.PumpMessages();
+        EXPECT_EQ(main->Run().State(), RunState::Ready) << c.Name;
+        EXPECT_FALSE(ToolbarEnabled(IDM_STOP)) << c.Name;
+        EXPECT_FALSE(ToolbarChecked(IDM_STOP)) << c.Name;
+        EXPECT_FALSE(ToolbarEnabled(IDM_CONTINUE)) << c.Name;
+        EXPECT_TRUE(ToolbarEnabled(IDM_TRACE)) << c.Name;
+        EXPECT_FALSE(main->Editor().Editor().ReadOnly()) << c.Name;
+        EXPECT_FALSE(Engine().ListSlots[0]) << c.Name;
+        EXPECT_FALSE(Engine().Styles) << c.Name;
+        EXPECT_FALSE(::FindWindowA(nullptr, "Paused form")) << c.Name;
+        EXPECT_EQ(::SendMessageA(list, LB_GETCOUNT, 0, 0), 1) << c.Name << ": %A alone";
+        EXPECT_TRUE(ShownErrorDialogs().empty()) << c.Name;
+        EXPECT_TRUE(Engine().Variables[11].empty()) << c.Name << ": the line after the BREAK never ran";
+    }
 }
 
 // The engine never runs text the editor no longer holds: an edit made while

@@ -42,7 +42,7 @@ TEST_F(DebugRunTest, SingleStepFromReadyPausesAtTheSecondLine) {
         control->ScriptLoaded();
         control->StepBtnClick(sender);
         EXPECT_EQ(control->State(), RunState::Paused);
-        EXPECT_EQ(environment.patterns.back(), "TTFTTT");
+        EXPECT_EQ(environment.patterns.back(), "TTTTTT");
         EXPECT_EQ(environment.Selection(), "%B = 2");
         EXPECT_FALSE(environment.ReadOnly());
     }

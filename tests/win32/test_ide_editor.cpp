@@ -12,6 +12,7 @@
 
 #include "engine/EngineState.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/ide/MessageFilter.h"
 
 namespace kv {
 namespace {
@@ -190,6 +191,7 @@ TEST_F(EditorTest, ReplaceTakesTheSelectionOnlyWhenItMatchesByTheDialogsOptions)
 
 TEST_F(EditorTest, ReplaceAllIsSilentAndOneUndoTakesItBack) {
     SetText("x a a a\r\na");
+    Text().Select(0, 1);
     Press(psh2, "a", "bb");
     EXPECT_EQ(Text().Text(), "x bb bb bb\r\nbb");
     EXPECT_TRUE(Answers().Warnings.empty());
@@ -197,6 +199,12 @@ TEST_F(EditorTest, ReplaceAllIsSilentAndOneUndoTakesItBack) {
     EXPECT_TRUE(Answers().Warnings.empty());
     Command(IDM_UNDO);
     EXPECT_EQ(Text().Text(), "x a a a\r\na");
+    // The selection comes back as it was, not the whole text.
+    EXPECT_EQ(Selection().Start, 0u);
+    EXPECT_EQ(Selection().Length, 1u);
+    Command(IDM_REDO);
+    EXPECT_EQ(Text().Text(), "x bb bb bb\r\nbb");
+    Command(IDM_UNDO);
     // A run in progress keeps the text as it is.
     Main().SetRunButtons("FFTFFF");
     Press(psh2, "a", "bb");
@@ -264,6 +272,57 @@ TEST_F(EditorTest, BreakpointsFromThePopupMoveThePausedLine) {
     PopupCommand(IDM_CLEARBP);
     EXPECT_EQ(Text().Text(), "A\r\nB");
     EXPECT_EQ(Engine().CurrentLine, 1);
+    // One command, one undo step.
+    Command(IDM_UNDO);
+    EXPECT_EQ(Text().Text(), "BREAK\r\nbreak 1\r\nA\r\n  BREAK\r\nB");
+    EXPECT_FALSE(EditItemEnabled(IDM_UNDO));
+}
+
+// Undo and Redo know where the text was saved: there it is unmodified, and
+// closing asks nothing.
+TEST_F(EditorTest, UndoToTheSavedTextClearsModifiedAndRedoMakesTheEditsAgain) {
+    char redoCaption[64] = {};
+    ::GetMenuStringA(Main().Menu(), IDM_REDO, redoCaption, sizeof redoCaption, MF_BYCOMMAND);
+    EXPECT_STREQ(redoCaption, "&Redo\tCtrl+Y");
+    Type("one");
+    Answers().SaveNames.push_back(folder_.Path() + "\\undo.kvs");
+    Command(IDM_SAVE);
+    ASSERT_FALSE(Text().Modified());
+    Type(" two");
+    EXPECT_EQ(Status(1), "  Modified");
+    EXPECT_FALSE(EditItemEnabled(IDM_REDO));
+
+    Command(IDM_UNDO);
+    EXPECT_EQ(Text().Text(), "one");
+    EXPECT_FALSE(Text().Modified());
+    EXPECT_EQ(Status(1), "");
+    EXPECT_TRUE(EditItemEnabled(IDM_REDO));
+    Command(IDM_UNDO);   // past the saved text
+    EXPECT_EQ(Text().Text(), "");
+    EXPECT_EQ(Status(1), "  Modified");
+    Command(IDM_REDO);
+    EXPECT_EQ(Text().Text(), "one");
+    EXPECT_EQ(Status(1), "");
+    // Ctrl+Y as the message loop receives it.
+    BYTE keys[256] = {};
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    MSG key{};
+    key.hwnd = Text().Handle();
+    key.message = WM_KEYDOWN;
+    key.wParam = 'Y';
+    key.lParam = 1;
+    EXPECT_TRUE(FilterEnvironmentMessage(Main(), key));
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    test::Settle();
+    EXPECT_EQ(Text().Text(), "one two");
+    EXPECT_EQ(Status(1), "  Modified");
+    EXPECT_FALSE(EditItemEnabled(IDM_REDO));
+
+    Command(IDM_UNDO);
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(Answers().QuestionTexts.empty()) << ::testing::PrintToString(Answers().QuestionTexts);
 }
 
 TEST_F(EditorTest, HelpAtCursorNamesTheWordOrFunction) {

@@ -133,6 +133,62 @@ TEST_F(ScriptFilesTest, ClosingWithUnsavedChangesStaysOpenWhenTheSaveFails) {
     EXPECT_TRUE(Close());
 }
 
+// A read-only script stays as it is: Save says why and offers Save As, and
+// nothing is renamed or written, also where the system would let this user
+// write the file (an administrator, or Wine run as root).
+TEST_F(ScriptFilesTest, AReadOnlyScriptIsLeftAloneAndSaveOffersSaveAs) {
+    const std::string locked = folder_.AddFile("locked.kvs", "OLD");
+    ASSERT_TRUE(::SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_READONLY));
+    Open(locked);
+    Type("NEW ");
+    Command(IDM_SAVE);   // and No to Save As
+    ASSERT_EQ(Answers().QuestionTexts.size(), 1u);
+    EXPECT_EQ(Answers().QuestionTexts[0],
+              "Cannot save " + locked + ": the file is read-only.\rSave it under another name?");
+    EXPECT_EQ(FileContent(locked), "OLD");
+    EXPECT_EQ(FileContent(folder_.Path() + "\\locked.~kv"), "<missing>");
+    EXPECT_EQ(FileContent(folder_.Path() + "\\locked.$kv"), "<missing>");
+    EXPECT_TRUE(::GetFileAttributesA(locked.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(Text().Modified());
+
+    // Yes: the text goes under the new name, and the old file stays.
+    const std::string copy = folder_.Path() + "\\copy.kvs";
+    Answers().Questions.push_back(true);
+    Answers().SaveNames.push_back(copy);
+    Command(IDM_SAVE);
+    EXPECT_EQ(FileContent(copy), "NEW OLD");
+    EXPECT_EQ(Caption(), copy);
+    EXPECT_FALSE(Text().Modified());
+    EXPECT_EQ(FileContent(locked), "OLD");
+
+    // Save As onto the read-only file says so and leaves both files alone.
+    Type("X");
+    Answers().SaveNames.push_back(locked);
+    Command(IDM_SAVEAS);
+    ASSERT_EQ(Answers().Warnings.size(), 1u);
+    EXPECT_EQ(Answers().Warnings[0], "Cannot save " + locked + ": the file is read-only.");
+    EXPECT_EQ(Caption(), copy);
+    EXPECT_TRUE(Text().Modified());
+    EXPECT_EQ(FileContent(locked), "OLD");
+    EXPECT_EQ(FileContent(copy), "NEW OLD");
+}
+
+TEST_F(ScriptFilesTest, DeviceNamesAreRefusedByOpenAndSaveAs) {
+    const std::string good = folder_.AddFile("good.kvs", "GOOD");
+    Open(good);
+    Open(folder_.Path() + "\\nul.kvs");
+    Type("X");
+    Answers().SaveNames.push_back(folder_.Path() + "\\Con");
+    Command(IDM_SAVEAS);
+    EXPECT_EQ(Caption(), good);
+    EXPECT_EQ(Text().Text(), "XGOOD");
+    EXPECT_TRUE(Text().Modified());
+    ASSERT_EQ(Answers().Warnings.size(), 2u) << ::testing::PrintToString(Answers().Warnings);
+    EXPECT_NE(Answers().Warnings[0].find("the device NUL"), std::string::npos) << Answers().Warnings[0];
+    EXPECT_NE(Answers().Warnings[1].find("the device CON"), std::string::npos) << Answers().Warnings[1];
+    EXPECT_EQ(FileContent(good), "GOOD");
+}
+
 TEST_F(ScriptFilesTest, NineOpensListEightAndTheRegistryKeepsThemForTheNextStart) {
     std::vector<std::string> files;
     for (int i = 1; i <= 9; ++i) files.push_back(folder_.AddFile("s" + std::to_string(i) + ".kvs", "REM"));

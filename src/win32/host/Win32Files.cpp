@@ -10,6 +10,15 @@ bool Win32Host::FileExists(const std::string& name) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::optional<std::uint32_t> Win32Host::FileAttributes(const std::string& name) {
+    if (!SystemTakes(name)) return std::nullopt;
+    DWORD attributes = ::GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    // FileAttribute's bits are the system's own.
+    return attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                         FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_ARCHIVE);
+}
+
 std::string Win32Host::FullPathName(const std::string& name) {
     if (!SystemTakes(name)) return name;
     return SystemText([&](char* buffer, DWORD size) {

@@ -1,6 +1,7 @@
 #include "win32/ide/EditorControl.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -129,6 +130,12 @@ void EditorControl::ReplaceSelection(const std::string& text) {
     ::SendMessageA(control_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void EditorControl::ReplaceRange(const TextEdit& edit) {
+    TextChanged();
+    const ui::TextEditRange range{edit.Start, edit.Length, edit.Replacement};
+    ::SendMessageA(control_, ui::TextEditReplaceRange, reinterpret_cast<WPARAM>(&range), 0);
+}
+
 std::int32_t EditorControl::LineCount() const {
     return static_cast<std::int32_t>(::SendMessageA(control_, EM_GETLINECOUNT, 0, 0));
 }
@@ -172,6 +179,8 @@ void EditorControl::SetReadOnly(bool readOnly) {
 
 bool EditorControl::CanUndo() const { return ::SendMessageA(control_, EM_CANUNDO, 0, 0) != 0; }
 void EditorControl::Undo() { TextChanged(); ::SendMessageA(control_, EM_UNDO, 0, 0); }
+bool EditorControl::CanRedo() const { return ::SendMessageA(control_, EM_CANREDO, 0, 0) != 0; }
+void EditorControl::Redo() { TextChanged(); ::SendMessageA(control_, EM_REDO, 0, 0); }
 void EditorControl::Cut() { TextChanged(); ::SendMessageA(control_, WM_CUT, 0, 0); }
 void EditorControl::Copy() { ::SendMessageA(control_, WM_COPY, 0, 0); }
 void EditorControl::DeleteSelection() { TextChanged(); ::SendMessageA(control_, WM_CLEAR, 0, 0); }

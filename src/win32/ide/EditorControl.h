@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ide/EditorText.h"
 #include "ide/TextSearch.h"
 #include "win32/host/WinApi.h"
 
@@ -64,6 +65,9 @@ public:
     void ScrollCaretIntoView();
     // Replaces the selection (undoably); the caret ends after the new text.
     void ReplaceSelection(const std::string& text);
+    // Replaces a range as one undoable step whose undo brings back the
+    // selection as it is now; the caret ends after the new text.
+    void ReplaceRange(const TextEdit& edit);
 
     std::int32_t LineCount() const;
     std::int32_t LineOfOffset(std::size_t offset) const;
@@ -76,6 +80,8 @@ public:
     void SetReadOnly(bool readOnly);
     bool CanUndo() const;
     void Undo();
+    bool CanRedo() const;
+    void Redo();
     void Cut();
     void Copy();
     // The clipboard's text with its line ends made CR LF.

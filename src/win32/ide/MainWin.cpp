@@ -238,6 +238,7 @@ void TMainWin::InitMenuPopup(HMENU menu) {
             ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
         };
         enable(IDM_UNDO, state.Undo);
+        enable(IDM_REDO, state.Redo);
         for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
         enable(IDM_PASTE, state.Paste);
         enable(IDM_SELECTALL, state.SelectAll);
@@ -280,8 +281,9 @@ void TMainWin::Command(int command, bool fromToolbar) {
         case IDM_PRINT: PrintItemClick(); break;
         case IDM_PRINTSETUP: SetupItemClick(); break;
         case IDM_EXIT: ::PostMessageA(Handle(), WM_CLOSE, 0, 0); break;
-        case IDM_UNDO: case IDM_CUT: case IDM_COPY: case IDM_PASTE: case IDM_DELETE:
-        case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT: case IDM_FINDPREVIOUS:
+        case IDM_UNDO: case IDM_REDO: case IDM_CUT: case IDM_COPY: case IDM_PASTE:
+        case IDM_DELETE: case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT:
+        case IDM_FINDPREVIOUS:
             // Only once the editor has shown a script.
             if (scriptShown_) editor_->EditCommand(command);
             break;

@@ -86,7 +86,7 @@ private:
     void OpenItemClick();
     bool SaveItemClick();
     bool SaveAsItemClick();
-    bool WriteScript();
+    bool WriteScript(bool offerSaveAs);
     bool QuerySave();
     bool OpenScript(const std::string& fileName);
     void FormCloseQuery();

@@ -161,6 +161,10 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
 }
 
 void RunControl::StopBtnClick() {
+    if (StopEndsRunAtOnce(state_) && !busy_) {
+        EndPausedRun();
+        return;
+    }
     if (debugRunning_) {
         StopScript();
         return;
@@ -197,16 +201,25 @@ void RunControl::ScriptStopped(bool ended, std::int32_t line, std::int32_t code)
 }
 
 void RunControl::EndRunByException(const std::string& message) {
-    EngineState& engine = Engine();
-    const std::int32_t line = engine.CurrentLine;
+    const std::int32_t line = Engine().CurrentLine;
     debugRunning_ = false;
     SetState(RunState::Ready);
     if (saved_.Hidden) RestoreAfterRun();
     RefreshDebugWindow();
     environment_.HighlightLine(line);
     ShowError(FillExceptionDialog(line, message, environment_.EditorLine(line)));
+    ReleaseEndedRun();
+}
+
+void RunControl::EndPausedRun() {
+    ReleaseEndedRun();
+    SetState(RunState::Ready);
+    RefreshDebugWindow();
+}
+
+void RunControl::ReleaseEndedRun() {
     // The run is over: release what it built, as the engine does at an end.
-    engine.ScriptEnded = true;
+    Engine().ScriptEnded = true;
     ReleaseRunObjects();
     if (Extensions().DialogShowing()) Extensions().CloseDialog();
 }

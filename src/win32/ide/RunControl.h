@@ -72,6 +72,9 @@ public:
 private:
     void StartDebugRun(RunSender sender, bool fromFirstLine);
     void EndRunByException(const std::string& message);
+    // Stop while paused: the run ends where it stands, without a dialog.
+    void EndPausedRun();
+    void ReleaseEndedRun();
     void SetState(RunState state);
     void HideForRun();
     void RestoreAfterRun();

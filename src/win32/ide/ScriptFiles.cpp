@@ -80,11 +80,22 @@ void TMainWin::DropFiles(HDROP drop) {
 }
 
 // Writes the text when it has changed; false when it could not be written.
-bool TMainWin::WriteScript() {
+// A file that may not be written is left as it is; Save then offers Save As.
+bool TMainWin::WriteScript(bool offerSaveAs) {
     EditorControl& text = editor_->Editor();
     if (!text.Modified()) return true;
     try {
         SaveScriptFile(TheHost(), editor_->Caption(), text.Text());
+    } catch (const ScriptNotWritable& error) {
+        if (!offerSaveAs) {
+            EnvironmentWarning(Handle(), error.what());
+            return false;
+        }
+        return ShowEnvironmentModal(Handle(),
+                                    [&error](HWND owner) {
+                                        return QuestionBoxCall(owner, SaveAsInsteadQuestion(error.what()));
+                                    }) &&
+               SaveAsItemClick();
     } catch (const KvError& error) {
         EnvironmentWarning(Handle(), ProgramErrorMessage(error.what()));
         return false;
@@ -96,7 +107,7 @@ bool TMainWin::WriteScript() {
 
 bool TMainWin::SaveItemClick() {
     if (IsExactlyUntitled(editor_->Caption())) return SaveAsItemClick();
-    return WriteScript();
+    return WriteScript(true);
 }
 
 bool TMainWin::SaveAsItemClick() {
@@ -108,7 +119,7 @@ bool TMainWin::SaveAsItemClick() {
     const bool wasModified = editor_->Editor().Modified();
     editor_->SetCaption(*name);
     editor_->Editor().SetModified(true);
-    if (!WriteScript()) {
+    if (!WriteScript(false)) {
         // Not saved: the script keeps its name and its changes.
         editor_->SetCaption(previous);
         editor_->Editor().SetModified(wasModified);

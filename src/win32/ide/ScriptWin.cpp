@@ -212,6 +212,7 @@ EditMenuState TScriptWin::EditMenuClick() const {
     state.CutCopyDelete = editable && editor_.Selection().Length > 0;
     state.Paste = editable && ::IsClipboardFormatAvailable(CF_TEXT);
     state.Undo = editable && editor_.CanUndo();
+    state.Redo = editable && editor_.CanRedo();
     state.SelectAll = editable;
     return state;
 }
@@ -220,6 +221,7 @@ void TScriptWin::EditCommand(int command) {
     const bool editable = !editor_.ReadOnly();
     switch (command) {
         case IDM_UNDO: if (editable) editor_.Undo(); break;
+        case IDM_REDO: if (editable) editor_.Redo(); break;
         case IDM_CUT: if (editable) editor_.Cut(); break;
         case IDM_PASTE: editor_.Paste(); break;
         case IDM_DELETE: if (editable) editor_.DeleteSelection(); break;
@@ -292,9 +294,9 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
         ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection(), pattern,
                                              replaceText_, options, SystemCaseTable());
         if (result.Count > 0) {
-            // One edit, so that one Undo takes the whole Replace All back.
-            editor_.SelectAll();
-            editor_.ReplaceSelection(result.Text);
+            // One edit, so that one Undo takes the whole Replace All back
+            // and brings back the selection it started from.
+            editor_.ReplaceRange(ChangedSpan(editor_.Text(), result.Text));
             editor_.Select(result.Selection.Start, result.Selection.Length);
             editor_.ScrollCaretIntoView();
         }
@@ -332,10 +334,15 @@ void TScriptWin::ShowPopupMenu(POINT screen) {
 }
 
 void TScriptWin::ApplyEdits(const std::vector<TextEdit>& edits) {
-    for (const TextEdit& edit : edits) {
-        editor_.Select(edit.Start, edit.Length);
-        editor_.ReplaceSelection(edit.Replacement);
+    if (edits.empty()) return;
+    if (edits.size() == 1) {
+        editor_.ReplaceRange(edits.front());
+        return;
     }
+    // One step for Undo, as the command was one.
+    std::string text = editor_.Text();
+    for (const TextEdit& edit : edits) ApplyEdit(text, edit);
+    editor_.ReplaceRange(ChangedSpan(editor_.Text(), text));
 }
 
 void TScriptWin::BreakpointItemClick() {

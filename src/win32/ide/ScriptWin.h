@@ -25,6 +25,7 @@ namespace kv {
 // Which Edit menu items act in the text's present state.
 struct EditMenuState {
     bool Undo = false;
+    bool Redo = false;
     bool CutCopyDelete = false;
     bool Paste = false;
     bool SelectAll = false;

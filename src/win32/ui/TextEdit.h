@@ -1,11 +1,14 @@
 // A multi-line text control of our own for long texts, created by class name
 // like the system's edit control and answering the edit control's messages
-// (WM_SETTEXT, EM_SETSEL, EM_REPLACESEL, EM_LINEINDEX, EM_UNDO, ...), with
-// EN_CHANGE and EN_UPDATE to its parent and its colours from the parent's
-// WM_CTLCOLOREDIT (WM_CTLCOLORSTATIC while read-only). Its edits cost their
-// own size, not the text's, and it paints only the lines in view. No wrap;
-// lines end at CR LF.
+// (WM_SETTEXT, EM_SETSEL, EM_REPLACESEL, EM_LINEINDEX, EM_UNDO, ...) and the
+// rich edit control's EM_REDO and EM_CANREDO, with EN_CHANGE and EN_UPDATE to
+// its parent and its colours from the parent's WM_CTLCOLOREDIT
+// (WM_CTLCOLORSTATIC while read-only). Its edits cost their own size, not the
+// text's, and it paints only the lines in view. No wrap; lines end at CR LF.
 #pragma once
+
+#include <cstddef>
+#include <string_view>
 
 namespace kv::ui {
 
@@ -16,6 +19,15 @@ inline constexpr char TextEditClass[] = "KvTextEdit";
 // repaints the scroll bars, which costs a debug step more than its line.
 inline constexpr unsigned TextEditGetReadOnly = 0x0400 + 0x4B56;   // WM_USER + 'KV'
 
+// Replaces Length characters at Start by Text as one undoable step, without
+// selecting them first, so that its undo brings back the selection as it was
+// before. wParam points to a TextEditRange; the caret ends after the new text.
+struct TextEditRange {
+    std::size_t Start = 0;
+    std::size_t Length = 0;
+    std::string_view Text;
+};
+inline constexpr unsigned TextEditReplaceRange = TextEditGetReadOnly + 1;
 
 // Registers the class for this module once; create it after this call.
 void RegisterTextEditClass();

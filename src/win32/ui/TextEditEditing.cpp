@@ -1,4 +1,4 @@
-// TextEdit: changing the text, the selection, Undo and the clipboard.
+// TextEdit: changing the text, the selection, Undo and Redo, and the clipboard.
 #include <algorithm>
 #include <optional>
 
@@ -33,7 +33,10 @@ void TextEditView::Notify(WORD code) const {
 
 void TextEditView::SetText(std::string_view text) {
     buffer_.SetText(text);
+    // A text set whole is the one Undo finds unmodified again.
     history_.Clear();
+    history_.MarkSaved();
+    modified_ = false;
     anchor_ = caret_ = 0;
     topLine_ = 0;
     xOffset_ = 0;
@@ -51,7 +54,7 @@ void TextEditView::Replace(std::size_t start, std::size_t length, std::string_vi
     const std::int32_t firstLine = buffer_.LineOfOffset(start);
     const std::int32_t linesBefore = buffer_.LineCount();
     if (undoable)
-        history_.Record(start, buffer_.Range(start, length), std::string(text), kind);
+        history_.Record(start, buffer_.Range(start, length), std::string(text), kind, anchor_, caret_);
     else
         history_.Clear();   // the steps before would no longer fit the text
     buffer_.Replace(start, length, text);
@@ -89,20 +92,32 @@ void TextEditView::Select(std::size_t anchor, std::size_t caret) {
 
 bool TextEditView::Undo() {
     if (!history_.CanUndo()) return false;
-    HistoryStep step = history_.TakeLast();
-    // Reversed without a record of its own; the old text comes back selected.
-    const std::size_t start = step.Start;
-    buffer_.Replace(start, step.Inserted.size(), step.Removed);
-    modified_ = true;
-    anchor_ = start;
-    caret_ = start + step.Removed.size();
+    // Reversed without a record of its own; the selection comes back as it was.
+    const HistoryStep& step = history_.Undo();
+    buffer_.Replace(step.Start, step.Inserted.size(), step.Removed);
+    anchor_ = std::min(step.AnchorBefore, buffer_.Length());
+    caret_ = std::min(step.CaretBefore, buffer_.Length());
+    HistoryMoved();
+    return true;
+}
+
+bool TextEditView::Redo() {
+    if (!history_.CanRedo()) return false;
+    const HistoryStep& step = history_.Redo();
+    buffer_.Replace(step.Start, step.Removed.size(), step.Inserted);
+    anchor_ = caret_ = step.Start + step.Inserted.size();
+    HistoryMoved();
+    return true;
+}
+
+void TextEditView::HistoryMoved() {
+    modified_ = !history_.AtSavedPoint();
     wantedX_ = -1;
     Invalidate();
     Notify(EN_UPDATE);
     UpdateScrollBars();
     ScrollCaretIntoView();
     Notify(EN_CHANGE);
-    return true;
 }
 
 void TextEditView::Copy() const {

@@ -98,13 +98,14 @@ void TextEditView::KeyDown(WPARAM key) {
 
 void TextEditView::Char(WPARAM code) {
     const auto c = static_cast<unsigned char>(code);
-    // The control keys of every edit control: Ctrl+A, C, V, X, Z.
+    // The control keys of every edit control: Ctrl+A, C, V, X, Y, Z.
     switch (c) {
         case 0x01: Select(0, buffer_.Length()); return;
         case 0x03: Copy(); return;
         case 0x16: Paste(); return;
         case 0x18: Cut(); return;
-        case 0x1A: Undo(); return;
+        case 0x19: if (!ReadOnly()) Redo(); return;
+        case 0x1A: if (!ReadOnly()) Undo(); return;
         default: break;
     }
     if (ReadOnly()) return;

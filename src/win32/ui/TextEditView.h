@@ -21,7 +21,7 @@ private:
     // TextEditWindow.cpp: the edit control's messages.
     LRESULT EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 
-    // TextEditEditing.cpp: the text, the selection, undo and the clipboard.
+    // TextEditEditing.cpp: the text, the selection, undo and redo, the clipboard.
     void SetText(std::string_view text);
     // The one way the text changes: recorded for Undo when undoable, then
     // the caret after the new text, the view kept up and the parent told.
@@ -32,6 +32,9 @@ private:
     std::size_t SelectionStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
     std::size_t SelectionEnd() const { return anchor_ < caret_ ? caret_ : anchor_; }
     bool Undo();
+    bool Redo();
+    // After Undo or Redo: modified unless back at the saved text, the view kept up.
+    void HistoryMoved();
     void Copy() const;
     void Cut();
     void Paste();

@@ -1,6 +1,7 @@
 // The TextEdit window class and the edit control's messages.
 #include "win32/ui/TextEdit.h"
 
+#include <richedit.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -162,6 +163,12 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
             else
                 Select(Bound(static_cast<int>(wParam), length), Bound(lParam, length));
             return 0;
+        case TextEditReplaceRange: {
+            const auto& range = *reinterpret_cast<const TextEditRange*>(wParam);
+            Replace(range.Start, range.Length, range.Text, TextHistory::Kind::Other);
+            ScrollCaretIntoView();
+            return 0;
+        }
         case EM_REPLACESEL:
             ReplaceSelection(lParam ? reinterpret_cast<const char*>(lParam) : "",
                              TextHistory::Kind::Other, wParam != 0);
@@ -170,9 +177,15 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
         case EM_UNDO:
         case WM_UNDO: return Undo();
         case EM_CANUNDO: return history_.CanUndo();
+        case EM_REDO: return Redo();
+        case EM_CANREDO: return history_.CanRedo();
         case EM_EMPTYUNDOBUFFER: history_.Clear(); return 0;
         case EM_GETMODIFY: return modified_;
-        case EM_SETMODIFY: modified_ = wParam != 0; return 0;
+        case EM_SETMODIFY:
+            // Unmodified means saved: Undo and Redo back to this text clear the flag again.
+            modified_ = wParam != 0;
+            if (!modified_) history_.MarkSaved();
+            return 0;
         case EM_GETLINECOUNT: return buffer_.LineCount();
         case EM_LINEFROMCHAR:
             return buffer_.LineOfOffset(static_cast<int>(wParam) < 0 ? SelectionStart()
