@@ -128,5 +128,23 @@ TEST(UnattendedRuns, LogGetsOneLinePerRun) {
     }
 }
 
+TEST(UnattendedRuns, CheckListsFindingsAndRunsNothing) {
+    test::TempFolder folder;
+    // Run, the INFO would wait for a click and the test would time out.
+    const std::string bad = folder.AddFile("bad.kvs", "INFO hello\r\nFROB\r\nGOTO %A\r\nGOTO x\r\n");
+    Finished run = RunKvRun(folder, "/check \"" + bad + "\"");
+    EXPECT_EQ(run.exitCode, 1u);
+    EXPECT_EQ(run.out, bad + "(2): error 1: Invalid Command\n" + bad +
+                           "(4): error 12: Label not found\n" + bad +
+                           ": 1 line not checked: GOTO or GOSUB to a label from a variable or a "
+                           "function\n");
+    EXPECT_EQ(run.err, "");
+
+    const std::string clean = folder.AddFile("clean.kvs", "INFO hello\r\nGOTO end\r\n:END\r\n");
+    run = RunKvRun(folder, "/check \"" + clean + "\"");
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.out, "");
+}
+
 }  // namespace
 }  // namespace kv

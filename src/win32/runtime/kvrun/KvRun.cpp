@@ -3,6 +3,7 @@
 //   KVRUN @"file" params   as the environment starts it: errors go by exit code alone
 //   KVRUN @file params     the same, for a file name without blanks
 //   KVRUN file params      a double-clicked script: errors are also shown in a box
+//   KVRUN /check file      lists the lines that would stop a run, runs nothing
 //
 // KV_NO_UI=1 in the environment, or /errors-to-stderr before the file, sends
 // KVRUN's own messages and the script's error to stderr instead of a box, so
@@ -22,6 +23,7 @@
 #include "ide/RuntimeContract.h"
 #include "ide/UnattendedRun.h"
 #include "language/Language.h"
+#include "language/ScriptCheck.h"
 #include "support/Text.h"
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
@@ -113,6 +115,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return NotRunExitCode;
     }
 
+    if (command.CheckOnly) {
+        // Only the text is looked at: nothing of the script runs.
+        const kv::CheckReport report = kv::CheckScript(*lines);
+        kv::WriteStandardStream(STD_OUTPUT_HANDLE, kv::CheckReportText(command.ScriptFile, report));
+        return report.Findings.empty() ? 0 : 1;
+    }
     kv::RunLogEntry log{host.Now(), command.ScriptFile, command.Parameters};
     const std::uint32_t started = host.TickCount();
     kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(*lines), command.Parameters);
