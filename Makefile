@@ -35,7 +35,8 @@ build: deps
 
 test: build
 	ctest --test-dir build/native --output-on-failure -j $(JOBS)
-	$(WINE_SESSION) ctest --test-dir build/win32 --output-on-failure
+	@# Verbose, so that the Windows tests' line for each finished suite shows as it comes.
+	$(WINE_SESSION) ctest --test-dir build/win32 --verbose
 
 # The Markdown reference is committed; a test fails when it is stale.
 reference:

@@ -3,10 +3,11 @@
 #   bench/run.sh KVBENCH KVRUN_EXE EXIT_CODE_EXE [DIALOG_BENCH_EXE [DEBUG_BENCH_EXE]]
 # Each row is a piece of work run by the native core (kvbench, against the fake
 # host), printed beside its goal; the counting loop is also run by python3 and
-# tclsh in the same run, and the straight-line script and the loop by KVRUN.EXE
-# under Wine. With DIALOG_BENCH_EXE, the script dialog under Wine (DIALOG CREATE
-# with 50 controls until its window shows; a DIALOG SET and @DLGTEXT round
-# trip); with DEBUG_BENCH_EXE, the straight-line script debugged in the
+# tclsh in the same run, and the straight-line script, the loop and LOADFILE
+# into a sorted list beside a plain one by KVRUN.EXE under Wine. With
+# DIALOG_BENCH_EXE, the script dialog under Wine (DIALOG CREATE with 50
+# controls until its window shows; a DIALOG SET and @DLGTEXT round trip);
+# with DEBUG_BENCH_EXE, the straight-line script debugged in the
 # environment's real main window and editor against KVRUN.EXE's run of it (the
 # same run call on the same host inside the benchmark's process: the run lasts
 # a fraction of Wine's start-up, too little to find by subtraction), and how
@@ -252,6 +253,21 @@ loopWineTotal=$(kvrunSeconds "$work/loop.kvs" $loopLines) || fail "KVRUN.EXE did
 loopWine=$(calc "%.6f" "$loopWineTotal - $startup")
 printf '  counting loop, KVRUN.EXE             %12.4f s  (python3 %.4f s, tclsh %.4f s)\n' \
     "$loopWine" "$python" "$tcl"
+
+# The same file loaded into a sorted list and into a plain one in the same
+# run: what the locale's order costs on the real system.
+loadScript() {
+    local create=$1 out=$2
+    printf '%s\r\n' "$create" "LIST 1,LOADFILE,$(windowsPath "$work/keys.txt")" 'GOTO count_@COUNT(1)' \
+        ":count_$listItems" >"$out"
+}
+loadScript 'LIST 1,CREATE,SORTED' "$work/loadfile_sorted_wine.kvs"
+loadScript 'LIST 1,CREATE' "$work/loadfile_plain_wine.kvs"
+sortedLoad=$(kvrunSeconds "$work/loadfile_sorted_wine.kvs" 4) || fail "KVRUN.EXE did not load the sorted list"
+plainLoad=$(kvrunSeconds "$work/loadfile_plain_wine.kvs" 4) || fail "KVRUN.EXE did not load the plain list"
+row "LIST LOADFILE of $listItems lines, sorted less plain, KVRUN.EXE (ms)" \
+    "$(calc "%.6f" "($sortedLoad - $plainLoad) * 1e3")" ms 100
+printf '  %-58s %12.4f s\n' "  plain list, whole process" "$plainLoad"
 
 
 # --- script dialog ---

@@ -9,6 +9,7 @@ packages=(
     googletest                                       # /usr/src/googletest, built for both targets
     gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix  # the Windows cross compiler
     wine wine32:i386                                 # runs the Windows binaries
+    fonts-wine                                       # Wine's own fonts: the caption buttons' symbols
     xvfb xauth                                       # a display for Wine when none is set
     tcl                                              # tclsh, the benchmark's reference
     clang                                            # libFuzzer and its sanitizers (make fuzz)

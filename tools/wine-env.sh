@@ -68,6 +68,16 @@ kv_ensure_prefix() {
     ) 9>"$WINEPREFIX.lock"
 }
 
+# Debian's Wine looks for its own fonts (fonts-wine: Marlett, which draws the
+# caption buttons, Tahoma, MS Sans Serif) under a path it cannot open, but it
+# reads the prefix's font folder: that folder links to them. Also done for a
+# prefix made before the fonts were installed.
+kv_link_wine_fonts() {
+    local source=/usr/share/wine/fonts target=$WINEPREFIX/drive_c/windows/Fonts
+    [[ -d $source && -d $target && ! -e $target/marlett.ttf ]] || return 0
+    ln -sf "$source"/* "$target"/
+}
+
 # Sessions on the prefix register in a folder; the last one to end stops the
 # server. (A lock held for the whole session would be inherited by Wine's
 # background processes and outlive it.)
@@ -110,6 +120,7 @@ kv_wine_start() {
     kv_watch_session "$KV_WINE_SESSION" </dev/null >/dev/null 2>&1 &
     KV_WATCHDOG_PID=$!
     kv_ensure_prefix || return 1
+    kv_link_wine_fonts
     kv_sessions join "$KV_WINE_SESSION"
     # Fails harmlessly when another session's server is already running.
     wineserver -p </dev/null >/dev/null 2>&1 || true

@@ -18,7 +18,9 @@ public:
 
 // An ordered sequence of texts. A sorted list keeps its items in ascending
 // order of the host's case-insensitive comparison and holds no two items that
-// compare equal.
+// compare equal. It orders them by the host's sort keys, made once for each
+// item as it comes in, which give that comparison's order at a fraction of
+// its cost.
 //
 // The items are kept in blocks of bounded size, so that inserting in the
 // middle moves one block's items and reading by position finds its block by
@@ -54,11 +56,16 @@ public:
         for (std::size_t b = start.Block; b < blocks_.size(); ++b)
             for (std::size_t k = b == start.Block ? start.Offset : 0; k < blocks_[b].size();
                  ++k, ++index)
-                if (accepts(std::string_view(blocks_[b][k]))) return index;
+                if (accepts(std::string_view(blocks_[b][k].Text))) return index;
         return -1;
     }
 
 private:
+    // An item, with its sort key in a sorted list.
+    struct Entry {
+        std::string Text;
+        std::string Key;
+    };
     struct Place {
         std::size_t Block;
         std::size_t Offset;
@@ -69,13 +76,14 @@ private:
     // The block and offset of an index in 0..Count(); Count() is one past the
     // last block's end.
     Place Locate(std::int32_t index) const;
-    Place SortedPlace(const std::string& text, bool& duplicate) const;
-    void InsertAt(Place place, std::string text);
-    void Append(std::string text);
+    Entry MakeEntry(std::string text) const;
+    Place SortedPlace(const std::string& key, bool& duplicate) const;
+    void InsertAt(Place place, Entry entry);
+    void Append(Entry entry);
     void RefreshStarts() const;
     void StaleStartsAfter(std::size_t block);
 
-    std::vector<std::vector<std::string>> blocks_;
+    std::vector<std::vector<Entry>> blocks_;
     // Index of each block's first item, up to freshStarts_; the rest are
     // counted again before the next read by index.
     mutable std::vector<std::int32_t> starts_;

@@ -113,7 +113,10 @@ void DdeItemFunction(StatementContext& ctx, std::string& result) {
     if (!RequireDialog()) return;
     Engine().OkFlag = Engine().DdeLinkOpen;
     if (!Engine().DdeLinkOpen) return;
-    result = RequestDdeItem(NextArgument(ctx));
+    // A request that brings nothing back failed, link or not.
+    const std::optional<std::string> data = RequestDdeItem(NextArgument(ctx));
+    Engine().OkFlag = data.has_value();
+    result = data.value_or(std::string());
 }
 
 }  // namespace kv

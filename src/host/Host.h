@@ -191,7 +191,11 @@ public:
     virtual void ClearClipboard() = 0;
 
     // --- DDE client conversations ---
-    // A conversation with a server's service and topic; 0 when none answers.
+    // Each transaction, and the disconnect, first lets an execute still under
+    // way on the conversation finish, for a bounded time.
+    // A conversation with a server's service and topic; 0 when none answers,
+    // or when the answers do not come within a few seconds (a hung window
+    // holds the system's search for the server up).
     virtual DdeConversation DdeConnect(const std::string& service, const std::string& topic) = 0;
     virtual void DdeDisconnect(DdeConversation conversation) = 0;
     // Sends the data as text with its closing zero; true when the server
@@ -266,6 +270,10 @@ public:
     virtual LocalDateTime Now() = 0;
     // Case-insensitive comparison by the user's locale: <0, 0 or >0.
     virtual int CompareTextIgnoringCase(const std::string& a, const std::string& b) = 0;
+    // The text's key for that comparison, made once for many comparisons: two
+    // keys compare as byte texts (std::string's order) the way their texts
+    // compare, and are equal exactly when the texts compare equal.
+    virtual std::string SortKeyIgnoringCase(const std::string& text) = 0;
 };
 
 // The host the engine talks to; installed once at start-up.

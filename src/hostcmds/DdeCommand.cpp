@@ -39,9 +39,9 @@ void EndDdeConversation() {
     Engine().DdeLinkOpen = false;
 }
 
-std::string RequestDdeItem(const std::string& item) {
-    if (!Linked()) return {};
-    return TheHost().DdeRequest(conversation, item, DdeTimeoutMs).value_or(std::string());
+std::optional<std::string> RequestDdeItem(const std::string& item) {
+    if (!Linked()) return std::nullopt;
+    return TheHost().DdeRequest(conversation, item, DdeTimeoutMs);
 }
 
 bool DdeCommand(StatementContext& ctx) {

@@ -1,6 +1,7 @@
 // The script dialog's DDE client conversation, shared by DDE and @DDEITEM.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kv {
@@ -12,7 +13,7 @@ constexpr int DdeTimeoutMs = 10000;
 // so nothing in a later dialog can use the old link.
 void EndDdeConversation();
 
-// The item's data over the open link; empty when none came back.
-std::string RequestDdeItem(const std::string& item);
+// The item's data over the open link; nothing when none came back.
+std::optional<std::string> RequestDdeItem(const std::string& item);
 
 }  // namespace kv

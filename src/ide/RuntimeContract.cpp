@@ -88,4 +88,16 @@ RuntimeOutcome DecodeRunExit(std::int32_t exitCode, bool stoppedByUser,
     return {true, exitCode % ExitCodeLineLimit, code, {}};
 }
 
+std::string RunExitText(std::int32_t exitCode) {
+    // Here the runtime did start: -1 is an exit code like any other.
+    if (exitCode == NotStarted) return AbnormalExitMessage(exitCode);
+    RuntimeOutcome outcome = DecodeRunExit(exitCode, false, std::nullopt);
+    if (!outcome.Warning.empty()) return outcome.Warning;
+    std::string at = " at line " + std::to_string(outcome.Line);
+    if (outcome.Code == Err::None) return "ended" + at;
+    std::string text = "error " + std::to_string(outcome.Code) + at;
+    const std::string& message = ErrorMessage(outcome.Code);
+    return message.empty() ? text : text + ": " + message;
+}
+
 }  // namespace kv

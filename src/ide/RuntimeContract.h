@@ -47,4 +47,8 @@ struct RuntimeOutcome {
 RuntimeOutcome DecodeRunExit(std::int32_t exitCode, bool stoppedByUser,
                              const std::optional<std::string>& resultFile);
 
+// A run's exit code as one line for a person at a shell: "ended at line 15",
+// "error 1 at line 5: Invalid Command", or why it is no script outcome.
+std::string RunExitText(std::int32_t exitCode);
+
 }  // namespace kv

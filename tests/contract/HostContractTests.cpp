@@ -2,6 +2,7 @@
 // run against the fake host and against Win32Host.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -350,6 +351,46 @@ TEST_F(HostContract, TextComparisonIgnoresCase) {
     EXPECT_EQ(host.CompareTextIgnoringCase("abc", "ABC"), 0);
     EXPECT_LT(host.CompareTextIgnoringCase("apple", "Banana"), 0);
     EXPECT_GT(host.CompareTextIgnoringCase("b", "A"), 0);
+}
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+// Sorted lists order by the keys: they must give the comparison's answer,
+// equality included, on every pair, where the locale's rules are at their
+// least obvious (hyphens and apostrophes, blanks, controls, accents,
+// ligatures, symbols and the other 8-bit characters).
+TEST_F(HostContract, SortKeysOrderAsTheComparison) {
+    const std::vector<std::string> tricky = {
+        "", "a", "A", "b", "ab", "aB", "a b", " a", "a ", "coop", "co-op", "Co-op", "cop",
+        "can't", "cant", "'a", "-", "--", "a-", "a_b", "a-b", "_", "!", "~", "#1", "1", "10",
+        "9", "\x01", "a\x01", "\x7F", "\t", "e", "E", "f", "\xE9", "\xC9", "\xEA", "\xEB",
+        "ss", "\xDF", "ae", "\xE6", "\xC6", "oe", "\x9C", "\x8C", "n", "\xF1", "y", "\xFF",
+        "th", "\xFE", "\xDE", "\x80", "\xA0", "\xAD", "a\xAD" "b", "\xB9", "\xBD", "1/2",
+        "\x92", "\x96", "\x97", "\xAB", "\xBB", "\xB4", "`", "^", "\xA8", "\xB7", "\xD7",
+        "x", "\xAA", "\xBA", "o", "\xB2", "2", "\x85", "...", "\xA9", "\xAE"};
+    std::vector<std::string> keys;
+    for (const std::string& text : tricky) keys.push_back(host.SortKeyIgnoringCase(text));
+    for (std::size_t i = 0; i < tricky.size(); ++i)
+        for (std::size_t j = 0; j < tricky.size(); ++j)
+            EXPECT_EQ(Sign(keys[i].compare(keys[j])),
+                      Sign(host.CompareTextIgnoringCase(tricky[i], tricky[j])))
+                << "\"" << tricky[i] << "\" vs \"" << tricky[j] << "\"";
+    // Short texts of those characters together, some of them only in case
+    // or by an ignorable character apart.
+    const std::string letters = "aAbB-' \x01\xE9\xC9\xDF\xE6\xAD\x80_1";
+    std::uint32_t seed = 7;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    auto text = [&] {
+        std::string made(next() % 5, ' ');
+        for (char& c : made) c = letters[next() % letters.size()];
+        return made;
+    };
+    for (int pair = 0; pair < 5000; ++pair) {
+        const std::string a = text(), b = text();
+        ASSERT_EQ(Sign(host.SortKeyIgnoringCase(a).compare(host.SortKeyIgnoringCase(b))),
+                  Sign(host.CompareTextIgnoringCase(a, b)))
+            << "\"" << a << "\" vs \"" << b << "\"";
+    }
 }
 
 }  // namespace

@@ -160,8 +160,9 @@ public:
     std::map<std::string, DriveType> driveTypes;
     std::map<std::string, MciReply> mciReplies;        // by command; unknown commands fail
     std::vector<std::string> mciCommands;
-    // The locale's text order when set; otherwise A..Z compared case-blind.
-    std::function<int(const std::string&, const std::string&)> textOrder;
+    // The locale's sort key, and with it the text order, when set; otherwise
+    // the text with a..z upper-cased.
+    std::function<std::string(const std::string&)> textKey;
 
     // Finds a file by path (relative to the current directory), or null.
     FakeFile* FindFile(const std::string& path);
@@ -236,6 +237,7 @@ public:
     DriveType QueryDriveType(const std::string& root) override;
     MciReply SendMciCommand(const std::string& command) override;
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
+    std::string SortKeyIgnoringCase(const std::string& text) override;
     std::optional<std::string> ReadFileBytes(const std::string& name) override;
     bool WriteFileBytes(const std::string& name, const std::string& bytes) override;
 

@@ -416,15 +416,15 @@ MciReply FakeHost::SendMciCommand(const std::string& command) {
 }
 
 int FakeHost::CompareTextIgnoringCase(const std::string& a, const std::string& b) {
-    if (textOrder) return textOrder(a, b);
-    // The order of the upper-cased texts, compared in place.
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t k = 0; k < common; ++k) {
-        const auto left = static_cast<unsigned char>(UpperAsciiChar(a[k]));
-        const auto right = static_cast<unsigned char>(UpperAsciiChar(b[k]));
-        if (left != right) return left < right ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    const int order = SortKeyIgnoringCase(a).compare(SortKeyIgnoringCase(b));
+    return (order > 0) - (order < 0);
+}
+
+std::string FakeHost::SortKeyIgnoringCase(const std::string& text) {
+    if (textKey) return textKey(text);
+    std::string key = text;
+    for (char& c : key) c = UpperAsciiChar(c);
+    return key;
 }
 
 }  // namespace kv

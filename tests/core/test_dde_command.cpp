@@ -118,14 +118,14 @@ TEST_F(DdeCommandTest, ClosingTheDialogEndsTheLink) {
     EXPECT_TRUE(host.ddeConversations.empty());
     Dialog().DialogShowing = true;
     EXPECT_EQ(Line("DDE POKE,Count,1"), Outcome(0, false));
-    EXPECT_EQ(RequestDdeItem("Total"), "");
+    EXPECT_EQ(RequestDdeItem("Total"), std::nullopt);
     EXPECT_EQ(host.deadConversationUses, 0);
 }
 
 TEST_F(DdeCommandTest, RequestCutsAtTheFirstZero) {
     Line("DDE LINK,shop,orders");
-    EXPECT_EQ(RequestDdeItem("Total"), "42");
-    EXPECT_EQ(RequestDdeItem("Missing"), "");
+    EXPECT_EQ(RequestDdeItem("Total"), std::optional<std::string>("42"));
+    EXPECT_EQ(RequestDdeItem("Missing"), std::nullopt);
     EXPECT_EQ(host.ddeTimeouts, (std::vector<int>{10000, 10000}));
 }
 

@@ -133,12 +133,14 @@ TEST_F(InteractionTest, ANewDialogWindowForgetsTheLastFile) {
 TEST_F(InteractionTest, DdeItemOverTheLink) {
     Dialog().DialogShowing = true;
     host.ddeServers["SHOP|ORDERS"].items["Total"] = "42";
+    host.ddeServers["SHOP|ORDERS"].items["Empty"] = "";
     CheckAll({{"@DDEITEM(Total)", "Total)", false}});   // no link: the item is not read
     EXPECT_TRUE(host.ddeTimeouts.empty());
     Run({"DDE LINK,shop,orders"});
     CheckAll({
         {"@DDEITEM(Total)", "42", true},
-        {"@DDEITEM(Nothing)", "", true},   // no data, still linked
+        {"@DDEITEM(Empty)", "", true},
+        {"@DDEITEM(Nothing)", "", false},   // no data is a failed request, though still linked
     });
 }
 

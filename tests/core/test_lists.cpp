@@ -154,8 +154,13 @@ TEST_F(ListTest, SortedListsKeepOrderAndDropDuplicates) {
     EXPECT_EQ(ItemsOf(2), (Items{"b", "a"}));
 }
 
-TEST_F(ListTest, SortedOrderIsTheHostsComparison) {
-    host.textOrder = [](const std::string& a, const std::string& b) { return b.compare(a); };
+TEST_F(ListTest, SortedOrderIsTheHostsSortKey) {
+    // Keys in the reverse of the bytes' order.
+    host.textKey = [](const std::string& text) {
+        std::string key;
+        for (char c : text) key += static_cast<char>(255 - static_cast<unsigned char>(c));
+        return key;
+    };
     ASSERT_EQ(Do({"LIST 1,CREATE,SORTED", "LIST 1,ADD,a", "LIST 1,ADD,c", "LIST 1,ADD,b",
                    "LIST 1,ADD,c"}),
               Err::Breakpoint);

@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/Errors.h"
 #include "ide/RuntimeContract.h"
 
 namespace kv {
@@ -61,6 +63,20 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"MalformedResultFile", 5 * 8192 + 12, false, "5 x", 12, 5, ""},
         ExitCase{"ResultFileCodeOutOfRange", 40 * 8192 + 1, false, "40 1", 0, 0, "0x"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunExitTextTest, NamesTheOutcomeOrWhyThereIsNone) {
+    const std::pair<std::int32_t, std::string> cases[] = {
+        {15, "ended at line 15"},
+        {0, "ended at line 0"},
+        {8197, "error 1 at line 5: Invalid Command"},
+        {RunExitCode(4, Err::Breakpoint), "error 30 at line 4: Breakpoint reached"},
+        {RunExitCode(0, Err::Unexpected), "error 29 at line 0: Unexpected error"},
+        {RunExitCode(2, 16), "error 16 at line 2"},   // a code without a message
+        {-1, "KVRUN.EXE ended without telling how the script ended (exit code 0xFFFFFFFF)."},
+        {32 * 8192, "KVRUN.EXE ended without telling how the script ended (exit code 0x00040000)."},
+    };
+    for (const auto& [exitCode, text] : cases) EXPECT_EQ(RunExitText(exitCode), text) << exitCode;
+}
 
 TEST(RunResultFileTest, OnlyBesideARunCopyAndOnlyForLongScripts) {
     EXPECT_EQ(RunResultFileName("C:\\s\\a.@kv"), "C:\\s\\a.@kr");

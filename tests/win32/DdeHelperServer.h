@@ -3,42 +3,29 @@
 
 #include <string>
 
-#include "Win32TestSupport.h"
+#include "HelperProcess.h"
 
 namespace kv::test {
 
 class DdeHelperServer {
 public:
-    // Starts the server with a service name no other test uses.
-    DdeHelperServer() {
-        static int servers = 0;
-        service_ = "KvTestShop" + std::to_string(::GetCurrentProcessId()) + "_" +
-                   std::to_string(++servers);
-        std::string command = "\"" + ExecutableFolder() + "dde_server.exe\" " + service_;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        started_ = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                    nullptr, &startup, &process_);
-        if (started_) ::CloseHandle(process_.hThread);
-    }
-    ~DdeHelperServer() {
-        if (!started_) return;
-        ::TerminateProcess(process_.hProcess, 0);
-        ::WaitForSingleObject(process_.hProcess, 5000);
-        ::CloseHandle(process_.hProcess);
-    }
-    DdeHelperServer(const DdeHelperServer&) = delete;
-    DdeHelperServer& operator=(const DdeHelperServer&) = delete;
+    DdeHelperServer() : service_(NewService()), process_("dde_server", service_) {}
 
-    bool Started() const { return started_; }
+    bool Started() const { return process_.Started(); }
     const std::string& Service() const { return service_; }
     // The server's one topic.
     static constexpr const char* Topic = "Orders";
 
 private:
+    // A service name no other test uses.
+    static std::string NewService() {
+        static int servers = 0;
+        return "KvTestShop" + std::to_string(::GetCurrentProcessId()) + "_" +
+               std::to_string(++servers);
+    }
+
     std::string service_;
-    bool started_ = false;
-    PROCESS_INFORMATION process_{};
+    HelperProcess process_;
 };
 
 }  // namespace kv::test

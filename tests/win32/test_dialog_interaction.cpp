@@ -1,17 +1,37 @@
 // Scripts run in this process on the real script dialog: LIST on its list
 // box and combo box, DROPFILE of a real drop, @DLGTEXT, the tray icon's
-// callback, and DDE over the dialog's conversation with the helper server.
+// callback, and DDE over the dialog's conversation with the helper server and
+// the shell's own server.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "DdeHelperServer.h"
+#include "HelperProcess.h"
 #include "DialogTestSupport.h"
 
 namespace kv::test {
 namespace {
 
 using DialogInteractionTest = ScriptDialogTest;
+
+// hung_window.exe: a top-level window that stops answering, until the object goes.
+class HungWindow {
+public:
+    explicit HungWindow(DWORD hangMs) : process_("hung_window", Title() + " " + std::to_string(hangMs)) {
+        for (int attempt = 0; attempt < 200 && process_.Started() && !shown_; ++attempt) {
+            shown_ = ::FindWindowA("KvHungWindow", Title().c_str()) != nullptr;
+            if (!shown_) ::Sleep(50);
+        }
+    }
+    bool Shown() const { return shown_; }
+
+private:
+    static std::string Title() { return "KvHung" + std::to_string(::GetCurrentProcessId()); }
+
+    HelperProcess process_;
+    bool shown_ = false;
+};
 
 std::string ListText(HWND list, bool combo, int index) {
     char text[256] = {};
@@ -91,18 +111,28 @@ TEST_F(DialogInteractionTest, WaitEventEndsOnAButtonClick) {
     EXPECT_EQ(Var('A'), "GOBUTTON");
 }
 
-TEST_F(DialogInteractionTest, DdeLinksThroughTheDialogAndEndsWithIt) {
-    DdeHelperServer server;
-    ASSERT_TRUE(server.Started());
-    const std::string link = "DDE LINK," + server.Service() + "," + DdeHelperServer::Topic;
-    ASSERT_EQ(Run({"DIALOG CREATE,Lists,10,10,300,260,BUTTON(B1)"}), 0);
-    // The server is ready once the link opens.
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        Run({link});
-        if (Engine().DdeLinkOpen) break;
-        ::Sleep(50);
+class DialogDdeTest : public ScriptDialogTest {
+protected:
+    // Links the dialog, shown first, to the helper server once that answers.
+    void Link() {
+        ASSERT_TRUE(server.Started());
+        if (!Dialog().DialogShowing) {
+            ASSERT_EQ(Run({"DIALOG CREATE,Lists,10,10,300,260,BUTTON(B1)"}), 0);
+        }
+        const std::string link = "DDE LINK," + server.Service() + "," + DdeHelperServer::Topic;
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            Run({link});
+            if (Engine().DdeLinkOpen) break;
+            ::Sleep(50);
+        }
+        ASSERT_TRUE(Engine().DdeLinkOpen);
     }
-    ASSERT_TRUE(Engine().DdeLinkOpen);
+
+    DdeHelperServer server;
+};
+
+TEST_F(DialogDdeTest, DdeLinksThroughTheDialogAndEndsWithIt) {
+    ASSERT_NO_FATAL_FAILURE(Link());
     ASSERT_EQ(Run({"%A = @DDEITEM(Total)", "DDE POKE,Count,7", "%B = @OK()", "DIALOG CLOSE"}), 0);
     EXPECT_EQ(Var('A'), "42");
     EXPECT_EQ(Var('B'), "1");
@@ -117,6 +147,63 @@ TEST_F(DialogInteractionTest, DdeLinksThroughTheDialogAndEndsWithIt) {
     DdeConversation check = host.DdeConnect(server.Service(), DdeHelperServer::Topic);
     EXPECT_EQ(host.DdeRequest(check, "Log", 5000), std::optional<std::string>("POKE Count=7\n"));
     host.DdeDisconnect(check);
+}
+
+// EXECUTE comes back while the server still works; the request after it waits
+// for the command, and the link carries every later transaction.
+TEST_F(DialogDdeTest, TheLinkCarriesOnAfterAnExecute) {
+    ASSERT_NO_FATAL_FAILURE(Link());
+    const DWORD start = ::GetTickCount();
+    ASSERT_EQ(Run({"DDE EXECUTE,[slow]", "%A = @OK()"}), 0);
+    EXPECT_LT(::GetTickCount() - start, 2500u);
+    ASSERT_EQ(Run({"%B = @DDEITEM(Total)", "%C = @OK()", "DDE POKE,Count,9", "%D = @OK()",
+                   "DDE EXECUTE,[fast]", "%E = @DDEITEM(Nothing)", "%F = @OK()",
+                   "%G = @DDEITEM(Log)"}),
+              0);
+    EXPECT_EQ(Var('A'), "1");
+    EXPECT_EQ(Var('B'), "42");
+    EXPECT_EQ(Var('C'), "1");
+    EXPECT_EQ(Var('D'), "1");
+    EXPECT_EQ(Var('E'), "");
+    EXPECT_EQ(Var('F'), "") << "a request that brings nothing back fails";
+    EXPECT_EQ(Var('G'), "EXECUTE [slow]\nPOKE Count=9\nEXECUTE [fast]\n");
+}
+
+// The shell's server: a group made by one EXECUTE is listed by the next
+// request, and gone after the next EXECUTE, all over one link.
+TEST_F(ScriptDialogTest, ShellProgramGroupsOverOneLink) {
+    const std::string group = "KvGroup" + std::to_string(::GetCurrentProcessId());
+    ASSERT_EQ(Run({"DIALOG CREATE,Lists,10,10,300,260,BUTTON(B1)", "DDE LINK,PROGMAN,PROGMAN",
+                   "%A = @OK()", "DDE EXECUTE,[CreateGroup(" + group + ")]", "%B = @OK()",
+                   "%C = @DDEITEM(Groups)", "%D = @OK()",
+                   "DDE EXECUTE,[DeleteGroup(" + group + ")]", "%E = @DDEITEM(Groups)",
+                   "%F = @OK()", "DDE TERMINATE"}),
+              0);
+    EXPECT_EQ(Var('A'), "1");
+    EXPECT_EQ(Var('B'), "1");
+    EXPECT_NE(Var('C').find(group), std::string::npos) << Var('C');
+    EXPECT_EQ(Var('D'), "1");
+    EXPECT_EQ(Var('E').find(group), std::string::npos) << Var('E');
+    EXPECT_EQ(Var('F'), "1");
+}
+
+// A window that has stopped answering holds the connect broadcast up; LINK
+// gives up in time, and links again once the window is gone.
+TEST_F(DialogDdeTest, LinkGivesUpWhileAWindowHangs) {
+    ASSERT_NO_FATAL_FAILURE(Link());
+    {
+        HungWindow hung(30000);
+        ASSERT_TRUE(hung.Shown());
+        const DWORD start = ::GetTickCount();
+        ASSERT_EQ(Run({"DDE LINK,KvNoSuchService,Nothing", "%A = @OK()"}), 0);
+        EXPECT_LT(::GetTickCount() - start, 10000u);
+        EXPECT_EQ(Var('A'), "");
+        EXPECT_FALSE(Engine().DdeLinkOpen);
+    }
+    ASSERT_NO_FATAL_FAILURE(Link());
+    ASSERT_EQ(Run({"DDE POKE,Count,3", "%B = @OK()", "%C = @DDEITEM(Log)"}), 0);
+    EXPECT_EQ(Var('B'), "1");
+    EXPECT_EQ(Var('C'), "POKE Count=3\n");
 }
 
 }  // namespace

@@ -29,14 +29,8 @@ protected:
         if (conversation_) host_.DdeDisconnect(conversation_);
     }
 
-    // What the server has received, asked over a new conversation: under Wine
-    // a conversation's next transaction after an execute or a refusal takes a
-    // stale reply.
-    std::string Log() {
-        host_.DdeDisconnect(conversation_);
-        conversation_ = host_.DdeConnect(service_, "Orders");
-        return host_.DdeRequest(conversation_, "Log", 5000).value_or("<none>");
-    }
+    // What the server has received, asked over the same conversation.
+    std::string Log() { return host_.DdeRequest(conversation_, "Log", 5000).value_or("<none>"); }
 
     test::DdeHelperServer server_;
     const std::string& service_ = server_.Service();

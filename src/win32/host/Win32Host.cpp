@@ -2,7 +2,6 @@
 // forwards. The pump, the shell, files and sound have files of their own.
 #include "win32/host/Win32Host.h"
 
-#include <ddeml.h>
 #include <objbase.h>
 
 #include "support/Product.h"
@@ -15,6 +14,8 @@ namespace kv {
 namespace {
 
 std::uint32_t SystemTicks() { return ::GetTickCount(); }
+
+constexpr DWORD DdeEndLimitMs = 3000;
 
 UINT BoxFlags(BoxStyle style) {
     switch (style) {
@@ -33,8 +34,11 @@ Win32Host::Win32Host() : Win32Host(SystemTicks) {}
 Win32Host::Win32Host(TickSource ticks) : ticks_(ticks) {}
 
 Win32Host::~Win32Host() {
-    // Ends every conversation still open.
-    if (ddeInstance_ != 0) ::DdeUninitialize(ddeInstance_);
+    // Its conversations end with the DDE thread; a stuck one is not waited for long.
+    if (ddeThread_) {
+        ddeThread_->Retire();
+        ddeThread_->WaitEnded(DdeEndLimitMs);
+    }
     if (comInitialized_) ::CoUninitialize();
 }
 

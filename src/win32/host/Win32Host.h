@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "host/Host.h"
+#include "win32/host/DdeClientThread.h"
 #include "win32/host/WinApi.h"
 
 namespace kv {
@@ -143,7 +144,7 @@ public:
     void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
 
-    // --- DDE client conversations (DDEML, initialised on first use) ---
+    // --- DDE client conversations (DDEML, on a thread started by the first call) ---
     DdeConversation DdeConnect(const std::string& service, const std::string& topic) override;
     void DdeDisconnect(DdeConversation conversation) override;
     bool DdePoke(DdeConversation conversation, const std::string& item, const std::string& data,
@@ -170,6 +171,7 @@ public:
     const LocaleSettings& Locale() override;
     LocalDateTime Now() override;
     int CompareTextIgnoringCase(const std::string& a, const std::string& b) override;
+    std::string SortKeyIgnoringCase(const std::string& text) override;
 
     void SetMessageFilter(MessageFilter filter);
     // True for the windows that a script's boxes (INFO, WARN, @ASK, @INPUT
@@ -192,6 +194,8 @@ protected:
 private:
     // Dispatches every queued message; now is the pump clock's time.
     void DrainQueue(std::uint32_t now);
+    // Runs the work on the DDE thread; false when it did not end within the limit.
+    bool OnDdeThread(const DdeClientThread::Work& work, DWORD limitMs);
 
     TickSource ticks_;
     std::uint32_t lastQueueCheck_ = 0;
@@ -199,7 +203,7 @@ private:
     bool quitReceived_ = false;
     MessageFilter filter_;
     UsableWindowTest keepUsable_;
-    DWORD ddeInstance_ = 0;   // 0 until the first conversation
+    std::shared_ptr<DdeClientThread> ddeThread_;   // started by the first DDE call
     bool comInitialized_ = false;
 };
 

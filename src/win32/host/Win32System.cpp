@@ -1,5 +1,6 @@
 // Win32Host: system information, volumes, the multimedia command interpreter
 // and the locale's text comparison.
+#include "engine/Errors.h"
 #include "win32/host/Handles.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
@@ -69,10 +70,33 @@ MciReply Win32Host::SendMciCommand(const std::string& command) {
     return {false, text};
 }
 
+namespace {
+// The comparison and its sort keys follow the same rules.
+constexpr DWORD TextOrderFlags = NORM_IGNORECASE;
+}  // namespace
+
 int Win32Host::CompareTextIgnoringCase(const std::string& a, const std::string& b) {
-    int order = ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(),
+    int order = ::CompareStringA(LOCALE_USER_DEFAULT, TextOrderFlags, a.data(),
                                  static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
     return order - CSTR_EQUAL;
+}
+
+std::string Win32Host::SortKeyIgnoringCase(const std::string& text) {
+    // The empty text has no length to map; given with its closing zero, the
+    // zero adds nothing to the key.
+    const char* source = text.empty() ? "" : text.data();
+    const int length = text.empty() ? -1 : static_cast<int>(text.size());
+    const DWORD flags = LCMAP_SORTKEY | TextOrderFlags;
+    // Most keys fit here, and one call makes them; a longer one is measured first.
+    char buffer[256];
+    int size = ::LCMapStringA(LOCALE_USER_DEFAULT, flags, source, length, buffer, sizeof buffer);
+    if (size > 0) return std::string(buffer, static_cast<std::size_t>(size - 1));
+    size = ::LCMapStringA(LOCALE_USER_DEFAULT, flags, source, length, nullptr, 0);
+    if (size <= 0) throw KvError("The sort key of a text could not be made");
+    std::string key(static_cast<std::size_t>(size), '\0');
+    ::LCMapStringA(LOCALE_USER_DEFAULT, flags, source, length, key.data(), size);
+    key.pop_back();   // the key's closing zero
+    return key;
 }
 
 }  // namespace kv
