@@ -307,6 +307,7 @@ void TMainWin::Command(int command, bool fromToolbar) {
             DebugWindowSwitched(run_->DebugWindowShown());
             break;
         case IDM_CMDLINE: CmdLineItemClick(); break;
+        case IDM_CHECKSCRIPT: if (scriptShown_) CheckScriptClick(); break;
         case IDM_MAKEEXE:
             ShowEnvironmentModal(Handle(), [](HWND owner) {
                 return ::MessageBoxA(owner, "Make EXE is not available in this version.",

@@ -1,0 +1,70 @@
+// Run > Check Script in the real environment: the findings window beside the
+// editor, Enter on a finding, and a clean script's status.
+#include <gtest/gtest.h>
+
+#include "win32/host/WinApi.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "IdeTestSupport.h"
+#include "win32/ide/IdeIds.h"
+
+namespace kv {
+namespace {
+
+class CheckScriptTest : public test::IdeTest {
+protected:
+    void SetUp() override {
+        IdeTest::SetUp();
+        Command(IDM_NEW);
+    }
+    static HWND CheckWindow() { return ::FindWindowA("TCheckWin", "Check Script"); }
+    static HWND List() { return ::FindWindowExA(CheckWindow(), nullptr, WC_LISTVIEWA, nullptr); }
+    static std::vector<std::string> Row(int row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < 3; ++column) {
+            char text[256] = {};
+            LVITEMA item{};
+            item.iSubItem = column;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            ::SendMessageA(List(), LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+            cells.emplace_back(text);
+        }
+        return cells;
+    }
+};
+
+TEST_F(CheckScriptTest, ListsFindingsAndEnterShowsTheLine) {
+    char caption[64] = {};
+    ::GetMenuStringA(Main().Menu(), IDM_CHECKSCRIPT, caption, sizeof caption, MF_BYCOMMAND);
+    EXPECT_STREQ(caption, "Chec&k Script\tCtrl+F7");
+
+    Text().SetText("INFO a\r\n FROB\r\nGOTO x\r\n:y\r\n");
+    Command(IDM_CHECKSCRIPT);
+    ASSERT_NE(CheckWindow(), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(CheckWindow()));
+    EXPECT_EQ(::GetWindow(CheckWindow(), GW_OWNER), Editor().Handle());
+    ASSERT_EQ(::SendMessageA(List(), LVM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"2", "FROB", "Invalid Command"}));
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"3", "GOTO x", "Label not found"}));
+
+    LVITEMA second{};
+    second.stateMask = second.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageA(List(), LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&second));
+    ::SendMessageA(List(), WM_KEYDOWN, VK_RETURN, 0);
+    test::Settle();
+    EXPECT_EQ(Text().SelectedText(), "GOTO x");
+
+    // Mended, the script is clean: the window goes and the status bar says so.
+    Text().SetText("INFO a\r\nGOTO y\r\n:y\r\n");
+    Command(IDM_CHECKSCRIPT);
+    EXPECT_FALSE(::IsWindowVisible(CheckWindow()));
+    EXPECT_EQ(Status(0), "  No problems found");
+}
+
+}  // namespace
+}  // namespace kv
