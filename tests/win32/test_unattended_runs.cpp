@@ -84,6 +84,8 @@ TEST(UnattendedRuns, ScriptErrorsGoToStandardError) {
         {"overflow.kvs", {"%A = 1", "WAIT 3000000", "%B = 2"}, "plain", "1", 29 * 8192 + 2,
          "(2): error 29: Unexpected error: "},
         {"clean.kvs", {"%A = 1", "%B = 2"}, "@", nullptr, 2, ""},
+        // The "@" form shows no box: KV_NO_UI leaves it to the exit code.
+        {"quiet.kvs", {"FROB"}, "@", "1", 1 * 8192 + 1, ""},
     };
     test::TempFolder folder;
     for (const StderrCase& c : cases) {

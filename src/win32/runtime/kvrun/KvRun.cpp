@@ -7,7 +7,8 @@
 //
 // KV_NO_UI=1 in the environment, or /errors-to-stderr before the file, sends
 // KVRUN's own messages and the script's error to stderr instead of a box, so
-// that unattended runs never wait on a modal window. Boxes the script itself
+// that unattended runs never wait on a modal window; /errors-to-stderr also
+// reports the error of the "@" form, which shows no box. Boxes the script itself
 // shows (INFO, WARN) are not affected. KV_LOG=FILE appends a line per run.
 #include <cstdint>
 #include <new>
@@ -125,7 +126,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::uint32_t started = host.TickCount();
     kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(*lines), command.Parameters);
     log.Milliseconds = host.TickCount() - started;
-    if (toStderr)
+    // KV_NO_UI alone turns only the box into text; the "@" form has none.
+    if (command.ErrorsToStderr || (toStderr && !command.FromEnvironment))
         kv::WriteStandardStream(STD_ERROR_HANDLE, kv::UnattendedErrorText(command.ScriptFile, outcome));
     else if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, false, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
