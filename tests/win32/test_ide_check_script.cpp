@@ -48,6 +48,13 @@ TEST_F(CheckScriptTest, ListsFindingsAndEnterShowsTheLine) {
     ASSERT_NE(CheckWindow(), nullptr);
     EXPECT_TRUE(::IsWindowVisible(CheckWindow()));
     EXPECT_EQ(::GetWindow(CheckWindow(), GW_OWNER), Editor().Handle());
+    // Below the editor, where the screen has room: the text stays in view.
+    RECT editor{}, findings{}, overlap{};
+    ::GetWindowRect(Editor().Handle(), &editor);
+    ::GetWindowRect(CheckWindow(), &findings);
+    if (editor.bottom + (findings.bottom - findings.top) <= ::GetSystemMetrics(SM_CYSCREEN)) {
+        EXPECT_FALSE(::IntersectRect(&overlap, &editor, &findings)) << findings.top;
+    }
     ASSERT_EQ(::SendMessageA(List(), LVM_GETITEMCOUNT, 0, 0), 2);
     EXPECT_EQ(Row(0), (std::vector<std::string>{"2", "FROB", "Invalid Command"}));
     EXPECT_EQ(Row(1), (std::vector<std::string>{"3", "GOTO x", "Label not found"}));

@@ -10,6 +10,8 @@ namespace {
 
 constexpr char ClassName[] = "TCheckWin";
 constexpr int ListId = 1;
+constexpr int LineColumnWidth = 50;
+constexpr int MessageColumnWidth = 200;
 
 void AddColumn(HWND list, int index, const char* title, int width) {
     LVCOLUMNA column{};
@@ -48,9 +50,12 @@ TCheckWin::TCheckWin(HWND owner, std::function<void(std::int32_t)> chosen)
     ::SendMessageA(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     ::SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
                    FALSE);
-    AddColumn(list_, 0, "Line", 50);
+    AddColumn(list_, 0, "Line", LineColumnWidth);
     AddColumn(list_, 1, "Text", 220);
-    AddColumn(list_, 2, "Message", 220);
+    AddColumn(list_, 2, "Message", MessageColumnWidth);
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    HandleMessage(WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
 }
 
 void TCheckWin::ShowFindings(const CheckReport& report, const std::vector<std::string>& lines) {
@@ -72,8 +77,25 @@ void TCheckWin::ShowFindings(const CheckReport& report, const std::vector<std::s
     LVITEMA first{};
     first.stateMask = first.state = LVIS_SELECTED | LVIS_FOCUSED;
     ::SendMessageA(list_, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&first));
+    if (!::IsWindowVisible(Handle())) PlaceBelowOwner();
     ::ShowWindow(Handle(), SW_SHOW);
     ::SetFocus(list_);
+}
+
+void TCheckWin::PlaceBelowOwner() {
+    RECT owner{}, window{};
+    ::GetWindowRect(::GetWindow(Handle(), GW_OWNER), &owner);
+    ::GetWindowRect(Handle(), &window);
+    const int height = window.bottom - window.top;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoA(::MonitorFromRect(&owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    // Below the editor where the screen has room, else over its lower part,
+    // so that the text above stays in view.
+    int top = owner.bottom;
+    if (top + height > monitor.rcWork.bottom) top = owner.bottom - height;
+    if (top < monitor.rcWork.top) top = monitor.rcWork.top;
+    ::SetWindowPos(Handle(), nullptr, owner.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TCheckWin::ChooseSelected() {
@@ -84,9 +106,15 @@ void TCheckWin::ChooseSelected() {
 
 LRESULT TCheckWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SIZE:
+        case WM_SIZE: {
             ::MoveWindow(list_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+            // The text takes what the line number and the message leave.
+            RECT inside{};
+            ::GetClientRect(list_, &inside);
+            const int rest = inside.right - LineColumnWidth - MessageColumnWidth;
+            ::SendMessageA(list_, LVM_SETCOLUMNWIDTH, 1, rest > 60 ? rest : 60);
             return 0;
+        }
         case WM_SETFOCUS:
             ::SetFocus(list_);
             return 0;

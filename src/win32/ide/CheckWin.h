@@ -25,6 +25,7 @@ public:
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ChooseSelected();
+    void PlaceBelowOwner();
 
     std::function<void(std::int32_t)> chosen_;
     HWND list_ = nullptr;
