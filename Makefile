@@ -90,6 +90,9 @@ screenshots: build
 	-$(WINE_SESSION) wine reg delete 'HKCU\Software\Zemtrix\Kestovane\2.0' /f >/dev/null 2>&1
 	cd examples && ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/kestovane.png 4 ../$(KESTOVANE) '$(HELLO)'
+	@# The Make EXE dialog, chosen from the Run menu.
+	cd examples && SHOT_KEYS="click:89,33 click:119,208" ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/makeexe.png 4 ../$(KESTOVANE) '$(HELLO)'
 	@# The debug window beside the editor, where the error dialog leaves it in view;
 	@# then its toolbar button and Debug are clicked.
 	$(WINE_SESSION) bash -c 'for v in State:0 Left:520 Top:90 Width:335 Height:208; do \

@@ -1,5 +1,7 @@
 #include "dialogs/ControlBuilder.h"
 
+#include <limits>
+
 #include "dialogs/ControlValues.h"
 #include "dialogs/DialogState.h"
 #include "dialogs/DialogWords.h"
@@ -58,19 +60,25 @@ StyleUse StyleFor(const std::string& field, bool background, bool foreground, bo
 StyleUse ColorsAndFont(const std::string& field) { return StyleFor(field, true, true, true); }
 
 // Adds the control to the window's components and to the real window; error
-// 21 when the name is taken or the system cannot create it. The position it
-// took, or 0.
+// 21 when the name is taken, it would pass the windows a dialog may have or
+// the coordinates a window may have, or the system cannot create it. The
+// position it took, or 0.
 std::int32_t AddControl(ControlRequest& request) {
     DialogState& dialog = Dialog();
     if (!request.Name.empty() && FindControl(request.Name) != 0) {
         SetError(Err::CannotCreateControl);
         return 0;
     }
+    const std::int64_t windows = std::int64_t{dialog.ControlWindows} + 1 +
+                                 static_cast<std::int64_t>(request.Items.size());
     auto position = static_cast<std::int32_t>(dialog.Components.size());
-    if (!View().AddControl(position, request)) {
+    if (windows > MaxControlWindows ||
+        !RectangleFits(request.Left, request.Top, request.Width, request.Height) ||
+        !View().AddControl(position, request)) {
         SetError(Err::CannotCreateControl);
         return 0;
     }
+    dialog.ControlWindows = static_cast<std::int32_t>(windows);
     Component component;
     component.Kind = ComponentKind::Control;
     component.Control = request.Kind;
@@ -190,8 +198,15 @@ void CreateRadio(FieldReader& fields) {
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
-    auto count = static_cast<std::int32_t>(request.Items.size());
-    if (request.Height == NotGiven) request.Height = RadioRowHeight * count + RadioRowHeight;
+    if (request.Height == NotGiven) {
+        const std::int64_t rows = static_cast<std::int64_t>(request.Items.size()) + 1;
+        const std::int64_t height = RadioRowHeight * rows;
+        if (height > std::numeric_limits<std::int32_t>::max()) {
+            SetError(Err::CannotCreateControl);
+            return;
+        }
+        request.Height = static_cast<std::int32_t>(height);
+    }
     request.Selected = ItemIndexOf(request.Items, fields.NextField());
     request.Style = ColorsAndFont(fields.NextField());
     AddControl(request);
@@ -354,6 +369,13 @@ std::string FieldReader::NextField() {
 std::int32_t FieldReader::NumberField(std::int32_t defaultValue) {
     std::int32_t value = 0;
     return ParseInteger(NextField(), value) ? value : defaultValue;
+}
+
+bool RectangleFits(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t right = std::int64_t{left} + width, bottom = std::int64_t{top} + height;
+    return right >= lowest && right <= highest && bottom >= lowest && bottom <= highest;
 }
 
 std::int32_t TextRowHeight() { return View().PixelsPerInch() / 6 + 2; }

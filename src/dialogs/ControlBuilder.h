@@ -10,6 +10,10 @@ namespace kv {
 // word is not recognised.
 bool BuildControl(const std::string& parameter);
 
+// A window at left, top of that width and height has its right and bottom
+// edges within 32-bit coordinates, as every window's must.
+bool RectangleFits(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+
 // The default height of single-line controls: a sixth of the screen's pixels
 // per inch, plus 2.
 std::int32_t TextRowHeight();

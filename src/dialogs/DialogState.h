@@ -55,7 +55,14 @@ struct DialogState {
     std::int32_t ClickY = 0;
     // The window's owned components in creation order; index = position.
     std::vector<Component> Components;
+    // The system's windows its controls take: one each, a radio group one
+    // more for every item.
+    std::int32_t ControlWindows = 0;
 };
+
+// The most windows a dialog's controls may take: the system's default limit
+// of user objects to a process (beyond it Wine's server itself gives way).
+constexpr std::int32_t MaxControlWindows = 10000;
 
 // The process-wide dialog state.
 DialogState& Dialog();

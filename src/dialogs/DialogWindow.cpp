@@ -1,5 +1,7 @@
 #include "dialogs/DialogWindow.h"
 
+#include <limits>
+
 #include "dialogs/ControlBuilder.h"
 #include "dialogs/DialogState.h"
 #include "dialogs/FileDialog.h"
@@ -31,6 +33,7 @@ void OpenDialogWindow() {
     dialog.CancelIndex = -1;
     dialog.Components = {{ComponentKind::FileDialog, {}, "FileDlg", {}},
                          {ComponentKind::DdeConversation, {}, "DdeClientConv", {}}};
+    dialog.ControlWindows = 0;
     ResetFileDlg();
     View().OpenWindow();
     dialog.DialogExists = true;
@@ -47,14 +50,24 @@ void DiscardDialogWindow() {
     dialog.Components.clear();
 }
 
-// Step 4: the given numbers replace the design values; a negative top centres.
+// Step 4: the given numbers replace the design values; a negative top
+// centres. Error 21 for a frame no window can have: its height with the
+// title bar, or an edge, beyond 32 bits.
 bool PlaceWindow(const FourNumbers& numbers) {
     const std::int32_t top = numbers[1], left = numbers[2], width = numbers[3], height = numbers[4];
     WindowFrame frame = View().Frame();
     if (top >= 0) frame.Top = top;
     if (left >= 0) frame.Left = left;
     if (width >= 0) frame.Width = width;
-    if (height >= 0) frame.Height = height + Dialog().CaptionHeight;
+    const std::int64_t outerHeight =
+        height >= 0 ? std::int64_t{height} + Dialog().CaptionHeight : frame.Height;
+    if (outerHeight > std::numeric_limits<std::int32_t>::max() ||
+        !RectangleFits(frame.Left, frame.Top, frame.Width,
+                       static_cast<std::int32_t>(outerHeight))) {
+        Engine().ErrorCode = Err::CannotCreateControl;
+        return false;
+    }
+    frame.Height = static_cast<std::int32_t>(outerHeight);
     View().SetFrame(frame);
     return top < 0;
 }
@@ -109,7 +122,7 @@ void CreateScriptDialog(StatementContext& ctx) {
     OpenDialogWindow();
     View().SetCaption(title);
     bool centred = PlaceWindow(numbers);
-    BuildControls(ctx);
+    if (engine.ErrorCode == 0) BuildControls(ctx);
     if (engine.ErrorCode != 0) {
         DiscardDialogWindow();
         return;
@@ -155,6 +168,10 @@ void ShowPopupMenu() {
     const DialogState& dialog = Dialog();
     if (!dialog.DialogExists || dialog.PopupIndex <= 0) return;
     if (auto mouse = View().MousePosition()) View().ShowPopupMenu(dialog.PopupIndex, *mouse);
+}
+
+void HandOverControlTexts() {
+    if (Dialog().DialogExists) View().HandOverTexts();
 }
 
 bool DialogCloseRequested() {

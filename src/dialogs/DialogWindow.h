@@ -1,6 +1,8 @@
 // The script dialog window's life: build, show, close, destroy.
 #pragma once
 
+#include <string>
+
 #include "engine/EngineState.h"
 
 namespace kv {
@@ -17,6 +19,24 @@ void ResetDialogForRun();
 void PlaceOkCancelButtons();
 // DIALOG POPUP: the popup menu at the mouse, when there is one.
 void ShowPopupMenu();
+
+// Control texts set since the last hand-over reach the window's controls,
+// where other programs see them; nothing without a window.
+void HandOverControlTexts();
+
+// A command or function through which other programs may look at the dialog
+// (a started program, a wait, another window, DDE, a box): the control texts
+// are handed over before it runs.
+template <void (*Command)(StatementContext&)>
+void HandOverTextsThen(StatementContext& ctx) {
+    HandOverControlTexts();
+    Command(ctx);
+}
+template <void (*Function)(StatementContext&, std::string&)>
+void HandOverTextsThen(StatementContext& ctx, std::string& result) {
+    HandOverControlTexts();
+    Function(ctx, result);
+}
 
 // A request to close the window (the user's, DIALOG CLOSE's or the engine's);
 // true when the window was closed and destroyed.

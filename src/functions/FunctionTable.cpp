@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dialogs/DialogWindow.h"
 #include "functions/FunctionWords.h"
 
 namespace kv {
@@ -10,23 +11,24 @@ namespace {
 
 using namespace FunctionWords;
 
-// The handlers in the order of each range's names.
-constexpr std::array<FunctionHandler, 9> UpToCHandlers{AscFunction,    ChrFunction,   AskFunction,
-                                                       ClickFunction,  CountFunction, CrFunction,
-                                                       CurDirFunction, AltFunction,   CtrlFunction};
-constexpr std::array<FunctionHandler, 5> DHandlers{DivFunction, DdeItemFunction, DiffFunction,
-                                                   DlgTextFunction, DateTimeFunction};
+// The handlers in the order of each range's names. Those through which other
+// programs may look at the script's dialog hand its texts over first.
+constexpr std::array<FunctionHandler, 9> UpToCHandlers{
+    AscFunction,   ChrFunction,    HandOverTextsThen<AskFunction>, ClickFunction, CountFunction,
+    CrFunction,    CurDirFunction, AltFunction,                    CtrlFunction};
+constexpr std::array<FunctionHandler, 5> DHandlers{DivFunction, HandOverTextsThen<DdeItemFunction>,
+                                                   DiffFunction, DlgTextFunction, DateTimeFunction};
 constexpr std::array<FunctionHandler, 14> EToGHandlers{
     EqualFunction,   FileFunction, EnvFunction,    EventFunction, ExtFunction,
     GreaterFunction, FaddFunction, FsubFunction,   FmulFunction, FdivFunction,
-    FlnFunction,     FexpFunction, FormatFunction, FileDlgFunction};
-constexpr std::array<FunctionHandler, 8> HToMHandlers{IniReadFunction, InputFunction, ItemFunction,
-                                                      MatchFunction,   LenFunction, MciFunction,
-                                                      IndexFunction,   KeyFunction};
+    FlnFunction,     FexpFunction, FormatFunction, HandOverTextsThen<FileDlgFunction>};
+constexpr std::array<FunctionHandler, 8> HToMHandlers{
+    IniReadFunction, HandOverTextsThen<InputFunction>, ItemFunction, MatchFunction,
+    LenFunction,     MciFunction,                      IndexFunction, KeyFunction};
 constexpr std::array<FunctionHandler, 5> NToOHandlers{OkFunction, NameFunction, NextFunction,
                                                       NotFunction, NotFunction};
 constexpr std::array<FunctionHandler, 7> PToRHandlers{
-    PredFunction,    PosFunction,     ProdFunction, QueryFunction,
+    PredFunction,    PosFunction,     ProdFunction, HandOverTextsThen<QueryFunction>,
     RegReadFunction, RetCodeFunction, PathFunction};
 constexpr std::array<FunctionHandler, 7> SToTHandlers{
     SumFunction,   SuccFunction, SubstrFunction,   SysInfoFunction,

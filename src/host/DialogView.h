@@ -97,7 +97,11 @@ public:
     // False when the system cannot create it.
     virtual bool AddControl(std::int32_t position, const ControlRequest& request) = 0;
     virtual void MoveControl(std::int32_t position, std::int32_t top, std::int32_t left) = 0;
+    // A text set may reach the control later, together with others (Text
+    // reads it back at once); HandOverTexts gives every such text to its
+    // control now.
     virtual void SetText(std::int32_t position, const std::string& text) = 0;
+    virtual void HandOverTexts() = 0;
     virtual std::string Text(std::int32_t position) = 0;
     virtual void SetCheckState(std::int32_t position, std::int32_t state) = 0;
     virtual std::int32_t CheckState(std::int32_t position) = 0;

@@ -38,6 +38,8 @@ struct OpenFileRequest {
     std::vector<FileFilter> Filters;
     std::string FileName;       // the name the dialog starts with
     std::int32_t FilterIndex = 1;   // 1-based
+    std::string DefaultExtension;   // added to a name typed without one
+    bool MustExist = false;         // only an existing file in an existing folder is taken
 };
 
 // A DDE client conversation; 0 stands for none.

@@ -3,16 +3,16 @@
 #include "engine/Readers.h"
 #include "engine/Errors.h"
 #include "hostcmds/DdeLink.h"
+#include "hostcmds/HostCommandWords.h"
 #include "hostcmds/HostCommands.h"
 #include "support/Keywords.h"
 
 namespace kv {
 
-namespace {
+using HostCommandWords::Dde;
+using HostCommandWords::DdeWord;
 
-enum class DdeWord { Link, Poke, Execute, Terminate };
-constexpr KeywordTable<DdeWord, 4> DdeWords{"LINKPOKEXECUTERMINATE",
-                                            {"LINK", "POKE", "EXECUTE", "TERMINATE"}};
+namespace {
 
 // The conversation of the showing dialog; 0 while it has no link. A handle
 // is never used again once its conversation has ended.
@@ -52,12 +52,12 @@ bool DdeCommand(StatementContext& ctx) {
     const std::string word = RequiredParameter(ctx);
     // Every word found before TERMINATE's place, unknown ones too, takes its
     // parameters; those before EXECUTE's take two.
-    const std::size_t position = PackedPosition(DdeWords.Packed(), word);
+    const std::size_t position = PackedPosition(Dde.Packed(), word);
     std::string first, second;
-    if (position < DdeWords.PositionOf(DdeWord::Terminate)) first = RequiredParameter(ctx);
-    if (position < DdeWords.PositionOf(DdeWord::Execute)) second = RequiredParameter(ctx);
+    if (position < Dde.PositionOf(DdeWord::Terminate)) first = RequiredParameter(ctx);
+    if (position < Dde.PositionOf(DdeWord::Execute)) second = RequiredParameter(ctx);
     if (ErrorSet()) return false;
-    const std::optional<DdeWord> selected = DdeWords.AtPosition(position);
+    const std::optional<DdeWord> selected = Dde.AtPosition(position);
     if (!selected) {
         SetErrorUnlessSet(Err::InvalidParameter);
         return false;

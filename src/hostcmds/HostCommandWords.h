@@ -23,4 +23,8 @@ enum class ClipboardWord { Clear, Append, Set };
 inline constexpr KeywordTable<ClipboardWord, 3> Clipboard{"CLEARAPPENDSET",
                                                           {"CLEAR", "APPEND", "SET"}};
 
+enum class DdeWord { Link, Poke, Execute, Terminate };
+inline constexpr KeywordTable<DdeWord, 4> Dde{"LINKPOKEXECUTERMINATE",
+                                              {"LINK", "POKE", "EXECUTE", "TERMINATE"}};
+
 }  // namespace kv::HostCommandWords

@@ -12,6 +12,7 @@ inline constexpr std::string_view HelpFileName = "Kestov.hlp";
 inline constexpr std::string_view CommandReferenceTopic = "cmdref";
 inline constexpr std::string_view FunctionReferenceTopic = "funcref";
 inline constexpr std::string_view ErrorMessagesTopic = "Error_Messages";
+inline constexpr std::string_view MakeExeTopic = "makeexe";
 
 // Help at Cursor: "fn_NAME" for the @function whose name holds the caret,
 // otherwise "key_WORD" for the word there. The word is found from the

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dialogs/DialogCommands.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/WindowCommand.h"
 #include "engine/FlowControl.h"
 #include "engine/Options.h"
@@ -24,18 +25,34 @@ void RunHidden(StatementContext& ctx) { RunCommand(ctx, ShowMode::Hidden); }
 void RunMaximized(StatementContext& ctx) { RunCommand(ctx, ShowMode::Maximized); }
 void RunMinimized(StatementContext& ctx) { RunCommand(ctx, ShowMode::Minimized); }
 
-// The handlers in the order of each range's keywords.
+// The handlers in the order of each range's keywords. Those through which
+// other programs may look at the script's dialog hand its texts over first.
 constexpr std::array<CommandHandler, 3> BelowDHandlers{Beep, ClipboardCommand, Break};
 constexpr std::array<CommandHandler, 7> DToEHandlers{
-    DialogCommand, ElseCommand, Nothing, Dde, ExitCommand, DirectoryCommand, ExitWinCommand};
+    DialogCommand, ElseCommand,      Nothing,       HandOverTextsThen<Dde>,
+    ExitCommand,   DirectoryCommand, ExitWinCommand};
 constexpr std::array<CommandHandler, 7> FToMHandlers{
-    GosubCommand, JumpToLabel, IfCommand, InfoCommand, IniFileCommand, FileCommand, ListCommand};
+    GosubCommand,   JumpToLabel, IfCommand, HandOverTextsThen<InfoCommand>,
+    IniFileCommand, FileCommand, ListCommand};
 constexpr std::array<CommandHandler, 10> NToRHandlers{
-    RegistryCommand, Nothing,      RepeatCommand, Run,           RunHidden,
-    RunMaximized,    RunMinimized, PlayCommand,   OptionCommand, ParseCommand};
-constexpr std::array<CommandHandler, 7> AboveRHandlers{ShiftCommand, TitleCommand,  UntilCommand,
-                                                       WaitCommand,  WindowCommand, WarnCommand,
-                                                       ShellCommand};
+    RegistryCommand,
+    Nothing,
+    RepeatCommand,
+    HandOverTextsThen<Run>,
+    HandOverTextsThen<RunHidden>,
+    HandOverTextsThen<RunMaximized>,
+    HandOverTextsThen<RunMinimized>,
+    PlayCommand,
+    OptionCommand,
+    ParseCommand};
+constexpr std::array<CommandHandler, 7> AboveRHandlers{
+    ShiftCommand,
+    TitleCommand,
+    UntilCommand,
+    HandOverTextsThen<WaitCommand>,
+    HandOverTextsThen<WindowCommand>,
+    HandOverTextsThen<WarnCommand>,
+    HandOverTextsThen<ShellCommand>};
 
 // Calls select with the packed table of the word's first-letter range and its handlers.
 template <typename Select>

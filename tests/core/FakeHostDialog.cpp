@@ -56,6 +56,7 @@ void FakeDialogView::Show(bool centre) {
 }
 
 bool FakeDialogView::AddControl(std::int32_t position, const ControlRequest& request) {
+    ++controlsAsked;
     if (failControlsFrom != 0 && position >= failControlsFrom) return false;
     Control control;
     control.Request = request;

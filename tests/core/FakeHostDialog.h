@@ -36,6 +36,7 @@ public:
     std::int32_t captionHeight = 18;
     std::int32_t pixelsPerInch = 96;
     std::int32_t failControlsFrom = 0;           // positions from here cannot be created (0: none)
+    int controlsAsked = 0;                       // AddControl calls, failed ones too
     std::set<std::string> loadablePictures;       // full paths LoadPicture accepts
     std::set<std::string> loadableIcons;          // full paths SetTrayIconImage accepts
     std::optional<ScreenPoint> mouse = ScreenPoint{400, 300};
@@ -91,6 +92,8 @@ public:
     bool AddControl(std::int32_t position, const ControlRequest& request) override;
     void MoveControl(std::int32_t position, std::int32_t top, std::int32_t left) override;
     void SetText(std::int32_t position, const std::string& text) override;
+    // Texts reach the fake's controls at once.
+    void HandOverTexts() override {}
     std::string Text(std::int32_t position) override { return At(position).Text; }
     void SetCheckState(std::int32_t position, std::int32_t state) override { At(position).State = state; }
     std::int32_t CheckState(std::int32_t position) override { return At(position).State; }

@@ -247,6 +247,48 @@ TEST_F(DialogTest, ManyControlsAndLongFieldsEndDefined) {
     EXPECT_EQ(Control(longName).Text.size(), 100000u);
 }
 
+// Beyond the windows a process may have, a control is refused before the
+// system is asked; a radio group's items are windows of their own.
+TEST_F(DialogTest, AControlBeyondTenThousandWindowsIsError21BeforeTheSystemIsAsked) {
+    std::string buttons;
+    for (int i = 0; i < 10000; ++i) buttons += "BUTTON(B" + std::to_string(i) + "),";
+    view().controlsAsked = 0;
+    EXPECT_EQ(Run({"DIALOG CREATE,T,,,300,200," + buttons + "TEXT(Extra)"}).Code, 21);
+    EXPECT_EQ(view().controlsAsked, 10000);
+    EXPECT_FALSE(view().exists);
+
+    std::string items = "a";
+    for (int i = 1; i < 9999; ++i) items += "|a";
+    EXPECT_EQ(Create("RADIO(R;;;;;Many;" + items + ")").Code, 30) << "9,999 items and their frame";
+    Run({"DIALOG CLOSE"});
+    view().controlsAsked = 0;
+    EXPECT_EQ(Run({"DIALOG CREATE,T,,,300,200,TEXT(T1),RADIO(R;;;;;Many;" + items + ")"}).Code, 21);
+    EXPECT_EQ(view().controlsAsked, 1);
+}
+
+// Sizes are worked out in 64 bits: a window or control whose edges would
+// leave the 32-bit coordinates cannot be, and is error 21 unshown.
+TEST_F(DialogTest, SizesBeyondThirtyTwoBitsAreError21) {
+    const struct {
+        const char* Line;
+        std::int32_t Code;
+    } cases[] = {
+        {"DIALOG CREATE,T,0,0,0,2147483647,OK,CANCEL,STATUS(S1)", 21},
+        {"DIALOG CREATE,T,0,2147483647,1,1", 21},
+        {"DIALOG CREATE,T,0,0,0,2147483000", 30},
+        {"DIALOG CREATE,T,,,300,200,BUTTON(B;10;2147483600;100)", 21},
+        {"DIALOG CREATE,T,,,300,200,EDIT(E;2147483647;;;1)", 21},
+        {"DIALOG CREATE,T,,,300,200,RADIO(R;-2147483648;10;;-2147483648;C;a|b)", 21},
+        {"DIALOG CREATE,T,,,300,200,TEXT(T;$7FFFFFFF;$7FFFFFFF;-2147483648;-2147483648)", 30},
+        {"DIALOG CREATE,T,,,300,200,BUTTON(B;0;2147483583;64)", 30},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunPaused({c.Line}).Code, c.Code) << c.Line;
+        EXPECT_EQ(view().shown, c.Code == 30) << c.Line;
+        Run({"DIALOG CLOSE"});
+    }
+}
+
 TEST_F(DialogTest, NamesWithEveryByteEitherNameAControlOrFailWith23) {
     for (int byte = 1; byte < 256; ++byte) {
         char c = static_cast<char>(byte);

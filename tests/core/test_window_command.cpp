@@ -219,6 +219,32 @@ TEST_F(WindowCommandTest, MessagesThatWouldPassANumberAsAnAddressAreNotSent) {
     EXPECT_EQ(host.sentMessages, (std::vector<SentMessage>{{AppHandle, 12, 7, 0}}));
 }
 
+// Creation and destruction come from the system alone: sent to a window of
+// this program's own thread, or broadcast (which reaches it), they are
+// refused and clear OkFlag; another program's window still gets them. The
+// dialog initialisation and a file drop pass addresses too.
+TEST_F(WindowCommandTest, LifecycleMessagesNeverReachThisProgramsOwnWindows) {
+    host.windows[0].Thread = FakeHost::ownThread;
+    const struct {
+        const char* Line;
+        bool Sent;
+    } cases[] = {
+        {"WINDOW MESSAGE,My App,129,0,0", false},   {"WINDOW MESSAGE,My App,1", false},
+        {"WINDOW MESSAGE,My App,2", false},         {"WINDOW MESSAGE,My App,$82,5,0", false},
+        {"WINDOW MESSAGE,My App,65665", false},     {"WINDOW MESSAGE,BROADCAST,2", false},
+        {"WINDOW MESSAGE,My App,$110,0,99", false}, {"WINDOW MESSAGE,#SciCalc,$233,4", false},
+        {"WINDOW MESSAGE,#SciCalc,129,0,0", true},  {"WINDOW MESSAGE,#SciCalc,2", true},
+        {"WINDOW MESSAGE,My App,$110", true},
+    };
+    for (const auto& c : cases) {
+        host.sentMessages.clear();
+        Engine().OkFlag = true;
+        EXPECT_EQ(Run({c.Line}).Code, 0) << c.Line;
+        EXPECT_EQ(Engine().OkFlag, c.Sent) << c.Line;
+        EXPECT_EQ(host.sentMessages.size(), c.Sent ? 1u : 0u) << c.Line;
+    }
+}
+
 // --- SEND ---
 
 class SendKeysTest : public WindowCommandTest {

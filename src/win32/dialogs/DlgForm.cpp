@@ -152,7 +152,7 @@ bool TDlgForm::TranslateDialogMessage(MSG& message) {
 }
 
 void TDlgForm::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (textsPending_) HandOverTexts();
+    HandOverTexts();
     const int code = HIWORD(wParam);
     auto control = reinterpret_cast<HWND>(lParam);
     if (!control) {

@@ -66,10 +66,12 @@ public:
     void SetBorder(WindowBorder border);
     WindowBorder Border() const { return border_; }
     // The window text of a control. Setting it is slow in some systems'
-    // controls, so a script's rapid changes are handed over together, before
-    // the next message the window handles; reading sees the newest text.
+    // controls, so a script's rapid changes are handed over together: before
+    // the next message the window handles, or when HandOverTexts is called
+    // (before other programs may look); reading sees the newest text.
     void SetText(DlgControl& control, const std::string& text);
     std::string Text(const DlgControl& control) const;
+    void HandOverTexts();
     // Sizes a self-sizing label to its caption.
     void FitLabel(DlgControl& control);
 
@@ -97,9 +99,9 @@ private:
     void ApplyFont(DlgControl& control);
     HWND CreateChild(const char* className, const std::string& text, DWORD style, DWORD exStyle,
                      const RECT& bounds, std::int32_t position);
-    void CreateRadioGroup(DlgControl& control, const ControlRequest& request, std::int32_t position);
+    void CreateRadioGroup(DlgControl& control, const ControlRequest& request, const RECT& bounds,
+                          std::int32_t position);
     void ShowWindowPopup(LPARAM lParam);
-    void HandOverTexts();
 
     std::map<std::int32_t, DlgControl> controls_;
     std::map<HWND, std::int32_t> positions_;

@@ -3,6 +3,9 @@
 
 #include <commctrl.h>
 
+#include <limits>
+#include <optional>
+
 #include "dialogs/DialogEvents.h"
 #include "engine/Errors.h"
 #include "engine/Styles.h"
@@ -14,8 +17,18 @@ namespace {
 // Combo boxes get room for their drop-down list below the edit field.
 constexpr int ComboListHeight = 200;
 
-RECT BoundsOf(const ControlRequest& request) {
-    return {request.Left, request.Top, request.Left + request.Width, request.Top + request.Height};
+// The rectangle, when its edges and its size fit the system's 32-bit coordinates.
+std::optional<RECT> RectOf(std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom) {
+    auto fits = [](std::int64_t value) {
+        return value >= std::numeric_limits<LONG>::min() &&
+               value <= std::numeric_limits<LONG>::max();
+    };
+    if (!fits(left) || !fits(top) || !fits(right) || !fits(bottom) || !fits(right - left) ||
+        !fits(bottom - top))
+        return std::nullopt;
+    return RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+                static_cast<LONG>(bottom)};
 }
 
 DWORD LabelAlignment(const StyleUse& use) {
@@ -47,30 +60,41 @@ std::int32_t TDlgForm::PositionOf(HWND handle) const {
 
 HWND TDlgForm::CreateChild(const char* className, const std::string& text, DWORD style,
                            DWORD exStyle, const RECT& bounds, std::int32_t position) {
+    // Created without its text: under Wine the system's window creation
+    // takes a text's length in 16 bits, and fails when that reads negative
+    // (a length of 32,768 to 65,535 characters, modulo 65,536).
     HWND child = ::CreateWindowExA(
-        exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
+        exStyle, className, "", WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
         bounds.right - bounds.left, bounds.bottom - bounds.top, Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>((FirstId + position) & 0xFFFF)),
         ::GetModuleHandleA(nullptr), nullptr);
-    if (child) positions_[child] = position;
+    if (!child) return nullptr;
+    positions_[child] = position;
+    if (!text.empty()) ::SetWindowTextA(child, text.c_str());
     return child;
 }
 
 void TDlgForm::CreateRadioGroup(DlgControl& control, const ControlRequest& request,
-                                std::int32_t position) {
-    RECT bounds = BoundsOf(request);
+                                const RECT& bounds, std::int32_t position) {
     control.Handle = CreateChild("BUTTON", request.Text, BS_GROUPBOX | WS_GROUP, 0, bounds, position);
     if (!control.Handle) return;
-    // The items share the frame's inside evenly, below its caption.
-    const int count = static_cast<int>(request.Items.size());
-    const int inside = request.Height - 20;
-    for (int index = 0; index < count; ++index) {
-        int top = request.Top + 16 + inside * index / count;
-        int bottom = request.Top + 16 + inside * (index + 1) / count;
-        RECT item{request.Left + 8, top, request.Left + request.Width - 8, bottom};
+    // The items share the frame's inside evenly, below its caption; worked
+    // out in 64 bits, and refused where an item's place leaves 32 bits.
+    const std::int64_t count = static_cast<std::int64_t>(request.Items.size());
+    const std::int64_t inside = std::int64_t{request.Height} - 20;
+    for (std::int64_t index = 0; index < count; ++index) {
+        const std::int64_t insideTop = std::int64_t{request.Top} + 16;
+        std::optional<RECT> item = RectOf(std::int64_t{request.Left} + 8,
+                                          insideTop + inside * index / count,
+                                          std::int64_t{request.Left} + request.Width - 8,
+                                          insideTop + inside * (index + 1) / count);
+        if (!item) {
+            control.Handle = nullptr;
+            return;
+        }
         DWORD style = BS_AUTORADIOBUTTON | (index == 0 ? WS_GROUP | WS_TABSTOP : 0);
         HWND button = CreateChild("BUTTON", request.Items[static_cast<std::size_t>(index)], style, 0,
-                                  item, position);
+                                  *item, position);
         if (!button) {
             control.Handle = nullptr;
             return;
@@ -84,7 +108,11 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
     DlgControl control;
     control.Kind = request.Kind;
     control.AutoSize = request.AutoSize;
-    const RECT bounds = BoundsOf(request);
+    const std::optional<RECT> place =
+        RectOf(request.Left, request.Top, std::int64_t{request.Left} + request.Width,
+               std::int64_t{request.Top} + request.Height);
+    if (!place) return false;
+    const RECT bounds = *place;
     const DWORD tab = WS_TABSTOP | WS_GROUP;
     switch (request.Kind) {
         case ControlKind::Button:
@@ -94,8 +122,9 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
             if (request.DefaultButton) defaultButton_ = position;
             break;
         case ControlKind::Edit:
-            control.Handle = CreateChild("EDIT", request.Text, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                                         bounds, position);
+            // Its text comes once the limit is lifted.
+            control.Handle = CreateChild("EDIT", "", tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds,
+                                         position);
             if (!control.Handle) break;
             // No limit short of the system's: a script's text is not cut.
             ::SendMessageA(control.Handle, EM_LIMITTEXT, 0, 0);
@@ -133,16 +162,18 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
                 WS_EX_CLIENTEDGE, bounds, position);
             break;
         case ControlKind::Combo: {
-            RECT withList = bounds;
-            withList.bottom += ComboListHeight;
+            const std::int64_t listBottom = std::int64_t{bounds.bottom} + ComboListHeight;
+            const std::optional<RECT> withList =
+                RectOf(bounds.left, bounds.top, bounds.right, listBottom);
+            if (!withList) break;
             control.Handle = CreateChild(
                 "COMBOBOX", "", tab | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | (request.Sorted ? CBS_SORT : 0),
-                0, withList, position);
+                0, *withList, position);
             if (control.Handle) ::SendMessageA(control.Handle, CB_LIMITTEXT, 0, 0);
             break;
         }
         case ControlKind::Radio:
-            CreateRadioGroup(control, request, position);
+            CreateRadioGroup(control, request, bounds, position);
             break;
         case ControlKind::Picture: {
             control.Picture = std::make_unique<PictureBox>(Handle(), (FirstId + position) & 0xFFFF, bounds);
@@ -220,8 +251,9 @@ void TDlgForm::FitLabel(DlgControl& control) {
 
 void TDlgForm::SetText(DlgControl& control, const std::string& text) {
     control.PendingText = text;
-    if (!textsPending_) textsPending_ = ::PostMessageA(Handle(), HandOverTextsMessage, 0, 0) != 0;
-    if (!textsPending_) HandOverTexts();
+    if (textsPending_) return;
+    textsPending_ = true;
+    if (!::PostMessageA(Handle(), HandOverTextsMessage, 0, 0)) HandOverTexts();
 }
 
 std::string TDlgForm::Text(const DlgControl& control) const {
@@ -229,6 +261,7 @@ std::string TDlgForm::Text(const DlgControl& control) const {
 }
 
 void TDlgForm::HandOverTexts() {
+    if (!textsPending_) return;
     textsPending_ = false;
     for (auto& [position, control] : controls_) {
         if (!control.PendingText) continue;

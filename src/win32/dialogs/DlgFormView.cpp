@@ -156,6 +156,10 @@ void Win32DialogView::SetText(std::int32_t position, const std::string& text) {
     }
 }
 
+void Win32DialogView::HandOverTexts() {
+    if (TDlgForm* form = Form()) form->HandOverTexts();
+}
+
 std::string Win32DialogView::Text(std::int32_t position) {
     DlgControl& control = Control(position);
     switch (control.Kind) {

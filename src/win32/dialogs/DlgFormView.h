@@ -37,6 +37,7 @@ public:
     bool AddControl(std::int32_t position, const ControlRequest& request) override;
     void MoveControl(std::int32_t position, std::int32_t top, std::int32_t left) override;
     void SetText(std::int32_t position, const std::string& text) override;
+    void HandOverTexts() override;
     std::string Text(std::int32_t position) override;
     void SetCheckState(std::int32_t position, std::int32_t state) override;
     std::int32_t CheckState(std::int32_t position) override;

@@ -28,4 +28,6 @@ bool Win32DialogHost::TranslateWindowMessage(MSG& message) {
     return dialogView_.TranslateDialogMessage(message);
 }
 
+void Win32DialogHost::BeforeQueueCheck() { dialogView_.HandOverTexts(); }
+
 }  // namespace kv

@@ -26,6 +26,8 @@ public:
     // when it took the message. The pumps call it; a message loop of the
     // environment's own must call it too.
     bool TranslateWindowMessage(MSG& message) override;
+    // The script dialog's pending control texts reach its controls.
+    void BeforeQueueCheck() override;
 
 private:
     Win32DialogView dialogView_;

@@ -187,6 +187,10 @@ public:
 protected:
     // Sees every message the pumps take, before the filter; true when it was handled.
     virtual bool TranslateWindowMessage(MSG&) { return false; }
+    // Runs before every look at the queue, which also answers other programs'
+    // messages to this program's windows: what those windows show must be
+    // current by then.
+    virtual void BeforeQueueCheck() {}
     // The owner of a script's box; taskModal tells whether a box without
     // owner must disable the task's windows.
     HWND BoxOwner(bool& taskModal) const;

@@ -21,6 +21,7 @@ void Win32Host::DeferQueueCheck() {
 void Win32Host::DrainQueue(std::uint32_t now) {
     lastQueueCheck_ = now;
     queueChecked_ = true;
+    BeforeQueueCheck();
     MSG msg;
     while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {

@@ -5,6 +5,7 @@
 #include "support/BoxText.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/ErrorDialogIds.h"
+#include "win32/ui/DesignedPlaces.h"
 
 namespace kv {
 
@@ -17,13 +18,8 @@ constexpr int ClientWidth = 432, ClientHeight = 158;
 constexpr int LabelLeft = 60, LabelRight = 122;
 constexpr int LabelHeight = 13;
 
-struct ControlPlace {
-    int Id;
-    int Left, Top, Width, Height;
-};
-
 // As designed, in pixels at 96 pixels per inch.
-constexpr ControlPlace DesignPlaces[] = {
+constexpr ui::ControlPlace DesignPlaces[] = {
     {KV_ERRORDLG_BEVEL, 8, 8, 413, 101},
     {KV_ERRORDLG_IMAGE, 24, 24, 32, 32},
     {KV_ERRORDLG_LINENO_LABEL, LabelLeft, 24, LabelRight - LabelLeft, LabelHeight},
@@ -35,20 +31,6 @@ constexpr ControlPlace DesignPlaces[] = {
     {IDOK, 102, 124, 75, 25},
     {KV_ERRORDLG_HELP, 250, 124, 75, 25},
 };
-
-// The designed client size and control places, centred on the screen.
-void PlaceAsDesigned(HWND dialog) {
-    for (const ControlPlace& place : DesignPlaces)
-        ::SetWindowPos(::GetDlgItem(dialog, place.Id), nullptr, place.Left, place.Top, place.Width,
-                       place.Height, SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT frame{0, 0, ClientWidth, ClientHeight};
-    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongA(dialog, GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongA(dialog, GWL_EXSTYLE)));
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    ::SetWindowPos(dialog, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                   (::GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 // The two rows of a field that a long line or message fills, with "..."
 // where it was cut: a static control given a text far too long for it
@@ -88,7 +70,7 @@ INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, 
     switch (message) {
         case WM_INITDIALOG: {
             const auto* self = reinterpret_cast<const TErrorDlg*>(lParam);
-            PlaceAsDesigned(dialog);
+            ui::PlaceAsDesigned(dialog, DesignPlaces, ClientWidth, ClientHeight);
             ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
                                   reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
             ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());

@@ -10,6 +10,7 @@
 #include "support/Product.h"
 #include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeHelp.h"
+#include "win32/ide/MakeExeDlg.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ui/InputBox.h"
 #include "win32/ui/StoredFont.h"
@@ -309,9 +310,8 @@ void TMainWin::Command(int command, bool fromToolbar) {
         case IDM_CMDLINE: CmdLineItemClick(); break;
         case IDM_CHECKSCRIPT: if (scriptShown_) CheckScriptClick(); break;
         case IDM_MAKEEXE:
-            ShowEnvironmentModal(Handle(), [](HWND owner) {
-                return ::MessageBoxA(owner, "Make EXE is not available in this version.",
-                                     ProductName.c_str(), MB_OK | MB_ICONINFORMATION);
+            ShowEnvironmentModal(Handle(), [this](HWND owner) {
+                MakeExeDialogCall(owner, editor_->Caption(), editor_->Editor().Text());
             });
             break;
         case IDM_MINIMIZE: ToggleCheck(IDM_MINIMIZE); break;

@@ -4,6 +4,8 @@
     make_images.py OUTPUT_FOLDER
 
 kestovane.ico: 48 x 48, 32 x 32 and 16 x 16, 32 bits with alpha.
+launcher.ico: the same mark as one 32 x 32 image of 16 colours, the 766-byte
+form that built executables carry.
 hand.cur (hot spot 9,4) and magnify.cur (hot spot 9,8): 32 x 32, black and white.
 """
 import math
@@ -134,12 +136,49 @@ def write_icon(path, sizes):
         target.write(out + b"".join(images))
 
 
+# The 16 colours of the standard palette, as blue, green, red.
+PALETTE16 = [
+    (0, 0, 0), (0, 0, 128), (0, 128, 0), (0, 128, 128),
+    (128, 0, 0), (128, 0, 128), (128, 128, 0), (192, 192, 192),
+    (128, 128, 128), (0, 0, 255), (0, 255, 0), (0, 255, 255),
+    (255, 0, 0), (255, 0, 255), (255, 255, 0), (255, 255, 255),
+]
+
+
+def nearest16(colour):
+    return min(range(16), key=lambda i: sum((a - b) ** 2 for a, b in zip(PALETTE16[i], colour)))
+
+
+def write_icon16(path):
+    size = 32
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, 0, 0, 0, 16, 0)
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for b, g, r in PALETTE16)
+    pixels, mask = bytearray(), bytearray()
+    for y in reversed(range(size)):
+        row_bits = 0
+        for x in range(0, size, 2):
+            pair = 0
+            for dx in (0, 1):
+                b, g, r, a = icon_pixel(x + dx, y, size)
+                index = nearest16((b, g, r)) if a else 0
+                pair = (pair << 4) | index
+                row_bits = (row_bits << 1) | (0 if a else 1)
+            pixels.append(pair)
+        mask += row_bits.to_bytes(4, "big")
+    image = header + palette + bytes(pixels) + bytes(mask)
+    assert len(image) == 744
+    entry = struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 22)
+    with open(path, "wb") as target:
+        target.write(struct.pack("<HHH", 0, 1, 1) + entry + image)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     write_cursor(os.path.join(folder, "hand.cur"), HAND.strip("\n").split("\n"), 9, 4)
     write_cursor(os.path.join(folder, "magnify.cur"), magnify(), 9, 8)
     write_icon(os.path.join(folder, "kestovane.ico"), [48, 32, 16])
+    write_icon16(os.path.join(folder, "launcher.ico"))
 
 
 if __name__ == "__main__":

@@ -44,6 +44,8 @@ std::optional<std::string> RunOpenFileDialog(HWND owner, OpenFileRequest& reques
     dialog.nMaxFile = static_cast<DWORD>(fileName.size());
     dialog.lpstrTitle = request.Title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+    if (request.MustExist) dialog.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    if (!request.DefaultExtension.empty()) dialog.lpstrDefExt = request.DefaultExtension.c_str();
     if (!::GetOpenFileNameA(&dialog)) return std::nullopt;
     request.FileName = fileName.data();
     request.FilterIndex = static_cast<std::int32_t>(dialog.nFilterIndex);

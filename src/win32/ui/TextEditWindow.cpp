@@ -17,7 +17,9 @@ namespace {
 
 LRESULT CALLBACK TextEditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* view = reinterpret_cast<TextEditView*>(::GetWindowLongPtrA(window, 0));
-    if (message == WM_NCCREATE) {
+    // A view for the window's first WM_NCCREATE only: a later one, sent by
+    // anybody, must not replace the text the control holds.
+    if (message == WM_NCCREATE && !view) {
         try {
             view = new TextEditView(window);
         } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
-// crash_after_install HOW: installs the last-chance exit as KVRUN.EXE does,
-// sets the executing line to 41 (0-based) and then fails in the way asked:
-// access, stack, terminate, abort or throw.
+// crash_after_install HOW [LINE SCRIPT]: installs the last-chance exit as
+// KVRUN.EXE does, sets the executing line (1-based, 42 by default; for
+// SCRIPT, the file KVRUN.EXE would be running) and then fails in the way
+// asked: access, stack, terminate, abort or throw.
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -28,7 +29,8 @@ int Recurse(int depth) {
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     kv::InstallLastChanceExit();
-    kv::Engine().CurrentLine = 41;
+    kv::Engine().CurrentLine = (argc > 2 ? std::atoi(argv[2]) : 42) - 1;
+    if (argc > 3) kv::SetLastChanceScript(argv[3]);
     const char* how = argv[1];
     if (std::strcmp(how, "access") == 0) *nowhere = 1;
     if (std::strcmp(how, "stack") == 0) return Recurse(0);

@@ -1,4 +1,4 @@
-// show_window [--log FILE] MS TITLE...: shows a top-level window of the class
+// show_window [--log FILE] [--read DIALOG] MS TITLE...: shows a top-level window of the
 // "KvScriptProbe" with that title (the words joined by blanks) at 40,30 and
 // 320 x 240 for MS milliseconds, or until it is closed. This program ends as
 // soon as the window is up (exit code 0; 1 when it did not come up), and a
@@ -11,7 +11,11 @@
 // control's thread sees pressed), for each message from WM_USER up that the
 // window receives ("message c123 0002 fffffffb"), "close" when the window is
 // asked to close and, as it goes, "text " and the edit control's text, with
-// bytes below 32 written as <13>.
+// bytes below 32 written as <13>. With --read DIALOG as well, every message
+// from WM_USER up is also answered by reading the texts of the controls of
+// the top-level window titled DIALOG through their window messages, as a
+// screen reader does, while the sender waits: one line "read " and the text
+// for each.
 #include <windows.h>
 
 #include <cstdint>
@@ -23,6 +27,7 @@ namespace {
 constexpr DWORD StartTimeoutMs = 20000;
 
 HANDLE logFile = INVALID_HANDLE_VALUE;
+std::string readTitle;
 HWND edit = nullptr;
 WNDPROC editProcedure = nullptr;
 
@@ -76,6 +81,20 @@ std::string EditText() {
     return shown;
 }
 
+BOOL CALLBACK LogControlText(HWND control, LPARAM) {
+    char text[256] = {};
+    DWORD_PTR length = 0;
+    ::SendMessageTimeoutA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                          SMTO_NORMAL, 5000, &length);
+    Log(std::string("read ") + text);
+    return TRUE;
+}
+
+void LogDialogTexts() {
+    if (HWND dialog = ::FindWindowA(nullptr, readTitle.c_str()))
+        ::EnumChildWindows(dialog, LogControlText, 0);
+}
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
@@ -98,8 +117,10 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             // would never pass a quit message on; the program's work is done.
             ::ExitProcess(0);
         default:
-            if (message >= WM_USER)
+            if (message >= WM_USER) {
                 Log("message " + Hex(message, 4) + " " + Hex(wParam, 4) + " " + Hex(lParam, 8));
+                if (!readTitle.empty()) LogDialogTexts();
+            }
             break;
     }
     return ::DefWindowProcA(window, message, wParam, lParam);
@@ -138,6 +159,10 @@ int main(int argc, char** argv) {
             logFile = ::CreateFileA(argv[next + 1], GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+            next += 2;
+        }
+        if (std::string(argv[next]) == "--read" && argc >= next + 4) {
+            readTitle = argv[next + 1];
             next += 2;
         }
         std::string title = argv[next + 1];

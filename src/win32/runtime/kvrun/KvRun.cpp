@@ -31,6 +31,8 @@
 #include "win32/host/LastChance.h"
 #include "win32/dialogs/Win32DialogHost.h"
 #include "win32/host/WinApi.h"
+#include "win32/runtime/kvrun/BuiltScript.h"
+#include "win32/runtime/kvrun/HiddenStart.h"
 #include "win32/runtime/kvrun/UnattendedOutput.h"
 
 namespace {
@@ -72,7 +74,9 @@ std::optional<kv::ScriptLineList> ReadScriptLines(const std::string& path, std::
             reason = file.Error == ERROR_FILE_TOO_LARGE ? TooLarge : SystemMessage(file.Error);
             return std::nullopt;
         }
-        return kv::ScriptLineList::FromText(std::move(*file.Bytes));
+        std::optional<std::string> text = kv::ScriptTextOfFile(std::move(*file.Bytes), reason);
+        if (!text) return std::nullopt;
+        return kv::ScriptLineList::FromText(std::move(*text));
     } catch (const std::bad_alloc&) {
         reason = TooLarge;
         return std::nullopt;
@@ -98,6 +102,7 @@ void AppendRunLog(kv::Host& host, const kv::RunLogEntry& entry, const kv::RunOut
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     kv::InstallLastChanceExit();
+    kv::TakeHiddenStartShowCommand();
     kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
@@ -109,6 +114,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         ReportProblem(host, toStderr, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
         return NotRunExitCode;
     }
+    kv::SetLastChanceScript(command.ScriptFile);
     std::string reason;
     std::optional<kv::ScriptLineList> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {

@@ -1,0 +1,134 @@
+#include "win32/ide/MakeExeDlg.h"
+
+#include <optional>
+
+#include "ide/BuiltExecutable.h"
+#include "ide/HelpTopics.h"
+#include "ide/MakeExe.h"
+#include "win32/ide/EnvironmentBoxes.h"
+#include "win32/ide/IdeHelp.h"
+#include "win32/ide/MakeExeDialogIds.h"
+#include "win32/launcher/LauncherImage.h"
+#include "win32/ui/DesignedPlaces.h"
+#include "win32/ui/OpenFileDialog.h"
+
+namespace kv {
+
+namespace {
+
+constexpr char DefaultIconText[] = "(default)";
+constexpr int ClientWidth = 317, ClientHeight = 181;
+constexpr int LabelWidth = 84, LabelHeight = 13;
+constexpr int IconSize = 32;
+
+// As designed, in pixels at 96 pixels per inch.
+constexpr ui::ControlPlace DesignPlaces[] = {
+    {KV_MAKEEXEDLG_BEVEL, 8, 8, 300, 128},
+    {KV_MAKEEXEDLG_EXELABEL, 24, 24, LabelWidth, LabelHeight},
+    {KV_MAKEEXEDLG_EXENAME, 112, 24, 184, LabelHeight},
+    {KV_MAKEEXEDLG_ICONLABEL, 24, 48, LabelWidth, LabelHeight},
+    {KV_MAKEEXEDLG_ICONNAME, 112, 48, 184, LabelHeight},
+    {KV_MAKEEXEDLG_PANEL, 40, 80, 40, 40},
+    {KV_MAKEEXEDLG_ICONPIC, 44, 84, IconSize, IconSize},
+    {KV_MAKEEXEDLG_CHANGEICON, 112, 88, 72, 24},
+    {IDOK, 24, 148, 72, 24},
+    {IDCANCEL, 122, 148, 72, 24},
+    {KV_MAKEEXEDLG_HELP, 220, 148, 72, 24},
+};
+
+}  // namespace
+
+MakeExeDialogFunction MakeExeDialogCall = ShowMakeExeDialog;
+
+void ShowMakeExeDialog(HWND owner, const std::string& caption, const std::string& text) {
+    TMakeEXEDlg(TheHost(), caption, text).ShowModal(owner);
+}
+
+TMakeEXEDlg::TMakeEXEDlg(Host& host, std::string caption, std::string text)
+    : host_(host), caption_(std::move(caption)), text_(std::move(text)) {
+    iconRequest_.Title = "Select Icon";
+    iconRequest_.Filters = {{"Icon files (*.ico)", "*.ico"}};
+    iconRequest_.DefaultExtension = "ico";
+    iconRequest_.MustExist = true;
+}
+
+void TMakeEXEDlg::ShowModal(HWND owner) {
+    ::DialogBoxParamA(::GetModuleHandleA(nullptr), KV_MAKEEXEDLG_DIALOG, owner, Procedure,
+                      reinterpret_cast<LPARAM>(this));
+    if (failure_) std::rethrow_exception(failure_);
+}
+
+INT_PTR CALLBACK TMakeEXEDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<TMakeEXEDlg*>(lParam);
+        ::SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        self->dialog_ = dialog;
+        self->FormCreate();
+        ::SetFocus(::GetDlgItem(dialog, IDOK));
+        return FALSE;   // the focus is set
+    }
+    auto* self = reinterpret_cast<TMakeEXEDlg*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+    if (!self || message != WM_COMMAND) return FALSE;
+    switch (LOWORD(wParam)) {
+        case KV_MAKEEXEDLG_CHANGEICON: self->ChangeIconBtnClick(); return TRUE;
+        case IDOK: self->OKBtnClick(); return TRUE;
+        case IDCANCEL: ::EndDialog(dialog, IDCANCEL); return TRUE;
+        case KV_MAKEEXEDLG_HELP: self->HelpBtnClick(); return TRUE;
+        default: return FALSE;
+    }
+}
+
+void TMakeEXEDlg::FormCreate() {
+    ui::PlaceAsDesigned(dialog_, DesignPlaces, ClientWidth, ClientHeight);
+    ExeFileName = ExeFileNameFor(caption_);
+    IconFileName.clear();
+    ::SetDlgItemTextA(dialog_, KV_MAKEEXEDLG_EXENAME, ExeDisplayName(ExeFileName).c_str());
+    ShowDefaultIcon();
+}
+
+void TMakeEXEDlg::ShowDefaultIcon() {
+    ::SetDlgItemTextA(dialog_, KV_MAKEEXEDLG_ICONNAME, DefaultIconText);
+    HICON own = ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON");
+    ::SendDlgItemMessageA(dialog_, KV_MAKEEXEDLG_ICONPIC, STM_SETICON,
+                          reinterpret_cast<WPARAM>(own), 0);
+    chosenIcon_.Reset();
+}
+
+void TMakeEXEDlg::ChangeIconBtnClick() {
+    std::optional<std::string> chosen = OpenFileDialogCall(dialog_, iconRequest_);
+    if (!chosen) return;
+    // Only an icon of the launcher's own form can go into the executable;
+    // what the dialog shows is what the build will use.
+    std::optional<std::string> bytes = host_.ReadFileBytes(*chosen);
+    IconHandle icon;
+    if (bytes && IsLauncherIconFile(*bytes))
+        icon.Reset(static_cast<HICON>(::LoadImageA(nullptr, chosen->c_str(), IMAGE_ICON, IconSize,
+                                                   IconSize, LR_LOADFROMFILE)));
+    if (!icon) {
+        IconFileName.clear();
+        ShowDefaultIcon();
+        WarningBoxCall(dialog_, std::string(IconRejectedText));
+        return;
+    }
+    IconFileName = *chosen;
+    ::SendDlgItemMessageA(dialog_, KV_MAKEEXEDLG_ICONPIC, STM_SETICON,
+                          reinterpret_cast<WPARAM>(icon.Get()), 0);
+    chosenIcon_ = std::move(icon);
+    ::SetDlgItemTextA(dialog_, KV_MAKEEXEDLG_ICONNAME, IconFileName.c_str());
+}
+
+void TMakeEXEDlg::OKBtnClick() {
+    try {
+        MakeExecutable(host_, LauncherImageBytes(), ExeFileName, IconFileName, text_);
+    } catch (...) {
+        // Reported by the environment's handler once the dialog is closed.
+        failure_ = std::current_exception();
+    }
+    ::EndDialog(dialog_, IDOK);
+}
+
+void TMakeEXEDlg::HelpBtnClick() {
+    HelpCall(dialog_, HelpCommand::Topic, std::string(MakeExeTopic));
+}
+
+}  // namespace kv

@@ -1,0 +1,19 @@
+#include "win32/ui/DesignedPlaces.h"
+
+namespace kv::ui {
+
+void PlaceAsDesigned(HWND dialog, std::span<const ControlPlace> places, int clientWidth,
+                     int clientHeight) {
+    for (const ControlPlace& place : places)
+        ::SetWindowPos(::GetDlgItem(dialog, place.Id), nullptr, place.Left, place.Top, place.Width,
+                       place.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{0, 0, clientWidth, clientHeight};
+    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongA(dialog, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongA(dialog, GWL_EXSTYLE)));
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    ::SetWindowPos(dialog, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                   (::GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace kv::ui
