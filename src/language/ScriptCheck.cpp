@@ -4,7 +4,6 @@
 #include "engine/FlowControl.h"
 #include "engine/LineShape.h"
 #include "engine/Readers.h"
-#include "engine/SimpleCommands.h"
 #include "functions/FunctionTable.h"
 #include "ide/UnattendedRun.h"
 #include "language/CommandTable.h"
@@ -61,11 +60,10 @@ FirstParameter ReadFirstParameter(StatementContext ctx) {
 enum class Reads { Condition, Required, Label };
 
 // How a command reads its first parameter, for the commands that always read it.
-std::optional<Reads> FirstParameterReading(CommandHandler handler) {
-    if (handler == IfCommand) return Reads::Condition;
-    if (handler == JumpToLabel || handler == GosubCommand) return Reads::Label;
-    if (handler == InfoCommand || handler == WarnCommand || handler == TitleCommand)
-        return Reads::Required;
+std::optional<Reads> FirstParameterReading(std::string_view command) {
+    if (command == "IF") return Reads::Condition;
+    if (command == "GOTO" || command == "GOSUB") return Reads::Label;
+    if (command == "INFO" || command == "WARN" || command == "TITLE") return Reads::Required;
     return std::nullopt;
 }
 
@@ -93,16 +91,16 @@ private:
         const std::string_view word = line.substr(static_cast<std::size_t>(found.Start - 1),
                                                   static_cast<std::size_t>(found.End - found.Start));
         if (word[0] == '%') return CheckAssignment(ctx, word);
-        const CommandHandler handler = FindCommand(word);
-        if (!handler) return Err::InvalidCommand;
-        if (handler == ElseCommand)
-            return PartnerMissing(index, false) ? Err::MissingEndOrElse : 0;
-        if (handler == RepeatCommand) ++repeatDepth_;
-        if (handler == UntilCommand) {
+        if (!FindCommand(word)) return Err::InvalidCommand;
+        // The command the word selects, by the same lookup ("INF" is INFO).
+        const std::string_view command = CommandWord(word);
+        if (command == "ELSE") return PartnerMissing(index, false) ? Err::MissingEndOrElse : 0;
+        if (command == "REPEAT") ++repeatDepth_;
+        if (command == "UNTIL") {
             if (repeatDepth_ == 0) return Err::UntilWithoutRepeat;
             --repeatDepth_;
         }
-        const std::optional<Reads> reads = FirstParameterReading(handler);
+        const std::optional<Reads> reads = FirstParameterReading(command);
         return reads ? CheckFirstParameter(ctx, *reads, index) : 0;
     }
 
