@@ -73,5 +73,24 @@ TEST_F(CheckScriptTest, ListsFindingsAndEnterShowsTheLine) {
     EXPECT_EQ(Status(0), "  No problems found");
 }
 
+TEST_F(CheckScriptTest, GoToLineMovesTheCaretToTheLineNamed) {
+    Text().SetText("one\r\ntwo\r\nthree\r\n");
+    test::Answers().Inputs.push_back("3");
+    test::Answers().Inputs.push_back("9");
+    Command(IDM_GOTOLINE);
+    ASSERT_EQ(test::Answers().InputRequests.size(), 1u);
+    EXPECT_EQ(test::Answers().InputRequests[0].Caption, "Go to Line");
+    EXPECT_EQ(test::Answers().InputRequests[0].DefaultText, "1");
+    EXPECT_EQ(Text().Selection().Start, Text().LineStart(2));
+    EXPECT_EQ(Status(0), "  Line: 3  Col: 1");
+
+    // A line the script does not have moves nothing and says why.
+    Command(IDM_GOTOLINE);
+    EXPECT_EQ(Text().Selection().Start, Text().LineStart(2));
+    ASSERT_EQ(test::Answers().Warnings.size(), 1u);
+    EXPECT_EQ(test::Answers().Warnings[0],
+              "There is no line \"9\": enter a number from 1 to 4.");
+}
+
 }  // namespace
 }  // namespace kv

@@ -34,6 +34,7 @@
 #define IDM_FINDNEXT 1108
 #define IDM_FINDPREVIOUS 1109
 #define IDM_REDO 1120
+#define IDM_GOTOLINE 1121
 // Run
 #define IDM_RUN 1201
 #define IDM_TRACE 1202

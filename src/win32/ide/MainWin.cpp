@@ -309,6 +309,7 @@ void TMainWin::Command(int command, bool fromToolbar) {
             break;
         case IDM_CMDLINE: CmdLineItemClick(); break;
         case IDM_CHECKSCRIPT: if (scriptShown_) CheckScriptClick(); break;
+        case IDM_GOTOLINE: if (scriptShown_) GoToLineClick(); break;
         case IDM_MAKEEXE:
             ShowEnvironmentModal(Handle(), [this](HWND owner) {
                 MakeExeDialogCall(owner, editor_->Caption(), editor_->Editor().Text());

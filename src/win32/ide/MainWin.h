@@ -116,6 +116,8 @@ private:
     RecentFileList recent_;
     std::size_t historyItems_ = 0;   // entries and their separator in the File menu
     std::string lastOpenName_;
+    // Go to Line (GoToLine.cpp).
+    void GoToLineClick();
     // Check Script (CheckScript.cpp).
     void CheckScriptClick();
     std::unique_ptr<TCheckWin> checkWin_;
