@@ -4,7 +4,8 @@
 // Prints "run_seconds=R debug_seconds=S command_seconds=T step_ms_first=F
 // step_ms_median=M step_ms_max=X code=C": R what KVRUN.EXE does after its start
 // (read, split and run the script by the same calls on the same host), S the debug
-// run up to the engine's report of the end, T with the end line marked.
+// run up to the engine's last check of the queue (before its last line), T with
+// the end line marked.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -28,6 +29,19 @@ namespace {
 
 bool errorShown = false;
 
+LARGE_INTEGER Now();   // below; the host has a Now of its own
+
+// The host of the run, which notes when the engine last checked the queue:
+// the run has ended one line later.
+class TimedHost : public kv::Win32DialogHost {
+public:
+    void ProcessMessages() override {
+        kv::Win32DialogHost::ProcessMessages();
+        lastCheck = ::Now();
+    }
+    LARGE_INTEGER lastCheck{};
+};
+
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
     ::QueryPerformanceFrequency(&frequency);
@@ -49,7 +63,7 @@ int main(int argc, char** argv) {
     }
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
-    kv::Win32DialogHost host;
+    TimedHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
 
@@ -81,19 +95,12 @@ int main(int argc, char** argv) {
     kv::RunControl& control = main.Run();
     host.PumpMessages();
 
-    // The run's own cost ends where the engine reports its end; marking the
-    // end line in the editor follows.
-    LARGE_INTEGER finished{};
-    kv::FinishCallback scriptStopped = kv::Engine().FinishHandler;
-    kv::Engine().FinishHandler = [&](bool ended, std::int32_t line, std::int32_t code) {
-        finished = Now();
-        scriptStopped(ended, line, code);
-    };
+    // The run's own cost ends where the engine returns; marking the end line
+    // in the editor follows.
     LARGE_INTEGER start = Now();
     control.TraceBtnClick(kv::RunSender::TraceBtn);
     double commandSeconds = Seconds(start, Now());
-    double debugSeconds = Seconds(start, finished);
-    kv::Engine().FinishHandler = scriptStopped;
+    double debugSeconds = Seconds(start, host.lastCheck);
     int code = errorShown || control.State() != kv::RunState::Ready ? 1 : 0;
 
     // Single Step from the ready state starts a run; each further one continues it.

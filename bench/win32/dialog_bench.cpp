@@ -32,7 +32,8 @@ void RunPaused(std::vector<std::string> lines) {
     lines.push_back("BREAK");
     lines.push_back("REM");
     kv::Engine().CurrentLine = 0;
-    kv::RunScript(lines);
+    std::optional<kv::FinishReport> report = kv::RunScript(lines);
+    lastCode = report ? report->Code : -1;
 }
 
 std::string FiftyControls() {
@@ -53,7 +54,6 @@ int main() {
     kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
-    kv::Engine().FinishHandler = [](bool, std::int32_t, std::int32_t code) { lastCode = code; };
     kv::PrepareRun("");
 
     const std::string create = FiftyControls();

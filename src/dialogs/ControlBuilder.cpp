@@ -43,13 +43,18 @@ ControlText SplitControlText(const std::string& parameter) {
 
 void SetError(std::int32_t code) { Engine().ErrorCode = code; }
 
+ViewStyle ViewOf(const StyleRecord& style) {
+    return {style.Name,     style.Background, style.Foreground, style.FontName,
+            style.FontSize, style.Bold,       style.Italic,     style.Alignment};
+}
+
 // Which parts of a named style the control takes; a name that is no style is ignored.
 StyleUse StyleFor(const std::string& field, bool background, bool foreground, bool font,
                   bool alignment = false) {
     StyleUse use;
     if (field.empty()) return use;
-    use.Style = FindStyle(field);
-    if (use.Style) {
+    if (const StyleRecord* style = FindStyle(field)) {
+        use.Style = ViewOf(*style);
         use.Background = background;
         use.Foreground = foreground;
         use.Font = font;
@@ -254,7 +259,7 @@ void ApplyWindowStyle(FieldReader& fields) {
         auto option = DialogWords::WindowOptions.Select(word);
         if (!option) {
             if (const StyleRecord* style = FindStyle(word))
-                view.SetWindowStyle(*style);
+                view.SetWindowStyle(ViewOf(*style));
             else
                 SetError(Err::InvalidParameter);
             continue;

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +32,6 @@ struct GosubEntry {
     std::int32_t SavedRepeatDepth = 0;
 };
 
-using FinishCallback = std::function<void(bool ended, std::int32_t line, std::int32_t code)>;
-
 struct EngineState {
     // Slots 1..35; slot 0 is unused so that indices read like the variable numbers.
     std::array<std::string, VariableCount + 1> Variables;
@@ -58,7 +55,6 @@ struct EngineState {
     std::int32_t RegistryBufferSize = 256;
     std::int32_t SleepTime = 50;
     std::unique_ptr<StyleList> Styles;
-    FinishCallback FinishHandler;
     ProcessHandle RunningProcess = 0;
     std::string DefaultDirCache;
     std::array<std::unique_ptr<ScriptList>, ListCount> ListSlots;

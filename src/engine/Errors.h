@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "support/Failures.h"
 
 namespace kv {
 
@@ -47,23 +48,11 @@ bool ErrorSet();
 // Sets the error code unless one is set already, so a line's first error stands.
 void SetErrorUnlessSet(std::int32_t code);
 
-// A failure of the environment itself (not a script error).
-class KvError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Thrown when @function calls nest deeper than MaxCallDepth; the dispatcher
 // ends the line with Err::NestedTooDeeply.
 class CallsTooDeep : public KvError {
 public:
     CallsTooDeep() : KvError("@function calls nested too deeply") {}
-};
-
-// A failed range or overflow check.
-class RangeError : public KvError {
-public:
-    using KvError::KvError;
 };
 
 }  // namespace kv

@@ -18,26 +18,27 @@ std::optional<FinishReport> RunScript(const std::vector<std::string>& lines) {
 }
 
 std::optional<FinishReport> RunLoadedScript() {
+    std::optional<FinishReport> report = ExecuteLoadedScript();
+    if (report && report->Ended) FinishRun();
+    return report;
+}
+
+std::optional<FinishReport> ExecuteLoadedScript() {
     EngineState& engine = Engine();
     if (engine.ScriptLines.empty()) return std::nullopt;
     ExecuteScript();
-    const FinishReport report{engine.ScriptEnded, engine.CurrentLine, engine.ErrorCode};
-    if (engine.FinishHandler) engine.FinishHandler(report.Ended, report.Line, report.Code);
-    if (engine.ScriptEnded) {
-        ReleaseRunObjects();
-        if (Extensions().DialogShowing()) Extensions().CloseDialog();
-    }
-    return report;
+    return FinishReport{engine.ScriptEnded, engine.CurrentLine, engine.ErrorCode};
+}
+
+void FinishRun() {
+    Engine().ScriptEnded = true;
+    ReleaseRunObjects();
+    if (Extensions().DialogShowing()) Extensions().CloseDialog();
 }
 
 void StopScript() { Engine().StopRequested = true; }
 
 void SetDebug(bool step) { Engine().StepMode = step; }
-
-DebugInfo GetDebugInfo() {
-    const EngineState& engine = Engine();
-    return {engine.OkFlag, engine.CurrentLine, engine.Variables};
-}
 
 void PrepareRun(const std::string& commandLine) {
     EngineState& engine = Engine();

@@ -48,17 +48,16 @@ RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
 
 RunOutcome PrepareAndRunGuarded(ScriptLineList&& lines, const std::string& commandLine) {
     Engine().ScriptLines = std::move(lines);
-    return PrepareAndRunLoadedGuarded(commandLine);
-}
-
-RunOutcome RunLoadedGuarded() {
-    return Guarded([] { return RunLoadedScript(); });
-}
-
-RunOutcome PrepareAndRunLoadedGuarded(const std::string& commandLine) {
     return Guarded([&] {
         PrepareRun(commandLine);
         return RunLoadedScript();
+    });
+}
+
+RunOutcome ExecuteHeldGuarded(const std::optional<std::string>& commandLine) {
+    return Guarded([&] {
+        if (commandLine) PrepareRun(*commandLine);
+        return ExecuteLoadedScript();
     });
 }
 

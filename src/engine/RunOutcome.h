@@ -11,7 +11,7 @@
 
 namespace kv {
 
-// Line is the line value as FinishHandler reports it: one past the line that
+// Line is the line value as RunScript reports it: one past the line that
 // was executing when the run stopped with an error or an exception.
 struct RunOutcome : FinishReport {
     // True when an exception escaped the engine (then Code is Err::Unexpected).
@@ -34,9 +34,11 @@ RunOutcome RunGuarded(const std::vector<std::string>& lines);
 RunOutcome PrepareAndRunGuarded(const std::vector<std::string>& lines,
                                 const std::string& commandLine);
 RunOutcome PrepareAndRunGuarded(ScriptLineList&& lines, const std::string& commandLine);
-// The same two for the lines the engine holds already, which a debug run
-// hands over once and then steps through without a copy.
-RunOutcome RunLoadedGuarded();
-RunOutcome PrepareAndRunLoadedGuarded(const std::string& commandLine);
+// The run session's form, for the lines the engine holds already (a debug
+// run hands them over once and then steps through them without a copy):
+// from the first line after PrepareRun of the command line when one is
+// given, else from CurrentLine. A run that has ended keeps what it built
+// until FinishRun.
+RunOutcome ExecuteHeldGuarded(const std::optional<std::string>& commandLine);
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // WINEXISTS, WINPOS.
-#include "dialogs/TargetWindow.h"
+#include "automation/TargetWindow.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "engine/Utilities.h"

@@ -13,8 +13,6 @@
 
 namespace kv {
 
-struct StyleRecord;
-
 // What a control is on the screen.
 enum class ControlKind { Button, Edit, Label, Check, Progress, StatusBar, List, Combo, Radio,
                          Picture, TaskIcon };
@@ -23,9 +21,21 @@ enum class WindowBorder { Single, None, Sizeable };
 
 enum class PictureFormat { Bitmap, Icon, Metafile, ExecutableIcon };
 
+// A named style's colours and font, as the view applies them.
+struct ViewStyle {
+    std::string Name;
+    std::uint32_t Background = 0;   // 0x00BBGGRR; the top bit marks a system colour
+    std::uint32_t Foreground = 0;
+    std::string FontName;
+    std::int32_t FontSize = 0;      // points
+    bool Bold = false;
+    bool Italic = false;
+    std::uint8_t Alignment = 0;     // 0 left, 1 right, 2 centred
+};
+
 // Which parts of a style a control takes.
 struct StyleUse {
-    const StyleRecord* Style = nullptr;   // null: the control follows the window's font
+    std::optional<ViewStyle> Style;   // nothing: the control follows the window's font
     bool Background = false;
     bool Foreground = false;
     bool Font = false;
@@ -83,7 +93,7 @@ public:
     virtual void SetWindowColor(std::uint32_t color) = 0;
     // Colour and font of the window from a style; controls without a style of
     // their own follow the new font.
-    virtual void SetWindowStyle(const StyleRecord& style) = 0;
+    virtual void SetWindowStyle(const ViewStyle& style) = 0;
     virtual void SetTopmost(bool topmost) = 0;
     // Puts the process's topmost windows above normal windows again.
     virtual void ReassertTopmost() = 0;

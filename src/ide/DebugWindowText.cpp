@@ -10,18 +10,18 @@ char VariableName(int slot) {
     return static_cast<char>(slot < FirstLetterSlot ? '0' + slot : 'A' + slot - FirstLetterSlot);
 }
 
-void AddListItems(const EngineState& engine, std::vector<std::string>& items) {
+void AddListItems(const DebugSnapshot& run, std::vector<std::string>& items) {
     for (int n = 0; n < ListCount; ++n) {
-        const auto& list = engine.ListSlots[static_cast<std::size_t>(n)];
+        const std::optional<DebugSnapshot::List>& list = run.Lists[static_cast<std::size_t>(n)];
         if (!list) continue;
-        std::int32_t position = engine.ListPositions[static_cast<std::size_t>(n)];
-        for (std::int32_t k = 0; k < list->Count(); ++k) {
+        const std::int32_t count = static_cast<std::int32_t>(list->Items.size());
+        for (std::int32_t k = 0; k < count; ++k) {
             std::string item(1, '$');
             item += std::to_string(n + 1);
             item += '[';
             item += std::to_string(k);
-            item += k == position ? "]>: " : "] : ";
-            item += list->Item(k);
+            item += k == list->Position ? "]>: " : "] : ";
+            item += list->Items[static_cast<std::size_t>(k)];
             items.push_back(std::move(item));
         }
     }
@@ -29,15 +29,15 @@ void AddListItems(const EngineState& engine, std::vector<std::string>& items) {
 
 }  // namespace
 
-DebugWindowTexts DebugWindowContent(const EngineState& engine, bool showLists) {
+DebugWindowTexts DebugWindowContent(const DebugSnapshot& run, bool showLists) {
     DebugWindowTexts texts;
     for (int slot = 1; slot <= VariableCount; ++slot) {
-        const std::string& value = engine.Variables[static_cast<std::size_t>(slot)];
+        const std::string& value = run.Variables[static_cast<std::size_t>(slot)];
         if (!value.empty()) texts.Items.push_back(std::string("%") + VariableName(slot) + ": " + value);
     }
-    if (showLists) AddListItems(engine, texts.Items);
-    texts.LineText = "Line: " + std::to_string(static_cast<std::int64_t>(engine.CurrentLine) + 1);
-    texts.OkText = engine.OkFlag ? "OK: True" : "OK: False";
+    if (showLists) AddListItems(run, texts.Items);
+    texts.LineText = "Line: " + std::to_string(static_cast<std::int64_t>(run.CurrentLine) + 1);
+    texts.OkText = run.OkFlag ? "OK: True" : "OK: False";
     return texts;
 }
 

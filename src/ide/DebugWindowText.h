@@ -1,4 +1,4 @@
-// The debug window's texts, built from the engine's state: it shows the
+// The debug window's texts, built from a snapshot of the run: it shows the
 // variables that hold a value, optionally every list item with the list's
 // current position marked, the current line and the OK flag.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/RunSession.h"
 
 namespace kv {
 
@@ -17,6 +17,6 @@ struct DebugWindowTexts {
     std::string OkText;               // status panel 2
 };
 
-DebugWindowTexts DebugWindowContent(const EngineState& engine, bool showLists);
+DebugWindowTexts DebugWindowContent(const DebugSnapshot& run, bool showLists);
 
 }  // namespace kv

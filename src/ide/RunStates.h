@@ -1,9 +1,10 @@
 // The environment's five run states, the run controls each one shows, and
-// how a run's end or an exception moves between them.
+// how a run's end moves between them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <iterator>
 
 namespace kv {
 
@@ -15,8 +16,8 @@ enum class RunState {
     Paused,      // a debug run waits for Continue or Single Step
 };
 
-// Run, Debug, Stop, Continue and Single Step, and whether the text is editable,
-// in the order of a SetRunButtons pattern.
+// Which of Run, Debug, Stop, Continue and Single Step are enabled, and
+// whether the text is editable.
 struct RunControls {
     bool Run = false;
     bool Trace = false;
@@ -24,40 +25,38 @@ struct RunControls {
     bool Continue = false;
     bool Step = false;
     bool Editable = true;
+    bool operator==(const RunControls&) const = default;
 };
 
-inline constexpr std::string_view RunningPattern = "FFTFFF";
-inline constexpr std::string_view ReadyPattern = "TTFFTT";
-// Stop ends a paused run, as a debugger's Stop ends a paused session.
-inline constexpr std::string_view PausedPattern = "TTTTTT";
-// The controls as the windows are created: no run control, text editable.
-inline constexpr std::string_view NoScriptPattern = "FFFFFT";
+// The run controls each state shows, indexed by the state.
+inline constexpr RunControls RunControlsByState[] = {
+    //  Run    Debug  Stop   Cont.  Step   Editable
+    {false, false, false, false, false, true},    // NoScript: as the windows are created
+    {true, true, false, false, true, true},       // Ready
+    {false, false, true, false, false, false},    // Running
+    {false, false, true, false, false, false},    // Debugging
+    {true, true, true, true, true, true},         // Paused: Stop ends the paused run
+};
 
-std::string_view RunButtonPattern(RunState state);
+static_assert(std::size(RunControlsByState) == static_cast<std::size_t>(RunState::Paused) + 1);
 
-// SetRunButtons: each 'T' enables its control, 'F' disables it and '-'
-// leaves it as it is. Throws RangeError for anything but six such letters.
-RunControls ApplyRunButtons(RunControls controls, std::string_view pattern);
+constexpr const RunControls& RunControlsOf(RunState state) {
+    return RunControlsByState[static_cast<int>(state)];
+}
 
 // While a run is in progress only Stop acts: New, Open, Save As, the recent
 // files, Command Line, the breakpoint commands and opening a dropped file
 // would change what the run is working on.
 bool RunInProgress(RunState state);
 
-// Run, Debug, Continue and Single Step start a run only from Ready or Paused,
-// and never while the engine's RunScript has not yet returned: its finish
-// handler enables the controls and pumps messages (the marked line, the error
-// dialog) before the run's objects are released.
-bool CanStartRun(RunState state, bool insideRunScript);
+// Run, Debug, Continue and Single Step start a run only from Ready or Paused
+// (the run session refuses a start while another run's turn is held).
+bool CanStartRun(RunState state);
 
 // ScriptStopped: a run that has ended leaves the script ready, else it pauses.
 RunState StateAfterStop(bool ended);
 
 // Stop while paused ends the run there and then: nothing runs to finish a line.
 bool StopEndsRunAtOnce(RunState state);
-
-// AppException: only an exception that left the engine's run ends that run;
-// any other leaves the state (and with it the run controls) as it was.
-RunState StateAfterException(RunState state, bool escapedRun);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Errors.h"
+#include "engine/RunSession.h"
 #include "ide/ScriptFiles.h"
 #include "support/Text.h"
 
@@ -57,6 +58,15 @@ std::int32_t RunExitCode(std::int32_t line, std::int32_t code) {
     std::uint32_t value = static_cast<std::uint32_t>(code) * ExitCodeLineLimit +
                           static_cast<std::uint32_t>(line);
     return static_cast<std::int32_t>(value);
+}
+
+std::uint32_t CrashExitCode() {
+    return static_cast<std::uint32_t>(RunExitCode(TheRunSession().CurrentLine() + 1, Err::Unexpected));
+}
+
+std::string CrashResultText() {
+    const std::int32_t line = TheRunSession().CurrentLine() + 1;
+    return NeedsRunResultFile(line) ? RunResultText(line, Err::Unexpected) : std::string();
 }
 
 std::string RunResultFileName(std::string_view scriptFile) {

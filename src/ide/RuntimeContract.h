@@ -22,6 +22,11 @@ std::string RuntimeParameterText(std::string_view scriptFile, std::string_view c
 // error code x 8192 + line, wrapping as a 32-bit exit code does; exact for
 // lines below 8192, which is what the result file is for beyond.
 std::int32_t RunExitCode(std::int32_t line, std::int32_t code);
+// The exit code of a runtime that crashed: error code 29 at the line that
+// was executing; and its result file's text, empty when the exit code holds
+// that line exactly.
+std::uint32_t CrashExitCode();
+std::string CrashResultText();
 
 // The runtime writes the result file beside a run copy (".@kv") only, and
 // only when the exit code cannot hold the line; the environment removes a

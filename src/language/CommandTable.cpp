@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "automation/WindowCommand.h"
 #include "dialogs/DialogCommands.h"
 #include "dialogs/DialogWindow.h"
-#include "dialogs/WindowCommand.h"
 #include "engine/FlowControl.h"
 #include "engine/Options.h"
 #include "engine/SimpleCommands.h"

@@ -32,13 +32,8 @@ protected:
         InstallLanguage();
         Dialog() = DialogState{};
         Engine() = EngineState{};
-        Engine().FinishHandler = [this](bool ended, std::int32_t line, std::int32_t code) {
-            finishes.push_back({ended, line, code});
-        };
         PrepareRun("");
     }
-
-    void TearDown() override { Engine().FinishHandler = nullptr; }
 
     // Runs the lines from the first one, keeping variables and settings.
     FinishCall Run(const std::vector<std::string>& lines) {
@@ -62,9 +57,11 @@ protected:
         return Run(lines);
     }
 
-    // Runs the lines from CurrentLine and returns the last FinishHandler call.
+    // Runs the lines from CurrentLine and returns how the last run that
+    // found lines ended.
     FinishCall Continue(const std::vector<std::string>& lines) {
-        RunScript(lines);
+        if (std::optional<FinishReport> report = RunScript(lines))
+            finishes.push_back({report->Ended, report->Line, report->Code});
         return finishes.empty() ? FinishCall{false, -1, -1} : finishes.back();
     }
 

@@ -24,7 +24,7 @@ void FakeDialogView::OpenWindow() {
     frame = {620, 176, 224 + 6, 124 + 6 + captionHeight};
     border = WindowBorder::Single;
     windowColor = 0x8000000F;
-    windowStyle = nullptr;
+    windowStyle.reset();
     topmost = false;
     acceptsFiles = false;
     focused = 0;
@@ -48,7 +48,7 @@ void FakeDialogView::RequestClose() {
     if (exists && grantsClose) DialogCloseRequested();
 }
 
-void FakeDialogView::SetWindowStyle(const StyleRecord& style) { windowStyle = &style; }
+void FakeDialogView::SetWindowStyle(const ViewStyle& style) { windowStyle = style; }
 
 void FakeDialogView::Show(bool centre) {
     shown = true;

@@ -50,7 +50,7 @@ public:
     WindowFrame frame;
     WindowBorder border = WindowBorder::Single;
     std::uint32_t windowColor = 0x8000000F;
-    const StyleRecord* windowStyle = nullptr;
+    std::optional<ViewStyle> windowStyle;
     bool topmost = false;
     bool busyCursor = false;
     bool acceptsFiles = false;
@@ -82,7 +82,7 @@ public:
     void SetBorder(WindowBorder value) override { border = value; }
     WindowBorder Border() override { return border; }
     void SetWindowColor(std::uint32_t color) override { windowColor = color; }
-    void SetWindowStyle(const StyleRecord& style) override;
+    void SetWindowStyle(const ViewStyle& style) override;
     void SetTopmost(bool value) override { topmost = value; }
     void ReassertTopmost() override { ++topmostReasserted; }
     void Show(bool centre) override;

@@ -13,13 +13,10 @@ using Items = std::vector<std::string>;
 
 class DebugWindowTextTest : public ::testing::Test {
 protected:
-    EngineState engine;
+    DebugSnapshot engine;
 
     void SetList(int slot, const Items& items, std::int32_t position) {
-        auto list = std::make_unique<ScriptList>();
-        for (const std::string& item : items) list->Add(item);
-        engine.ListSlots[static_cast<std::size_t>(slot - 1)] = std::move(list);
-        engine.ListPositions[static_cast<std::size_t>(slot - 1)] = position;
+        engine.Lists[static_cast<std::size_t>(slot - 1)] = DebugSnapshot::List{items, position};
     }
 };
 

@@ -117,15 +117,15 @@ TEST_F(DialogTest, StylesApplyTheirPartsByKind) {
     EXPECT_FALSE(Control("E1").Request.Password);   // a style of that name wins
     EXPECT_TRUE(edit.Style && edit.Background && edit.Foreground && edit.Font);
     const StyleUse& label = Control("T1").Request.Style;
-    ASSERT_NE(label.Style, nullptr);
+    ASSERT_TRUE(label.Style);
     EXPECT_EQ(label.Style->Name, "Big");
     EXPECT_TRUE(label.Alignment);
     const StyleUse& progress = Control("P1").Request.Style;
     EXPECT_TRUE(progress.Background && !progress.Foreground && !progress.Font);
     const StyleUse& status = Control("S1").Request.Style;
     EXPECT_TRUE(!status.Background && status.Foreground && status.Font);
-    EXPECT_NE(Control("L1").Request.Style.Style, nullptr);
-    EXPECT_EQ(Control("B1").Request.Style.Style, nullptr);
+    EXPECT_TRUE(Control("L1").Request.Style.Style);
+    EXPECT_FALSE(Control("B1").Request.Style.Style);
 }
 
 TEST_F(DialogTest, WindowOptionsChangeTheWindow) {
@@ -141,7 +141,7 @@ TEST_F(DialogTest, WindowOptionsChangeTheWindow) {
                    "DIALOG CREATE,T,,,300,200,STYLE(blue;RESIZE)", "BREAK", "REM"})
                   .Code,
               30);
-    ASSERT_NE(view().windowStyle, nullptr);
+    ASSERT_TRUE(view().windowStyle);
     EXPECT_EQ(view().windowStyle->Name, "Resize");
 }
 

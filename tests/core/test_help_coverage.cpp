@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
+#include "automation/WindowCommand.h"
 #include "dialogs/DialogWords.h"
-#include "dialogs/WindowCommand.h"
 #include "engine/EngineWords.h"
 #include "functions/FunctionWords.h"
 #include "hostcmds/HostCommandWords.h"

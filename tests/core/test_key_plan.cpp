@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "dialogs/KeyPlan.h"
+#include "automation/KeyPlan.h"
 
 namespace kv {
 namespace {

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "engine/Errors.h"
+#include "engine/RunSession.h"
 #include "engine/Styles.h"
 
 namespace kv {
@@ -130,9 +131,9 @@ TEST_F(EngineTest, EndedRunClosesShowingDialogAndResetsCursor) {
     EXPECT_FALSE(host.dialogView.busyCursor);
 }
 
-TEST_F(EngineTest, DebugInfoShowsState) {
+TEST_F(EngineTest, DebugSnapshotShowsState) {
     Run({"%A = 1", "NOPE"});
-    DebugInfo info = GetDebugInfo();
+    DebugSnapshot info = TheRunSession().Snapshot(false);
     EXPECT_EQ(info.CurrentLine, 2);
     EXPECT_EQ(info.Variables[10], "1");
 }

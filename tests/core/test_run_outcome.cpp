@@ -54,15 +54,7 @@ TEST_F(EngineTest, ExceptionKeepsTheExecutingLineAndTheRunsObjects) {
     RunOutcome outcome = RunGuarded({"OPTION STYLE, Big", "%A = 1"});
     EXPECT_EQ(outcome.ExecutingLine(), 1) << "the line that was executing, as CurrentLine has it";
     EXPECT_EQ(outcome.Line, 2);
-    EXPECT_TRUE(finishes.empty()) << "an exception is no report through FinishHandler";
     EXPECT_NE(Engine().Styles, nullptr) << "the run's objects stay as the exception left them";
-}
-
-TEST_F(EngineTest, GuardedRunReportsThroughFinishHandlerToo) {
-    RunOutcome outcome = RunGuarded({"%A = 1", "FROB"});
-    ASSERT_EQ(finishes.size(), 1u);
-    EXPECT_EQ(finishes[0].Line, outcome.Line);
-    EXPECT_EQ(finishes[0].Code, outcome.Code);
 }
 
 TEST_F(EngineTest, ContinuingPastTheLinesIsAnUnexpectedErrorWithoutLineText) {

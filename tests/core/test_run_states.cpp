@@ -24,37 +24,15 @@ TEST(RunStatesTest, EachStateShowsItsPattern) {
     for (const Case& c : {Case{RunState::NoScript, "FFFFFT", false}, Case{RunState::Ready, "TTFFTT", false},
                           Case{RunState::Running, "FFTFFF", true}, Case{RunState::Debugging, "FFTFFF", true},
                           Case{RunState::Paused, "TTTTTT", false}}) {
-        EXPECT_EQ(PatternOf(ApplyRunButtons({}, RunButtonPattern(c.state))), c.pattern);
+        EXPECT_EQ(PatternOf(RunControlsOf(c.state)), c.pattern);
         EXPECT_EQ(RunInProgress(c.state), c.inProgress) << c.pattern;
     }
 }
 
-TEST(RunStatesTest, DashLeavesAControlAsItIs) {
-    RunControls paused = ApplyRunButtons({}, PausedPattern);
-    EXPECT_EQ(PatternOf(ApplyRunButtons(paused, "F-T--F")), "FTTTTF");
-}
-
-TEST(RunStatesTest, RefusesMalformedPatterns) {
-    for (const char* pattern : {"", "TTFFT", "TTFFTTT", "TTFxTT", "ttfftt"})
-        EXPECT_THROW(ApplyRunButtons({}, pattern), RangeError) << pattern;
-}
-
-TEST(RunStatesTest, ARunStartsOnlyWhenReadyOrPausedAndTheEngineIsOut) {
-    for (RunState state : {RunState::Ready, RunState::Paused}) {
-        EXPECT_TRUE(CanStartRun(state, false));
-        // ScriptStopped has set the controls but RunScript has not returned.
-        EXPECT_FALSE(CanStartRun(state, true));
-    }
+TEST(RunStatesTest, ARunStartsOnlyWhenReadyOrPaused) {
+    for (RunState state : {RunState::Ready, RunState::Paused}) EXPECT_TRUE(CanStartRun(state));
     for (RunState state : {RunState::NoScript, RunState::Running, RunState::Debugging})
-        EXPECT_FALSE(CanStartRun(state, false));
-}
-
-TEST(RunStatesTest, OnlyAnExceptionFromTheRunEndsIt) {
-    EXPECT_EQ(StateAfterException(RunState::Debugging, true), RunState::Ready);
-    EXPECT_EQ(StateAfterException(RunState::Paused, false), RunState::Paused);
-    EXPECT_EQ(StateAfterException(RunState::Debugging, false), RunState::Debugging);
-    // A failed Open before any script was loaded enables nothing.
-    EXPECT_EQ(StateAfterException(RunState::NoScript, false), RunState::NoScript);
+        EXPECT_FALSE(CanStartRun(state));
 }
 
 struct StopCase {

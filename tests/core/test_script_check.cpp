@@ -24,9 +24,6 @@ protected:
     // A fresh run of the lines from the given index.
     FinishCall RunFrom(const std::vector<std::string>& lines, std::int32_t index) {
         Engine() = EngineState{};
-        Engine().FinishHandler = [this](bool ended, std::int32_t line, std::int32_t code) {
-            finishes.push_back({ended, line, code});
-        };
         PrepareRun("");
         Engine().CurrentLine = index;
         return Continue(lines);

@@ -1,8 +1,8 @@
 // WINDOW: sub-commands, the actions on a found window, POSITION, MESSAGE and
 // the key sending of SEND, against the fake host's windows.
 #include "EngineFixture.h"
-#include "dialogs/TargetWindow.h"
-#include "dialogs/WindowCommand.h"
+#include "automation/TargetWindow.h"
+#include "automation/WindowCommand.h"
 #include "engine/Errors.h"
 #include "support/Numbers.h"
 

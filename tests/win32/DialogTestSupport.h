@@ -15,6 +15,8 @@
 #include "win32/dialogs/DlgFormView.h"
 #include "win32/dialogs/Win32DialogHost.h"
 
+#include "Win32TestSupport.h"
+
 #include <shlobj.h>
 
 namespace kv::test {
@@ -26,14 +28,12 @@ protected:
     void SetUp() override {
         SetHost(host);
         InstallLanguage();
-        Engine().FinishHandler = [this](bool, std::int32_t, std::int32_t code) { lastCode = code; };
         PrepareRun("");
     }
     void TearDown() override {
         // Whatever the test left open closes as at the end of a run.
         Engine().ScriptEnded = true;
         if (Dialog().DialogExists) host.ScriptDialogView().RequestClose();
-        Engine().FinishHandler = nullptr;
     }
 
     // Runs the lines and pauses after them, so that the dialog stays up; the code.
@@ -41,8 +41,8 @@ protected:
         lines.push_back("BREAK");
         lines.push_back("REM");
         Engine().CurrentLine = 0;
-        lastCode = -1;
-        RunScript(lines);
+        std::optional<FinishReport> report = RunScript(lines);
+        lastCode = report ? report->Code : -1;
         Settle();
         return lastCode == 30 ? 0 : lastCode;
     }
@@ -58,9 +58,8 @@ protected:
         if (position == 0) throw std::runtime_error("no control " + name);
         return Form().At(position).Handle;
     }
-    // Lets every queued message be handled.
     void Settle() {
-        for (int i = 0; i < 3; ++i) host.PumpMessages();
+        FlushEvents(0, [this](MSG& message) { return host.TranslateWindowMessage(message); });
     }
     // The control's rectangle in the window's client coordinates.
     RECT ClientRect(HWND control) {

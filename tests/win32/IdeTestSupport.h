@@ -106,17 +106,7 @@ inline void RestoreRealDialogs() {
     AboutBoxCall = ShowAboutBox;
 }
 
-// Lets the windows handle everything that is queued.
-inline void Settle() {
-    MSG message;
-    for (int round = 0; round < 3; ++round) {
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
-        ::Sleep(1);
-    }
-}
+inline void Settle() { FlushEvents(5); }
 
 class IdeTest : public ::testing::Test {
 protected:

@@ -28,6 +28,7 @@
 #include "win32/ide/RunControl.h"
 
 #include "StandInEnvironment.h"
+#include "Win32TestSupport.h"
 
 namespace kv::test {
 
@@ -101,9 +102,8 @@ protected:
         environment.SetText(text);
         control->ScriptLoaded();
     }
-    // Lets every queued message be handled.
     void Settle() {
-        for (int i = 0; i < 3; ++i) host.PumpMessages();
+        FlushEvents(0, [this](MSG& message) { return host.TranslateWindowMessage(message); });
     }
     std::vector<std::string> DebugItems() {
         std::vector<std::string> items;

@@ -88,9 +88,11 @@ public:
         ::SendMessageA(edit_, EM_SCROLLCARET, 0, 0);
         ++highlights;
     }
-    void SetRunButtons(std::string_view pattern) override {
-        controls = ApplyRunButtons(controls, pattern);
-        patterns.emplace_back(pattern);
+    void SetRunButtons(const RunControls& shown) override {
+        controls = shown;
+        std::string& pattern = patterns.emplace_back();
+        for (bool on : {shown.Run, shown.Trace, shown.Stop, shown.Continue, shown.Step, shown.Editable})
+            pattern += on ? 'T' : 'F';
         ::SendMessageA(edit_, EM_SETREADONLY, controls.Editable ? FALSE : TRUE, 0);
     }
     bool MinimizeOnRun() override { return minimizeOnRun; }

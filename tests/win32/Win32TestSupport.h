@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,25 @@ inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
 }
 
 namespace kv::test {
+
+// Lets the windows handle everything queued: pumps until the queue is empty
+// and, for an idleMs above 0, nothing more has arrived for that long, as
+// Wine's own tests flush events; a window that never stops posting or
+// painting is given up 200 ms after that. translate, when given, sees each
+// message first and keeps those it takes (the script dialog's keys).
+inline void FlushEvents(DWORD idleMs = 0, const std::function<bool(MSG&)>& translate = {}) {
+    const DWORD start = ::GetTickCount();
+    do {
+        MSG message;
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (translate && translate(message)) continue;
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+        if (idleMs == 0) return;
+        if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, idleMs, QS_ALLINPUT) == WAIT_TIMEOUT) return;
+    } while (::GetTickCount() - start < idleMs + 200);
+}
 
 // The folder of the running test executable, with a closing backslash.
 inline std::string ExecutableFolder() {

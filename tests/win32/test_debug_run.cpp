@@ -156,7 +156,7 @@ TEST_F(DebugRunTest, ExceptionFromTheEngineEndsTheRunAtTheExecutingLine) {
 
 TEST_F(DebugRunTest, ProgramErrorDuringThePumpLeavesTheRunGoing) {
     Load("WAIT 1\r\n%A = 1");
-    After(200, [] { ui::ReportUiException(std::runtime_error("printer jammed")); });
+    After(200, [] { ReportUiException(std::runtime_error("printer jammed")); });
     control->TraceBtnClick(RunSender::TraceBtn);
     EXPECT_EQ(ShownWarnings(), (std::vector<std::string>{"Program error: printer jammed"}));
     EXPECT_EQ(control->State(), RunState::Ready);
@@ -167,7 +167,7 @@ TEST_F(DebugRunTest, ProgramErrorDuringThePumpLeavesTheRunGoing) {
 TEST_F(DebugRunTest, ProgramErrorWithoutScriptEnablesNoRunControl) {
     RunControl fresh(environment, host);
     environment.patterns.clear();
-    ui::ReportUiException(std::runtime_error("cannot open"));
+    ReportUiException(std::runtime_error("cannot open"));
     EXPECT_EQ(fresh.State(), RunState::NoScript);
     EXPECT_TRUE(environment.patterns.empty());
     EXPECT_EQ(ShownWarnings(), (std::vector<std::string>{"Program error: cannot open"}));

@@ -123,10 +123,10 @@ TEST_F(EditorTest, EditMenuFollowsTheSelectionTheClipboardAndTheRunState) {
     PutOnClipboard("x");
     EXPECT_TRUE(EditItemEnabled(IDM_PASTE));
     EXPECT_TRUE(EditItemEnabled(IDM_SELECTALL));
-    Main().SetRunButtons("FFTFFF");
+    Main().SetRunButtons(RunControlsOf(RunState::Running));
     for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE, IDM_PASTE, IDM_SELECTALL, IDM_UNDO})
         EXPECT_FALSE(EditItemEnabled(command)) << command;
-    Main().SetRunButtons("TTFFTT");
+    Main().SetRunButtons(RunControlsOf(RunState::Ready));
     Command(IDM_DELETE);
     EXPECT_EQ(Text().Text(), "c");
     EXPECT_TRUE(EditItemEnabled(IDM_UNDO));
@@ -206,7 +206,7 @@ TEST_F(EditorTest, ReplaceAllIsSilentAndOneUndoTakesItBack) {
     EXPECT_EQ(Text().Text(), "x bb bb bb\r\nbb");
     Command(IDM_UNDO);
     // A run in progress keeps the text as it is.
-    Main().SetRunButtons("FFTFFF");
+    Main().SetRunButtons(RunControlsOf(RunState::Running));
     Press(psh2, "a", "bb");
     EXPECT_EQ(Text().Text(), "x a a a\r\na");
 }
@@ -340,7 +340,7 @@ TEST_F(EditorTest, HelpAtCursorNamesTheWordOrFunction) {
 
 TEST_F(EditorTest, HighlightLineSelectsTheLineAndMakesTheTextEditable) {
     SetText("one\r\ntwo\r\nthree");
-    Main().SetRunButtons("FFTFFF");
+    Main().SetRunButtons(RunControlsOf(RunState::Running));
     Editor().HighlightLine(1);
     EXPECT_FALSE(Text().ReadOnly());
     EXPECT_EQ(Selection().Start, 5u);

@@ -82,12 +82,12 @@ TEST_F(MainWindowTest, SetRunButtonsSetsButtonsItemsAndTheTextTogether) {
     const Case cases[] = {
         {"FFTFFF", false, false, true, false, false, false},
         {"TTFTTT", true, true, false, true, true, true},
-        {"--T---", true, true, true, true, true, true},
+        {"TTTTTT", true, true, true, true, true, true},
         {"TTFFTT", true, true, false, false, true, true},
     };
     const int commands[] = {IDM_RUN, IDM_TRACE, IDM_STOP, IDM_CONTINUE, IDM_STEP};
     for (const Case& c : cases) {
-        Main().SetRunButtons(c.Pattern);
+        Main().SetRunButtons({c.Run, c.Trace, c.Stop, c.Continue, c.Step, c.Editable});
         const bool expected[] = {c.Run, c.Trace, c.Stop, c.Continue, c.Step};
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(ButtonEnabled(commands[i]), expected[i]) << c.Pattern << " " << i;

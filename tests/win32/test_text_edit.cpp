@@ -15,10 +15,7 @@ namespace {
 constexpr int ControlId = 7;
 constexpr int Margin = 10;
 
-void Pump() {
-    MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&message);
-}
+void Pump() { FlushEvents(); }
 
 struct Selection {
     DWORD Start, End;

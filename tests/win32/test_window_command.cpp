@@ -22,18 +22,8 @@ using test::TempFolder;
 
 constexpr DWORD SettleMs = 300;
 
-// Lets both programs handle what is queued, for a while.
-void Settle(DWORD milliseconds = SettleMs) {
-    const DWORD start = ::GetTickCount();
-    do {
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
-        ::Sleep(10);
-    } while (::GetTickCount() - start < milliseconds);
-}
+// Lets both programs handle what is queued: the other one's answers take a while.
+void Settle() { test::FlushEvents(SettleMs); }
 
 // Starts show_window.exe with a log and returns once its window is up.
 HWND ShowHelperWindow(const std::string& title, const std::string& log) {
@@ -78,9 +68,6 @@ protected:
     void SetUp() override {
         SetHost(host);
         InstallLanguage();
-        Engine().FinishHandler = [this](bool, std::int32_t, std::int32_t code) {
-            lastCode = code;
-        };
         PrepareRun("");
         title = "Kestovane window probe " + std::to_string(::GetTickCount());
         log = folder.Path() + "\\window.log";
@@ -98,15 +85,14 @@ protected:
                 ::TerminateProcess(helperProcess, 1);
             ::CloseHandle(helperProcess);
         }
-        Engine().FinishHandler = nullptr;
     }
 
     // Runs the lines (the probe's title stands for %T) and returns the error code.
     std::int32_t Run(std::vector<std::string> lines) {
         lines.insert(lines.begin(), "%T = " + title);
-        lastCode = -1;
         Engine().CurrentLine = 0;
-        RunScript(lines);
+        std::optional<FinishReport> report = RunScript(lines);
+        lastCode = report ? report->Code : -1;
         Settle();
         return lastCode;
     }
@@ -288,10 +274,13 @@ protected:
     void SetUp() override {
         SetHost(host);
         InstallLanguage();
-        Engine().FinishHandler = [this](bool, std::int32_t, std::int32_t c) { code = c; };
         PrepareRun("");
     }
-    void TearDown() override { Engine().FinishHandler = nullptr; }
+
+    void RunLines(const std::vector<std::string>& lines) {
+        std::optional<FinishReport> report = RunScript(lines);
+        code = report ? report->Code : -1;
+    }
 
     Win32Host host;
     std::int32_t code = -1;
@@ -305,7 +294,7 @@ TEST_F(WindowCommandInProcess, SendTypesIntoOwnEdit) {
     HWND edit = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 150, 30, frame,
                                   nullptr, nullptr, nullptr);
     ::SetFocus(edit);
-    RunScript({"WINDOW SEND,Kestovane own window,hi"});
+    RunLines({"WINDOW SEND,Kestovane own window,hi"});
     char text[64] = {};
     ::GetWindowTextA(edit, text, sizeof text);
     EXPECT_EQ(code, 0);
@@ -339,7 +328,7 @@ TEST_F(WindowCommandInProcess, CloseAndMessageDoNotWaitForAWindowThatDoesNotAnsw
     ::Sleep(5500);   // the system counts a thread as hung after 5 s without taking messages
 
     const DWORD start = ::GetTickCount();
-    RunScript({"WINDOW CLOSE,Kestovane hung probe", "WINDOW MESSAGE,Kestovane hung probe,$400",
+    RunLines({"WINDOW CLOSE,Kestovane hung probe", "WINDOW MESSAGE,Kestovane hung probe,$400",
                "WINDOW MESSAGE,BROADCAST,$400"});
     const DWORD spent = ::GetTickCount() - start;
     EXPECT_EQ(code, 0);

@@ -7,13 +7,11 @@
 #include "engine/Errors.h"
 #include "engine/Styles.h"
 #include "support/Product.h"
+#include "win32/ui/ApplicationIcon.h"
+#include "win32/ui/Colors.h"
+#include "win32/ui/StoredFont.h"
 
 namespace kv {
-
-int ScreenPixelsPerInch() {
-    WindowDC screen(nullptr);
-    return ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
-}
 
 namespace {
 
@@ -33,15 +31,10 @@ HFONT MakeFont(const char* face, int height, bool bold, bool italic) {
                          DEFAULT_PITCH | FF_DONTCARE, face);
 }
 
-HICON ApplicationIcon() {
-    HICON icon = ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON");
-    return icon ? icon : ::LoadIconA(nullptr, IDI_APPLICATION);
-}
-
 }  // namespace
 
-HFONT StyleFont(const StyleRecord& style) {
-    int height = -::MulDiv(style.FontSize, ScreenPixelsPerInch(), 72);
+HFONT StyleFont(const ViewStyle& style) {
+    int height = -::MulDiv(style.FontSize, ui::ScreenPixelsPerInch(), 72);
     return MakeFont(style.FontName.c_str(), height, style.Bold, style.Italic);
 }
 
@@ -53,17 +46,13 @@ std::string WindowText(HWND window) {
 
 TDlgForm::PopupCall TDlgForm::TrackPopup = ::TrackPopupMenu;
 
-COLORREF TDlgForm::ColorOf(std::uint32_t color) {
-    return color & 0x80000000u ? ::GetSysColor(static_cast<int>(color & 0xFF)) : color & 0xFFFFFF;
-}
-
 TDlgForm::TDlgForm() {
     static const bool commonControls = [] {
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
         return ::InitCommonControlsEx(&classes) != FALSE;
     }();
     (void)commonControls;
-    RegisterClassOnce(ClassName, ApplicationIcon(), nullptr);
+    RegisterClassOnce(ClassName, ui::ApplicationIcon(), nullptr);
     RECT frame{0, 0, DesignClientWidth, DesignClientHeight};
     ::AdjustWindowRectEx(&frame, SingleBorderStyle, FALSE, 0);
     Creation creation;
@@ -75,7 +64,7 @@ TDlgForm::TDlgForm() {
     creation.Height = frame.bottom - frame.top;
     if (!CreateOf(ClassName, creation)) throw KvError("The dialog window cannot be created");
     font_.Reset(MakeFont(DesignFontName, DesignFontHeight, false, false));
-    SetWindowColor(ColorOf(0x8000000F));
+    SetWindowColor(ui::ColorOf(0x8000000F));
 }
 
 void TDlgForm::Destroy() {
@@ -93,9 +82,9 @@ void TDlgForm::SetWindowColor(COLORREF color) {
     ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TDlgForm::SetWindowStyle(const StyleRecord& style) {
-    SetWindowColor(ColorOf(style.Background));
-    fontColor_ = ColorOf(style.Foreground);
+void TDlgForm::SetWindowStyle(const ViewStyle& style) {
+    SetWindowColor(ui::ColorOf(style.Background));
+    fontColor_ = ui::ColorOf(style.Foreground);
     font_.Reset(StyleFont(style));
     // Controls without a style of their own follow the window's new font.
     for (auto& [position, control] : controls_)

@@ -17,7 +17,6 @@
 
 namespace kv {
 
-struct StyleRecord;
 
 // One control of the window, by its position.
 struct DlgControl {
@@ -38,9 +37,8 @@ struct DlgControl {
 };
 
 std::string WindowText(HWND window);
-int ScreenPixelsPerInch();
 // A style's font at the screen's resolution.
-HFONT StyleFont(const StyleRecord& style);
+HFONT StyleFont(const ViewStyle& style);
 
 class TDlgForm final : public ui::Window {
 public:
@@ -62,7 +60,7 @@ public:
     std::int32_t PositionOf(HWND handle) const;
 
     void SetWindowColor(COLORREF color);
-    void SetWindowStyle(const StyleRecord& style);
+    void SetWindowStyle(const ViewStyle& style);
     void SetBorder(WindowBorder border);
     WindowBorder Border() const { return border_; }
     // The window text of a control. Setting it is slow in some systems'
@@ -86,8 +84,6 @@ public:
 
     // The Tab, arrow, Enter and Esc keys of the dialog manager.
     bool TranslateDialogMessage(MSG& message);
-
-    static COLORREF ColorOf(std::uint32_t color);
 
 private:
     // Hands the pending control texts over to the controls.

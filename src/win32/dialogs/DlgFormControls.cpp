@@ -9,6 +9,7 @@
 #include "dialogs/DialogEvents.h"
 #include "engine/Errors.h"
 #include "engine/Styles.h"
+#include "win32/ui/Colors.h"
 
 namespace kv {
 
@@ -206,12 +207,12 @@ bool TDlgForm::AddControl(std::int32_t position, const ControlRequest& request) 
             break;
     }
     if (!control.Handle) return false;
-    if (const StyleRecord* style = request.Style.Style) {
+    if (const std::optional<ViewStyle>& style = request.Style.Style) {
         if (request.Style.Font) control.Font.Reset(StyleFont(*style));
         control.HasForeground = request.Style.Foreground;
-        control.Foreground = ColorOf(style->Foreground);
+        control.Foreground = ui::ColorOf(style->Foreground);
         control.HasBackground = request.Style.Background;
-        control.Background = ColorOf(style->Background);
+        control.Background = ui::ColorOf(style->Background);
         if (control.HasBackground) control.BackgroundBrush.Reset(::CreateSolidBrush(control.Background));
         if (request.Kind == ControlKind::Progress && control.HasBackground)
             ::SendMessageA(control.Handle, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(control.Background));

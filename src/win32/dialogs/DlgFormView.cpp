@@ -4,6 +4,9 @@
 
 #include "engine/Errors.h"
 #include "win32/ui/ApplicationCursor.h"
+#include "win32/ui/ApplicationIcon.h"
+#include "win32/ui/Colors.h"
+#include "win32/ui/StoredFont.h"
 
 namespace kv {
 
@@ -30,10 +33,7 @@ LPARAM TextParameter(const std::string& text) { return reinterpret_cast<LPARAM>(
 
 HICON LoadIconImage(const std::string& file, PictureFormat format, bool& shared) {
     shared = file.empty();
-    if (file.empty()) {
-        HICON icon = ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON");
-        return icon ? icon : ::LoadIconA(nullptr, IDI_APPLICATION);
-    }
+    if (file.empty()) return ui::ApplicationIcon();
     if (format == PictureFormat::ExecutableIcon) {
         HICON icon = ::ExtractIconA(::GetModuleHandleA(nullptr), file.c_str(), 0);
         return icon == reinterpret_cast<HICON>(1) ? nullptr : icon;
@@ -81,7 +81,7 @@ void Win32DialogView::RequestClose() {
 
 std::int32_t Win32DialogView::CaptionHeight() { return ::GetSystemMetrics(SM_CYCAPTION); }
 
-std::int32_t Win32DialogView::PixelsPerInch() { return ScreenPixelsPerInch(); }
+std::int32_t Win32DialogView::PixelsPerInch() { return ui::ScreenPixelsPerInch(); }
 
 void Win32DialogView::SetCaption(const std::string& text) {
     ::SetWindowTextA(Window().Handle(), text.c_str());
@@ -101,10 +101,10 @@ void Win32DialogView::SetBorder(WindowBorder border) { Window().SetBorder(border
 WindowBorder Win32DialogView::Border() { return Window().Border(); }
 
 void Win32DialogView::SetWindowColor(std::uint32_t color) {
-    Window().SetWindowColor(TDlgForm::ColorOf(color));
+    Window().SetWindowColor(ui::ColorOf(color));
 }
 
-void Win32DialogView::SetWindowStyle(const StyleRecord& style) { Window().SetWindowStyle(style); }
+void Win32DialogView::SetWindowStyle(const ViewStyle& style) { Window().SetWindowStyle(style); }
 
 void Win32DialogView::SetTopmost(bool topmost) {
     ::SetWindowPos(Window().Handle(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,

@@ -27,7 +27,7 @@ public:
     void SetBorder(WindowBorder border) override;
     WindowBorder Border() override;
     void SetWindowColor(std::uint32_t color) override;
-    void SetWindowStyle(const StyleRecord& style) override;
+    void SetWindowStyle(const ViewStyle& style) override;
     void SetTopmost(bool topmost) override;
     void ReassertTopmost() override;
     void Show(bool centred) override;

@@ -8,7 +8,7 @@
 
 namespace kv {
 
-class Win32DialogHost final : public Win32Host {
+class Win32DialogHost : public Win32Host {
 public:
     using Win32Host::Win32Host;
 

@@ -6,6 +6,8 @@
 
 #include "win32/host/WinApi.h"
 
+#include <commctrl.h>
+
 namespace kv {
 
 // Owns one handle; Traits says what stands for none and how to close it.
@@ -86,6 +88,7 @@ using IconHandle = NullableHandle<HICON, &::DestroyIcon>;
 using CursorHandle = NullableHandle<HCURSOR, &::DestroyCursor>;
 // A menu that no window holds; Release it when a window takes it.
 using MenuHandle = NullableHandle<HMENU, &::DestroyMenu>;
+using ImageListHandle = NullableHandle<HIMAGELIST, &::ImageList_Destroy>;
 using GlobalMemoryHandle = NullableHandle<HGLOBAL, &::GlobalFree>;
 // Buffers the system allocates for us (FORMAT_MESSAGE_ALLOCATE_BUFFER).
 using LocalMemoryHandle = NullableHandle<HLOCAL, &::LocalFree>;

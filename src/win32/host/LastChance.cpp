@@ -3,23 +3,23 @@
 #include <csignal>
 #include <exception>
 
-#include "engine/EngineState.h"
-#include "engine/Errors.h"
-#include "ide/RuntimeContract.h"
 #include "win32/host/WinApi.h"
 
 namespace kv {
 
 namespace {
 
+std::uint32_t (*exitCodeOfCrash)() = nullptr;
+std::string (*resultTextOfCrash)() = nullptr;
 // Named before any crash: the handler must not allocate.
 std::string resultFile;
 
 // The result file with plain system calls; the text is short enough to stay
 // inside the string object.
-void WriteResultFile(std::int32_t line) {
-    if (resultFile.empty() || !NeedsRunResultFile(line)) return;
-    const std::string text = RunResultText(line, Err::Unexpected);
+void WriteResultFile() {
+    if (resultFile.empty() || !resultTextOfCrash) return;
+    const std::string text = resultTextOfCrash();
+    if (text.empty()) return;
     HANDLE file = ::CreateFileA(resultFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
@@ -30,11 +30,10 @@ void WriteResultFile(std::int32_t line) {
 
 // Terminates at once: after a crash nothing else in the process is trusted to run.
 [[noreturn]] void ExitAsUnexpected() {
-    const std::int32_t line = Engine().CurrentLine + 1;
-    WriteResultFile(line);
-    const std::int32_t code = RunExitCode(line, Err::Unexpected);
-    ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(code));
-    ::ExitProcess(static_cast<UINT>(code));
+    WriteResultFile();
+    const UINT code = exitCodeOfCrash();
+    ::TerminateProcess(::GetCurrentProcess(), code);
+    ::ExitProcess(code);
 }
 
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS*) { ExitAsUnexpected(); }
@@ -43,7 +42,9 @@ void OnAbort(int) { ExitAsUnexpected(); }
 
 }  // namespace
 
-void InstallLastChanceExit() {
+void InstallLastChanceExit(std::uint32_t (*crashExitCode)(), std::string (*crashResultText)()) {
+    exitCodeOfCrash = crashExitCode;
+    resultTextOfCrash = crashResultText;
     // Room for the filter to run when the stack itself has overflowed.
     ULONG guarantee = 64 * 1024;
     ::SetThreadStackGuarantee(&guarantee);
@@ -53,8 +54,6 @@ void InstallLastChanceExit() {
     std::signal(SIGABRT, OnAbort);
 }
 
-void SetLastChanceScript(const std::string& scriptFile) {
-    resultFile = RunResultFileName(scriptFile);
-}
+void SetLastChanceResultFile(const std::string& file) { resultFile = file; }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // Win32Host: text on the clipboard.
 #include <cstring>
 
-#include "engine/Errors.h"
+#include "support/Failures.h"
 #include "win32/host/Handles.h"
 #include "win32/host/Win32Host.h"
 

@@ -4,10 +4,10 @@
 
 #include <objbase.h>
 
+#include "support/Failures.h"
 #include "support/Product.h"
 #include "win32/host/MessageBoxText.h"
 #include "win32/host/SettingsStore.h"
-#include "engine/Errors.h"
 
 namespace kv {
 

@@ -1,6 +1,7 @@
 // Win32Host: the regional settings and the local clock.
 #include <string>
 
+#include "win32/host/ProcedureGuard.h"
 #include "win32/host/Win32Host.h"
 
 namespace kv {
@@ -73,8 +74,10 @@ LocaleCache& Cache() {
 }
 
 LRESULT CALLBACK SettingsWatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SETTINGCHANGE) Cache().Current = false;
-    return ::DefWindowProcA(window, message, wParam, lParam);
+    return GuardedProcedure<LRESULT>(0, [&]() -> LRESULT {
+        if (message == WM_SETTINGCHANGE) Cache().Current = false;
+        return ::DefWindowProcA(window, message, wParam, lParam);
+    });
 }
 
 void StartWatchingSettings() {

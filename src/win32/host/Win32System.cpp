@@ -1,6 +1,6 @@
 // Win32Host: system information, volumes, the multimedia command interpreter
 // and the locale's text comparison.
-#include "engine/Errors.h"
+#include "support/Failures.h"
 #include "win32/host/Handles.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"

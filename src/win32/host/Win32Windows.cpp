@@ -1,7 +1,7 @@
 // Win32Host: other programs' top-level windows, and typing into them.
 #include <vector>
 
-#include "dialogs/KeyPlan.h"
+#include "host/KeyMessages.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
 

@@ -1,7 +1,6 @@
 // Options > Default Directory: the folder in which scripts' relative file
 // names are resolved, kept in the settings store.
-#include "engine/EngineState.h"
-#include "engine/Utilities.h"
+#include "engine/RunSession.h"
 #include "ide/IdeSettings.h"
 #include "win32/host/SettingsStore.h"
 #include "win32/ide/EnvironmentModal.h"
@@ -11,20 +10,20 @@
 namespace kv {
 
 void TMainWin::DefDirItemClick() {
-    // Loads the stored directory into the engine's cache when it is still empty.
-    ResolveFileName("~.XXX");
-    std::string& directory = Engine().DefaultDirCache;
+    std::string directory = TheRunSession().DefaultDirectory();
     if (directory.empty()) {
+        // None stored: runs resolve in the current directory from now on.
         char current[MAX_PATH] = {};
         ::GetCurrentDirectoryA(MAX_PATH, current);
         directory = current;
+        TheRunSession().SetDefaultDirectory(directory);
     }
     std::optional<std::string> entered = ShowEnvironmentModal(Handle(), [&directory](HWND owner) {
         return InputBoxCall(
             {owner, "Default Directory", "Enter directory for Kestovane:", directory});
     });
     if (!entered) return;
-    directory = *entered;
+    TheRunSession().SetDefaultDirectory(*entered);
     WriteSettingText(IdeSettings::ProgramSection, IdeSettings::DefaultDirectory, *entered);
 }
 

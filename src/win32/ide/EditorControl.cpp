@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/ScriptText.h"
+#include "win32/host/ProcedureGuard.h"
 #include "win32/ui/TextEdit.h"
 
 namespace kv {
@@ -27,25 +28,27 @@ void EditorControl::Create(HWND parent, int id, Events events) {
 
 LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wParam,
                                          LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    auto* self = reinterpret_cast<EditorControl*>(data);
-    switch (message) {
-        case WM_CONTEXTMENU:
-            if (self->events_.ContextMenu)
-                self->events_.ContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            return 0;
-        case WM_SETTEXT:
-            self->TextChanged();
-            break;
-        case WM_NCDESTROY:
-            ::RemoveWindowSubclass(window, Subclass, 1);
-            break;
-        default:
-            break;
-    }
-    LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_KEYUP || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)
-        if (self->events_.CaretMoved) self->events_.CaretMoved();
-    return result;
+    return GuardedProcedure<LRESULT>(0, [&]() -> LRESULT {
+        auto* self = reinterpret_cast<EditorControl*>(data);
+        switch (message) {
+            case WM_CONTEXTMENU:
+                if (self->events_.ContextMenu)
+                    self->events_.ContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                return 0;
+            case WM_SETTEXT:
+                self->TextChanged();
+                break;
+            case WM_NCDESTROY:
+                ::RemoveWindowSubclass(window, Subclass, 1);
+                break;
+            default:
+                break;
+        }
+        LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+        if (message == WM_KEYUP || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)
+            if (self->events_.CaretMoved) self->events_.CaretMoved();
+        return result;
+    });
 }
 
 void EditorControl::TextChanged() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/BoxText.h"
+#include "win32/host/ProcedureGuard.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/ErrorDialogIds.h"
 #include "win32/ui/DesignedPlaces.h"
@@ -67,30 +68,32 @@ void TErrorDlg::ShowModal(HWND owner) {
 }
 
 INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: {
-            const auto* self = reinterpret_cast<const TErrorDlg*>(lParam);
-            ui::PlaceAsDesigned(dialog, DesignPlaces, ClientWidth, ClientHeight);
-            ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
-                                  reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
-            ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());
-            SetFittingText(dialog, KV_ERRORDLG_COMMAND, self->texts_.Command);
-            SetFittingText(dialog, KV_ERRORDLG_ERRMSG, self->texts_.ErrMsg);
-            return TRUE;   // the focus goes to OK
-        }
-        case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case IDOK:
-                case IDCANCEL:
-                    ::EndDialog(dialog, IDOK);
-                    return TRUE;
-                case KV_ERRORDLG_HELP:
-                    HelpCall(dialog, HelpCommand::Topic, ErrorMessagesTopic);
-                    return TRUE;
-                default: return FALSE;
+    return GuardedProcedure<INT_PTR>(FALSE, [&]() -> INT_PTR {
+        switch (message) {
+            case WM_INITDIALOG: {
+                const auto* self = reinterpret_cast<const TErrorDlg*>(lParam);
+                ui::PlaceAsDesigned(dialog, DesignPlaces, ClientWidth, ClientHeight);
+                ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
+                                      reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
+                ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());
+                SetFittingText(dialog, KV_ERRORDLG_COMMAND, self->texts_.Command);
+                SetFittingText(dialog, KV_ERRORDLG_ERRMSG, self->texts_.ErrMsg);
+                return TRUE;   // the focus goes to OK
             }
-        default: return FALSE;
-    }
+            case WM_COMMAND:
+                switch (LOWORD(wParam)) {
+                    case IDOK:
+                    case IDCANCEL:
+                        ::EndDialog(dialog, IDOK);
+                        return TRUE;
+                    case KV_ERRORDLG_HELP:
+                        HelpCall(dialog, HelpCommand::Topic, ErrorMessagesTopic);
+                        return TRUE;
+                    default: return FALSE;
+                }
+            default: return FALSE;
+        }
+    });
 }
 
 }  // namespace kv

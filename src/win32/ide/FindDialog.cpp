@@ -3,6 +3,7 @@
 #include <dlgs.h>
 
 #include "ide/FindDialogPlace.h"
+#include "win32/host/ProcedureGuard.h"
 
 namespace kv {
 
@@ -12,10 +13,12 @@ constexpr char TemplateName[] = "KV_REPLACEDIALOG";
 
 // The system's dialog leaves our direction buttons to us.
 UINT_PTR CALLBACK FindDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
-    if (message != WM_INITDIALOG) return FALSE;
-    const auto* request = reinterpret_cast<const FINDREPLACEA*>(lParam);
-    ::CheckRadioButton(dialog, rad1, rad2, (request->Flags & FR_DOWN) ? rad2 : rad1);
-    return TRUE;
+    return GuardedProcedure<UINT_PTR>(FALSE, [&]() -> UINT_PTR {
+        if (message != WM_INITDIALOG) return FALSE;
+        const auto* request = reinterpret_cast<const FINDREPLACEA*>(lParam);
+        ::CheckRadioButton(dialog, rad1, rad2, (request->Flags & FR_DOWN) ? rad2 : rad1);
+        return TRUE;
+    });
 }
 
 ScreenBox BoxOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }

@@ -7,6 +7,7 @@
 
 #include "support/Product.h"
 #include "support/Text.h"
+#include "win32/host/ProcedureGuard.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
 
@@ -320,20 +321,22 @@ LRESULT THelpWin::Notify(const NMHDR& header) {
 // a person can type, pick and show without leaving it.
 LRESULT CALLBACK THelpWin::IndexEditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                               UINT_PTR, DWORD_PTR self) {
-    auto* window = reinterpret_cast<THelpWin*>(self);
-    if (message == WM_GETDLGCODE && wParam == VK_RETURN) return DLGC_WANTALLKEYS;
-    if (message == WM_CHAR && wParam == '\r') return 0;
-    if (message == WM_KEYDOWN) {
-        if (wParam == VK_RETURN) {
-            window->DisplaySelectedEntry();
-            return 0;
+    return GuardedProcedure<LRESULT>(0, [&]() -> LRESULT {
+        auto* window = reinterpret_cast<THelpWin*>(self);
+        if (message == WM_GETDLGCODE && wParam == VK_RETURN) return DLGC_WANTALLKEYS;
+        if (message == WM_CHAR && wParam == '\r') return 0;
+        if (message == WM_KEYDOWN) {
+            if (wParam == VK_RETURN) {
+                window->DisplaySelectedEntry();
+                return 0;
+            }
+            if (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_PRIOR || wParam == VK_NEXT) {
+                ::SendMessageA(window->indexList_, message, wParam, lParam);
+                return 0;
+            }
         }
-        if (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_PRIOR || wParam == VK_NEXT) {
-            ::SendMessageA(window->indexList_, message, wParam, lParam);
-            return 0;
-        }
-    }
-    return ::DefSubclassProc(edit, message, wParam, lParam);
+        return ::DefSubclassProc(edit, message, wParam, lParam);
+    });
 }
 
 LRESULT THelpWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "support/Product.h"
+#include "win32/host/ProcedureGuard.h"
+#include "win32/ui/OpenFileDialog.h"
 
 namespace kv {
 
@@ -21,7 +23,6 @@ PrintSetupFunction PrintSetupCall = RunPrintSetup;
 namespace {
 
 constexpr char ScriptFilter[] = "Script Files (*.kvs)\0*.kvs\0All files (*.*)\0*.*\0";
-constexpr std::size_t FileNameRoom = 4096;
 
 // The printer and its settings, shared by Print and Print Setup for the
 // program's whole run, as the system's dialogs expect.
@@ -31,49 +32,42 @@ HGLOBAL printerNames = nullptr;
 // Fills the Open dialog's file-name combo box with the recent files once the
 // dialog is up.
 UINT_PTR CALLBACK RecentFilesHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        ::SetWindowLongPtrA(dialog, GWLP_USERDATA,
-                            reinterpret_cast<const OPENFILENAMEA*>(lParam)->lCustData);
-        return 0;
-    }
-    if (message != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != CDN_INITDONE) return 0;
-    const auto* recent = reinterpret_cast<const std::vector<std::string>*>(
-        ::GetWindowLongPtrA(dialog, GWLP_USERDATA));
-    HWND combo = ::GetDlgItem(::GetParent(dialog), cmb13);
-    char className[32] = {};
-    if (!recent || !combo) return 0;
-    ::GetClassNameA(combo, className, sizeof className);
-    const bool extended = lstrcmpiA(className, WC_COMBOBOXEXA) == 0;
-    if (!extended && lstrcmpiA(className, "ComboBox") != 0) return 0;
-    for (const std::string& name : *recent) {
-        if (!extended) {
-            ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-            continue;
+    return GuardedProcedure<UINT_PTR>(0, [&]() -> UINT_PTR {
+        if (message == WM_INITDIALOG) {
+            ::SetWindowLongPtrA(dialog, GWLP_USERDATA,
+                                reinterpret_cast<const OPENFILENAMEA*>(lParam)->lCustData);
+            return 0;
         }
-        COMBOBOXEXITEMA item{};
-        item.mask = CBEIF_TEXT;
-        item.iItem = -1;
-        item.pszText = const_cast<char*>(name.c_str());
-        ::SendMessageA(combo, CBEM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    }
-    return 0;
+        if (message != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != CDN_INITDONE) return 0;
+        const auto* recent = reinterpret_cast<const std::vector<std::string>*>(
+            ::GetWindowLongPtrA(dialog, GWLP_USERDATA));
+        HWND combo = ::GetDlgItem(::GetParent(dialog), cmb13);
+        char className[32] = {};
+        if (!recent || !combo) return 0;
+        ::GetClassNameA(combo, className, sizeof className);
+        const bool extended = lstrcmpiA(className, WC_COMBOBOXEXA) == 0;
+        if (!extended && lstrcmpiA(className, "ComboBox") != 0) return 0;
+        for (const std::string& name : *recent) {
+            if (!extended) {
+                ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+                continue;
+            }
+            COMBOBOXEXITEMA item{};
+            item.mask = CBEIF_TEXT;
+            item.iItem = -1;
+            item.pszText = const_cast<char*>(name.c_str());
+            ::SendMessageA(combo, CBEM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        }
+        return 0;
+    });
 }
 
 std::optional<std::string> RunScriptFileDialog(HWND owner, const ScriptFileRequest& request,
                                                bool save) {
-    std::vector<char> fileName(FileNameRoom, '\0');
-    std::copy_n(request.FileName.begin(), std::min(request.FileName.size(), FileNameRoom - 1),
-                fileName.begin());
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = ScriptFilter;
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = fileName.data();
-    dialog.nMaxFile = static_cast<DWORD>(fileName.size());
+    FileDialogSetup setup(owner, ScriptFilter, request.FileName);
+    OPENFILENAMEA& dialog = setup.Dialog;
     dialog.lpstrDefExt = "kvs";
-    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR |
-                   OFN_PATHMUSTEXIST;
+    dialog.Flags |= OFN_PATHMUSTEXIST;
     if (save) {
         dialog.lpstrTitle = "Save Script";
         dialog.Flags |= OFN_OVERWRITEPROMPT;
@@ -85,7 +79,7 @@ std::optional<std::string> RunScriptFileDialog(HWND owner, const ScriptFileReque
         dialog.lCustData = reinterpret_cast<LPARAM>(&request.RecentFiles);
         if (!::GetOpenFileNameA(&dialog)) return std::nullopt;
     }
-    return std::string(fileName.data());
+    return setup.FileName();
 }
 
 // The system's print dialogs have nothing to offer, and may not say so

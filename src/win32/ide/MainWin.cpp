@@ -12,6 +12,7 @@
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/MakeExeDlg.h"
 #include "win32/ide/IdeIds.h"
+#include "win32/ui/ApplicationIcon.h"
 #include "win32/ui/InputBox.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
@@ -58,7 +59,7 @@ const char* HintOf(UINT_PTR command) {
     return nullptr;
 }
 
-// The run controls by their position in a SetRunButtons pattern.
+// The run commands in the order of RunControls' fields.
 constexpr int RunCommandsInPatternOrder[] = {IDM_RUN, IDM_TRACE, IDM_STOP, IDM_CONTINUE, IDM_STEP};
 
 }  // namespace
@@ -66,7 +67,7 @@ constexpr int RunCommandsInPatternOrder[] = {IDM_RUN, IDM_TRACE, IDM_STOP, IDM_C
 TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     : onDestroyed_(std::move(onDestroyed)) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    RegisterClassOnce(ClassName, ::LoadIconA(instance, "MAINICON"),
+    RegisterClassOnce(ClassName, ui::ApplicationIcon(),
                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     limits_ = MainWindowSize(ui::ScreenPixelsPerInch(), ::GetSystemMetrics(SM_CYCAPTION),
                              ::GetSystemMetrics(SM_CYMENU));
@@ -102,16 +103,13 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_GRAYED);
     ::EnableMenuItem(menu_, RunMenuPosition, MF_BYPOSITION | MF_GRAYED);
     ::DrawMenuBar(Handle());
-    runControls_ = ApplyRunButtons(RunControls{}, NoScriptPattern);
-    SetRunButtons(NoScriptPattern);
+    SetRunButtons(RunControlsOf(RunState::NoScript));
     run_ = std::make_unique<RunControl>(*this, host);
 }
 
 TMainWin::~TMainWin() {
     // Going without being closed: the settings are kept all the same.
     if (Handle()) ::DestroyWindow(Handle());
-    if (glyphs_) ::ImageList_Destroy(glyphs_);
-    if (disabledGlyphs_) ::ImageList_Destroy(disabledGlyphs_);
 }
 
 void TMainWin::CreateToolbar() {
@@ -123,12 +121,12 @@ void TMainWin::CreateToolbar() {
         ToolbarLeft, ButtonTop, 600, ButtonSize, Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ToolbarId)), instance, nullptr);
     ::SendMessageA(toolbar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    glyphs_ = ::ImageList_LoadImageA(instance, KV_TOOLBAR, GlyphSize, 0, RGB(255, 0, 255),
-                                     IMAGE_BITMAP, LR_CREATEDIBSECTION);
-    disabledGlyphs_ = ::ImageList_LoadImageA(instance, KV_TOOLBAR_DISABLED, GlyphSize, 0,
-                                             RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
-    ::SendMessageA(toolbar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(glyphs_));
-    ::SendMessageA(toolbar_, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(disabledGlyphs_));
+    glyphs_.Reset(::ImageList_LoadImageA(instance, KV_TOOLBAR, GlyphSize, 0, RGB(255, 0, 255),
+                                         IMAGE_BITMAP, LR_CREATEDIBSECTION));
+    disabledGlyphs_.Reset(::ImageList_LoadImageA(instance, KV_TOOLBAR_DISABLED, GlyphSize, 0,
+                                                 RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
+    ::SendMessageA(toolbar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(glyphs_.Get()));
+    ::SendMessageA(toolbar_, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(disabledGlyphs_.Get()));
     ::SendMessageA(toolbar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(GlyphSize, GlyphSize));
     ::SendMessageA(toolbar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(ButtonSize, ButtonSize));
     ::SendMessageA(toolbar_, TB_SETINDENT, FirstButtonLeft - ToolbarLeft, 0);
@@ -177,8 +175,8 @@ void TMainWin::EnableCommand(int command, bool enabled) {
 
 bool TMainWin::RunLocked() { return run_ && RunInProgress(run_->State()); }
 
-void TMainWin::SetRunButtons(std::string_view pattern) {
-    runControls_ = ApplyRunButtons(runControls_, pattern);
+void TMainWin::SetRunButtons(const RunControls& controls) {
+    runControls_ = controls;
     const bool states[] = {runControls_.Run, runControls_.Trace, runControls_.Stop,
                            runControls_.Continue, runControls_.Step};
     for (std::size_t i = 0; i < std::size(RunCommandsInPatternOrder); ++i)
@@ -220,7 +218,7 @@ void TMainWin::EnableScriptCommands() {
     ::EnableMenuItem(menu_, RunMenuPosition, MF_BYPOSITION | MF_ENABLED);
     ::DrawMenuBar(Handle());
     ::ShowWindow(editor_->Handle(), SW_SHOWNORMAL);
-    SetRunButtons(ReadyPattern);
+    SetRunButtons(RunControlsOf(RunState::Ready));
     EnableCommand(IDM_WATCHVAR, true);
     editor_->UpdateCursorPosn();
     run_->ScriptLoaded();
@@ -267,73 +265,6 @@ void TMainWin::CmdLineItemClick() {
             {owner, "Command Line", "Enter command parameters", run_->CommandParams()});
     });
     if (params) run_->SetCommandParams(*params);
-}
-
-void TMainWin::Command(int command, bool fromToolbar) {
-    if (command >= IDM_HISTORY && command < IDM_HISTORY + static_cast<int>(MaxRecentFiles)) {
-        HistoryItemClick(static_cast<std::size_t>(command - IDM_HISTORY));
-        return;
-    }
-    switch (command) {
-        case IDM_NEW: NewItemClick(); break;
-        case IDM_OPEN: OpenItemClick(); break;
-        case IDM_SAVE: SaveItemClick(); break;
-        case IDM_SAVEAS: SaveAsItemClick(); break;
-        case IDM_PRINT: PrintItemClick(); break;
-        case IDM_PRINTSETUP: SetupItemClick(); break;
-        case IDM_EXIT: ::PostMessageA(Handle(), WM_CLOSE, 0, 0); break;
-        case IDM_UNDO: case IDM_REDO: case IDM_CUT: case IDM_COPY: case IDM_PASTE:
-        case IDM_DELETE: case IDM_SELECTALL: case IDM_SEARCH: case IDM_FINDNEXT:
-        case IDM_FINDPREVIOUS:
-            // Only once the editor has shown a script.
-            if (scriptShown_) editor_->EditCommand(command);
-            break;
-        case IDM_RUN: if (runControls_.Run) run_->RunBtnClick(); break;
-        case IDM_TRACE:
-            if (runControls_.Trace)
-                run_->TraceBtnClick(fromToolbar ? RunSender::TraceBtn : RunSender::TraceItem);
-            break;
-        case IDM_CONTINUE:
-            if (runControls_.Continue)
-                run_->ContinueBtnClick(fromToolbar ? RunSender::ContinueBtn : RunSender::ContinueItem);
-            break;
-        case IDM_STEP:
-            if (runControls_.Step)
-                run_->StepBtnClick(fromToolbar ? RunSender::StepBtn : RunSender::StepItem);
-            break;
-        case IDM_STOP: if (runControls_.Stop) run_->StopBtnClick(); break;
-        case IDM_WATCHVAR:
-            if (scriptShown_) run_->WatchBtnClick();
-            // The button latches by itself; it follows the window whatever happened.
-            DebugWindowSwitched(run_->DebugWindowShown());
-            break;
-        case IDM_CMDLINE: CmdLineItemClick(); break;
-        case IDM_CHECKSCRIPT: if (scriptShown_) CheckScriptClick(); break;
-        case IDM_GOTOLINE: if (scriptShown_) GoToLineClick(); break;
-        case IDM_MAKEEXE:
-            ShowEnvironmentModal(Handle(), [this](HWND owner) {
-                MakeExeDialogCall(owner, editor_->Caption(), editor_->Editor().Text());
-            });
-            break;
-        case IDM_MINIMIZE: ToggleCheck(IDM_MINIMIZE); break;
-        case IDM_DBLIST:
-            ToggleCheck(IDM_DBLIST);
-            if (run_->DebugWindowShown()) run_->RefreshDebugWindow();
-            break;
-        case IDM_DBTOP:
-            ToggleCheck(IDM_DBTOP);
-            run_->DebugWindowTopmostChanged();
-            break;
-        case IDM_SCRIPTWINFONT: ScriptWinFontClick(); break;
-        case IDM_DEFDIR: DefDirItemClick(); break;
-        case IDM_CONTENTS: HelpCall(Handle(), HelpCommand::Contents, {}); break;
-        case IDM_CMDREF: HelpCall(Handle(), HelpCommand::Topic, std::string(CommandReferenceTopic)); break;
-        case IDM_FUNCREF: HelpCall(Handle(), HelpCommand::Topic, std::string(FunctionReferenceTopic)); break;
-        case IDM_SEARCHHELP: SearchforHelpOnClick(); break;
-        case IDM_HOWTOUSEHELP: HelpCall(Handle(), HelpCommand::HelpOnHelp, {}); break;
-        case IDM_ABOUT: ShowEnvironmentModal(Handle(), AboutBoxCall); break;
-        default: break;
-    }
 }
 
 LRESULT TMainWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -58,7 +58,7 @@ public:
     std::string EditorLine(std::int32_t index) override { return editor_->Editor().Line(index); }
     std::uint64_t EditorTextVersion() override { return editor_->Editor().Version(); }
     void HighlightLine(std::int32_t index) override { editor_->HighlightLine(index); }
-    void SetRunButtons(std::string_view pattern) override;
+    void SetRunButtons(const RunControls& controls) override;
     bool MinimizeOnRun() override;
     bool ShowListsInDebugWindow() override;
     bool DebugWindowTopmost() override;
@@ -108,8 +108,8 @@ private:
     HMENU fileMenu_ = nullptr;
     HACCEL accelerators_ = nullptr;
     HWND toolbar_ = nullptr;
-    HIMAGELIST glyphs_ = nullptr;
-    HIMAGELIST disabledGlyphs_ = nullptr;
+    ImageListHandle glyphs_;
+    ImageListHandle disabledGlyphs_;
     std::unique_ptr<TScriptWin> editor_;
     std::unique_ptr<RunControl> run_;
     RunControls runControls_;

@@ -1,10 +1,6 @@
 #include "win32/ide/RunControl.h"
 
-#include "engine/EngineState.h"
-#include "engine/Extensions.h"
-#include "engine/Lifecycle.h"
-#include "engine/RunOutcome.h"
-#include "engine/Utilities.h"
+#include "engine/RunSession.h"
 #include "ide/DebugWindowText.h"
 #include "ide/ProgramFiles.h"
 #include "ide/RuntimeContract.h"
@@ -19,18 +15,6 @@ namespace kv {
 namespace {
 
 constexpr int ShowNormally = 5;
-
-// Marks a run command's handler as active for as long as it runs.
-class BusyScope {
-public:
-    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& busy_;
-};
 
 int ShowStateOf(HWND window) {
     if (::IsIconic(window)) return SW_SHOWMINNOACTIVE;
@@ -60,24 +44,19 @@ RunControl::RunControl(RunEnvironment& environment, Win32Host& host)
         return window == environment_.MainWindow() || window == environment_.EditorWindow() ||
                (debugWindow_ && window == debugWindow_->Handle());
     });
-    Engine().FinishHandler = [this](bool ended, std::int32_t line, std::int32_t code) {
-        ScriptStopped(ended, line, code);
-    };
-    ui::SetUiExceptionHandler([this](const std::exception& error) { AppException(error); });
+    SetUiExceptionHandler([this](const std::exception& error) { AppException(error); });
 }
 
 RunControl::~RunControl() {
-    Engine().FinishHandler = nullptr;
     host_.KeepUsableUnderBoxes(nullptr);
-    ui::SetUiExceptionHandler([](const std::exception& error) {
+    SetUiExceptionHandler([](const std::exception& error) {
         WarningBoxCall(nullptr, ProgramErrorMessage(error.what()));
     });
-    delete debugWindow_;
 }
 
 void RunControl::SetState(RunState state) {
     state_ = state;
-    environment_.SetRunButtons(RunButtonPattern(state));
+    environment_.SetRunButtons(RunControlsOf(state));
 }
 
 std::string RunControl::RuntimeLocation() const {
@@ -89,9 +68,10 @@ std::string RunControl::RuntimeLocation() const {
 }
 
 void RunControl::RunBtnClick() {
-    if (!CanStartRun(state_, busy_)) return;
+    if (!CanStartRun(state_)) return;
     {
-        BusyScope busy(busy_);
+        std::optional<RunSession::Turn> turn = TheRunSession().Begin();
+        if (!turn) return;
         // KVRUN.EXE runs the file it is given: the copy holds the editor's
         // text, also for a script that was never saved.
         const std::string copy = host_.FullPathName(
@@ -103,7 +83,7 @@ void RunControl::RunBtnClick() {
         stoppedByUser_ = false;
         ShellRequest start{"open", RuntimeLocation(), RuntimeParameterText(copy, commandParams_), "",
                            ShowNormally, true};
-        std::int32_t exitCode = ShellRun(start, true);
+        std::int32_t exitCode = turn->RunProgram(start);
         host_.RemoveFile(copy);
         std::optional<std::string> result = host_.ReadFileBytes(resultFile);
         if (result) host_.RemoveFile(resultFile);
@@ -116,12 +96,12 @@ void RunControl::RunBtnClick() {
 }
 
 void RunControl::TraceBtnClick(RunSender sender) {
-    if (!CanStartRun(state_, busy_)) return;
+    if (!CanStartRun(state_)) return;
     StartDebugRun(sender, true);
 }
 
 void RunControl::ContinueBtnClick(RunSender sender) {
-    if (state_ != RunState::Paused || busy_) return;
+    if (state_ != RunState::Paused) return;
     StartDebugRun(sender, false);
 }
 
@@ -133,20 +113,24 @@ void RunControl::StepBtnClick(RunSender sender) {
 }
 
 void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
-    // The engine keeps the lines it was given. While the editor's text is
-    // as it was then, they serve again: a step of a long script must not
-    // cost a copy of it. After an edit (made while paused, say) the lines
-    // are taken afresh, so the edit counts.
-    const std::uint64_t version = environment_.EditorTextVersion();
-    if (version == 0 || version != engineLinesVersion_) {
-        // Split from the text, as KVRUN.EXE splits a file: no string for each line.
-        Engine().ScriptLines = ScriptLineList::FromText(environment_.TakeEditorText());
-        engineLinesVersion_ = version;
-    }
-    if (Engine().ScriptLines.empty()) return;
     {
-        BusyScope busy(busy_);
-        SetDebug(IsStepSender(sender));
+        // Held until the outcome is acted on: no run starts from the error
+        // dialog's message loop, and what an ended run built is released
+        // only after the debug window has shown it.
+        std::optional<RunSession::Turn> turn = TheRunSession().Begin();
+        if (!turn) return;
+        // The engine keeps the lines it was given. While the editor's text is
+        // as it was then, they serve again: a step of a long script must not
+        // cost a copy of it. After an edit (made while paused, say) the lines
+        // are taken afresh, so the edit counts.
+        const std::uint64_t version = environment_.EditorTextVersion();
+        if (version == 0 || version != engineLinesVersion_) {
+            // Split from the text, as KVRUN.EXE splits a file: no string for each line.
+            turn->ReplaceLines(ScriptLineList::FromText(environment_.TakeEditorText()));
+            engineLinesVersion_ = version;
+        }
+        if (!turn->HasLines()) return;
+        const bool step = IsStepSender(sender);
         SetState(RunState::Debugging);
         if (environment_.MinimizeOnRun()) HideForRun();
         debugRunning_ = true;
@@ -154,38 +138,39 @@ void RunControl::StartDebugRun(RunSender sender, bool fromFirstLine) {
         // under Wine, so it waits for the run's first regular queue check
         // (or its end) rather than holding up the first line.
         host_.DeferQueueCheck();
-        RunOutcome outcome = fromFirstLine ? PrepareAndRunLoadedGuarded(commandParams_) : RunLoadedGuarded();
-        if (outcome.FromException) EndRunByException(outcome.Message);
+        RunOutcome outcome = fromFirstLine ? turn->Start(commandParams_, step) : turn->Continue(step);
+        if (outcome.FromException)
+            EndRunByException(outcome);
+        else
+            ScriptStopped(outcome.Ended, outcome.Line, outcome.Code);
     }
     FinishCommand();
 }
 
 void RunControl::StopBtnClick() {
-    if (StopEndsRunAtOnce(state_) && !busy_) {
-        EndPausedRun();
+    // Stop while paused: the run ends where it stands, without a dialog.
+    if (StopEndsRunAtOnce(state_) && TheRunSession().EndPausedRun()) {
+        SetState(RunState::Ready);
+        RefreshDebugWindow();
         return;
     }
     if (debugRunning_) {
-        StopScript();
+        TheRunSession().RequestStop();
         return;
     }
-    ProcessHandle runtime = Engine().RunningProcess;
-    if (state_ == RunState::Running && runtime != 0) {
-        stoppedByUser_ = true;
-        host_.TerminateProcess(runtime, StopExitCode);
-    }
+    if (state_ == RunState::Running && TheRunSession().StopProgram(StopExitCode)) stoppedByUser_ = true;
 }
 
 void RunControl::ScriptLoaded() {
     commandParams_.clear();
-    PrepareRun(commandParams_);
+    TheRunSession().Reset(commandParams_);
     SetState(RunState::Ready);
     RefreshDebugWindow();
 }
 
 void RunControl::SetCommandParams(const std::string& params) {
     commandParams_ = params;
-    PrepareRun(commandParams_);
+    TheRunSession().Reset(commandParams_);
     RefreshDebugWindow();
 }
 
@@ -200,28 +185,14 @@ void RunControl::ScriptStopped(bool ended, std::int32_t line, std::int32_t code)
         ShowError(FillErrorDialog(line, code, environment_.EditorLine(view.MarkedLine)));
 }
 
-void RunControl::EndRunByException(const std::string& message) {
-    const std::int32_t line = Engine().CurrentLine;
+void RunControl::EndRunByException(const RunOutcome& outcome) {
+    const std::int32_t line = outcome.ExecutingLine();
     debugRunning_ = false;
     SetState(RunState::Ready);
     if (saved_.Hidden) RestoreAfterRun();
     RefreshDebugWindow();
     environment_.HighlightLine(line);
-    ShowError(FillExceptionDialog(line, message, environment_.EditorLine(line)));
-    ReleaseEndedRun();
-}
-
-void RunControl::EndPausedRun() {
-    ReleaseEndedRun();
-    SetState(RunState::Ready);
-    RefreshDebugWindow();
-}
-
-void RunControl::ReleaseEndedRun() {
-    // The run is over: release what it built, as the engine does at an end.
-    Engine().ScriptEnded = true;
-    ReleaseRunObjects();
-    if (Extensions().DialogShowing()) Extensions().CloseDialog();
+    ShowError(FillExceptionDialog(line, outcome.Message, environment_.EditorLine(line)));
 }
 
 void RunControl::AppException(const std::exception& error) {
@@ -243,7 +214,7 @@ void RunControl::FinishCommand() {
 }
 
 bool RunControl::MayClose() {
-    if (!busy_) return true;
+    if (!TheRunSession().Active()) return true;
     closePending_ = true;
     StopBtnClick();
     return false;
@@ -276,18 +247,20 @@ void RunControl::WatchBtnClick() {
         return;
     }
     debugWindow_ = TWatchWin::Create(environment_.DebugWindowTopmost(), [this] {
-        debugWindow_ = nullptr;
+        // Kept until its close has run to its end.
+        closedDebugWindow_ = std::move(debugWindow_);
         saved_.DebugWindowHidden = false;
         environment_.DebugWindowSwitched(false);
-    });
+    }, [this] { closedDebugWindow_.reset(); });
     debugWindow_->Show();
     RefreshDebugWindow();
     environment_.DebugWindowSwitched(true);
 }
 
 void RunControl::RefreshDebugWindow() {
-    if (debugWindow_)
-        debugWindow_->Refresh(DebugWindowContent(Engine(), environment_.ShowListsInDebugWindow()));
+    if (!debugWindow_) return;
+    const bool showLists = environment_.ShowListsInDebugWindow();
+    debugWindow_->Refresh(DebugWindowContent(TheRunSession().Snapshot(showLists), showLists));
 }
 
 void RunControl::DebugWindowTopmostChanged() {

@@ -1,15 +1,19 @@
 // Run, Debug, Continue, Single Step and Stop: the seam between the
 // environment's windows and the script engine. Run hands a copy of the
 // editor's text to KVRUN.EXE and waits for it; the others run the engine in
-// this process, inside the command's handler. Every end of a run comes back
-// through ScriptStopped; exceptions through AppException.
+// this process, inside the command's handler, through the run session. Each
+// run's outcome, returned once the engine has returned, goes to ScriptStopped
+// (or, for an exception that left the engine, to the error dialog);
+// exceptions elsewhere go to AppException.
 #pragma once
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/RunOutcome.h"
 #include "win32/host/Win32Host.h"
 #include "ide/ErrorDialogText.h"
 #include "ide/RunStates.h"
@@ -25,9 +29,8 @@ enum class RunSender { RunBtn, RunItem, TraceBtn, TraceItem, ContinueBtn, Contin
 
 class RunControl {
 public:
-    // Installs ScriptStopped as the engine's finish handler and AppException
-    // as the windows' exception handler; the script's boxes leave the
-    // environment's windows usable.
+    // Installs AppException as the windows' exception handler; the script's
+    // boxes leave the environment's windows usable.
     RunControl(RunEnvironment& environment, Win32Host& host);
     // A shown debug window goes with the environment and keeps its settings.
     ~RunControl();
@@ -47,7 +50,7 @@ public:
     void SetCommandParams(const std::string& params);
     const std::string& CommandParams() const { return commandParams_; }
 
-    // The engine's finish handler, and Run's end.
+    // The end of a run: the controls, the marked line, the error dialog.
     void ScriptStopped(bool ended, std::int32_t line, std::int32_t code);
     // The application's handler of exceptions that no run caught: a program
     // error, which leaves the run controls as they are.
@@ -56,7 +59,7 @@ public:
     // The debug window switch (WatchBtn, WatchVarItem, F6).
     void WatchBtnClick();
     bool DebugWindowShown() const { return debugWindow_ != nullptr; }
-    TWatchWin* DebugWindow() const { return debugWindow_; }
+    TWatchWin* DebugWindow() const { return debugWindow_.get(); }
     void RefreshDebugWindow();
     // DBTopItem changed.
     void DebugWindowTopmostChanged();
@@ -71,10 +74,7 @@ public:
 
 private:
     void StartDebugRun(RunSender sender, bool fromFirstLine);
-    void EndRunByException(const std::string& message);
-    // Stop while paused: the run ends where it stands, without a dialog.
-    void EndPausedRun();
-    void ReleaseEndedRun();
+    void EndRunByException(const RunOutcome& outcome);
     void SetState(RunState state);
     void HideForRun();
     void RestoreAfterRun();
@@ -88,12 +88,11 @@ private:
     RunState state_ = RunState::NoScript;
     std::string commandParams_;
     bool debugRunning_ = false;
-    // A run command's handler has not returned: its run objects are still
-    // in use, so no new run may start, even from inside its pump.
-    bool busy_ = false;
     bool stoppedByUser_ = false;
     bool closePending_ = false;
-    TWatchWin* debugWindow_ = nullptr;
+    std::unique_ptr<TWatchWin> debugWindow_;
+    // A closed debug window until its close has run to its end.
+    std::unique_ptr<TWatchWin> closedDebugWindow_;
     // The editor's text version whose lines the engine holds; 0 for none.
     std::uint64_t engineLinesVersion_ = 0;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ide/RunStates.h"
 #include "win32/host/WinApi.h"
 
 namespace kv {
@@ -40,8 +41,8 @@ public:
     // Selects the line (0-based) and scrolls it into view.
     virtual void HighlightLine(std::int32_t index) = 0;
     // Run, Debug, Stop, Continue, Single Step and the editor's read-only
-    // switch, as SetRunButtons patterns give them.
-    virtual void SetRunButtons(std::string_view pattern) = 0;
+    // switch, as the run state shows them.
+    virtual void SetRunButtons(const RunControls& controls) = 0;
 
     virtual bool MinimizeOnRun() = 0;
     virtual bool ShowListsInDebugWindow() = 0;

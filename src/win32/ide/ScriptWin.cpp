@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "engine/EngineState.h"
+#include "engine/RunSession.h"
 #include "engine/ScriptText.h"
 #include "host/Host.h"
 #include "ide/BreakLines.h"
@@ -18,6 +18,8 @@
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/IdeIds.h"
 #include "win32/ide/SystemCaseTable.h"
+#include "win32/ui/ApplicationIcon.h"
+#include "win32/ui/Colors.h"
 #include "win32/ui/KeyboardMenu.h"
 #include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
@@ -38,14 +40,6 @@ constexpr int StatusPanelEnds[] = {160, 232, 282};
 
 const UINT FindMessage = ::RegisterWindowMessageA(FINDMSGSTRINGA);
 
-// A stored colour: an RGB value, or a system colour constant (0x80000000
-// and the colour's index).
-COLORREF ColorOf(std::int32_t stored) {
-    auto value = static_cast<std::uint32_t>(stored);
-    if ((value & 0xFF000000u) == 0x80000000u) return ::GetSysColor(static_cast<int>(value & 0xFF));
-    return static_cast<COLORREF>(value & 0x00FFFFFFu);
-}
-
 constexpr BYTE TextFontPitch = FIXED_PITCH | FF_MODERN;
 
 // Courier New of 12 pixels; where it is missing, the system's fixed-pitch font
@@ -64,7 +58,7 @@ FontHandle DesignedTextFont() {
 
 TScriptWin::TScriptWin(HWND mainWindow, std::function<bool()> runInProgress)
     : mainWindow_(mainWindow), runInProgress_(std::move(runInProgress)) {
-    RegisterClassOnce(ClassName, ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON"),
+    RegisterClassOnce(ClassName, ui::ApplicationIcon(),
                       reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     const DWORD style = WS_OVERLAPPEDWINDOW;
     RECT frame{0, 0, ClientWidth, ClientHeight};
@@ -133,7 +127,7 @@ void TScriptWin::LoadTextFont() {
         textFont_ = DesignedTextFont();
         storedColor_ = 0;   // black
     }
-    textColor_ = ColorOf(storedColor_);
+    textColor_ = ui::ColorOf(static_cast<std::uint32_t>(storedColor_));
     editor_.SetFont(textFont_.Get());
 }
 
@@ -348,17 +342,21 @@ void TScriptWin::ApplyEdits(const std::vector<TextEdit>& edits) {
 void TScriptWin::BreakpointItemClick() {
     if (runInProgress_()) return;
     std::string text = editor_.Text();
-    std::int32_t& currentLine = Engine().CurrentLine;
+    std::int32_t currentLine = TheRunSession().CurrentLine();
     std::optional<TextEdit> edit = cursorOnBreak_
                                        ? RemoveBreakpoint(text, cursorLine_, currentLine)
                                        : AddBreakpoint(text, cursorLine_, currentLine);
+    TheRunSession().MoveCurrentLine(currentLine);
     if (edit) ApplyEdits({*edit});
     UpdateCursorPosn();
 }
 
 void TScriptWin::ClearBPItemClick() {
     if (runInProgress_()) return;
-    ApplyEdits(ClearAllBreakpoints(editor_.Text(), Engine().CurrentLine));
+    std::int32_t currentLine = TheRunSession().CurrentLine();
+    const std::vector<TextEdit> edits = ClearAllBreakpoints(editor_.Text(), currentLine);
+    TheRunSession().MoveCurrentLine(currentLine);
+    ApplyEdits(edits);
     UpdateCursorPosn();
 }
 

@@ -6,6 +6,7 @@
 #include "language/Language.h"
 #include "support/Text.h"
 #include "win32/dialogs/Win32DialogHost.h"
+#include "win32/host/ProcedureGuard.h"
 #include "win32/ide/MainWin.h"
 #include "win32/ide/MessageFilter.h"
 
@@ -20,13 +21,15 @@ TMainWin* filterMain = nullptr;
 // ours: through this hook the script dialog and the find dialog keep their
 // keys, and the shortcuts act, while a script's box is up during a debug run.
 LRESULT CALLBACK ModalLoopFilter(int code, WPARAM wParam, LPARAM lParam) {
-    if (code >= 0 && filterHost && filterMain) {
-        MSG& message = *reinterpret_cast<MSG*>(lParam);
-        if (filterHost->TranslateWindowMessage(message) ||
-            FilterEnvironmentMessage(*filterMain, message))
-            return TRUE;
-    }
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    return GuardedProcedure<LRESULT>(0, [&]() -> LRESULT {
+        if (code >= 0 && filterHost && filterMain) {
+            MSG& message = *reinterpret_cast<MSG*>(lParam);
+            if (filterHost->TranslateWindowMessage(message) ||
+                FilterEnvironmentMessage(*filterMain, message))
+                return TRUE;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    });
 }
 
 }  // namespace

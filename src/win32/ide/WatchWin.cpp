@@ -7,6 +7,8 @@
 
 #include "ide/IdeSettings.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/ui/ApplicationIcon.h"
+#include "win32/ui/Colors.h"
 #include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
@@ -29,29 +31,24 @@ constexpr int StatusPanelEdges[] = {80, 160, 210};
 // The list's panel: a border of 8 pixels, then a lowered bevel 2 pixels wide.
 constexpr int PanelBorder = 8;
 constexpr int BevelWidth = 2;
-// Delphi-style default text colour: the system's window text colour.
+// The default text colour: the system's window text colour.
 constexpr std::int32_t WindowTextColor = static_cast<std::int32_t>(0x80000000 | COLOR_WINDOWTEXT);
 constexpr UINT ReleaseMessage = WM_APP + 1;
 
-COLORREF ColorOf(std::int32_t stored) {
-    auto value = static_cast<std::uint32_t>(stored);
-    return (value & 0x80000000u) ? ::GetSysColor(static_cast<int>(value & 0xFF))
-                                 : static_cast<COLORREF>(value & 0xFFFFFF);
-}
-
 }  // namespace
 
-TWatchWin* TWatchWin::Create(bool topmost, std::function<void()> onClosed) {
-    return new TWatchWin(topmost, std::move(onClosed));
+std::unique_ptr<TWatchWin> TWatchWin::Create(bool topmost, std::function<void()> onClosed,
+                                             std::function<void()> onReleased) {
+    return std::unique_ptr<TWatchWin>(new TWatchWin(topmost, std::move(onClosed), std::move(onReleased)));
 }
 
-TWatchWin::TWatchWin(bool topmost, std::function<void()> onClosed)
-    : onClosed_(std::move(onClosed)), textColor_(ColorOf(WindowTextColor)),
+TWatchWin::TWatchWin(bool topmost, std::function<void()> onClosed, std::function<void()> onReleased)
+    : onClosed_(std::move(onClosed)), onReleased_(std::move(onReleased)), textColor_(ui::ColorOf(static_cast<std::uint32_t>(WindowTextColor))),
       storedColor_(WindowTextColor) {
     static const bool registered = [] {
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
         ::InitCommonControlsEx(&classes);
-        RegisterClassOnce(ClassName, ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON"),
+        RegisterClassOnce(ClassName, ui::ApplicationIcon(),
                           reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
         return true;
     }();
@@ -97,7 +94,7 @@ void TWatchWin::LoadListFont() {
         FontDescription stored = kv::LoadFont(IdeSettings::DebugWindowSection);
         listFont_ = ui::MakeStoredFont(stored);
         storedColor_ = stored.Color;
-        textColor_ = ColorOf(stored.Color);
+        textColor_ = ui::ColorOf(static_cast<std::uint32_t>(stored.Color));
     }
     if (!listFont_) listFont_ = ui::MakePixelFont("MS Sans Serif", FontHeight);
     ::SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.Get()), FALSE);
@@ -114,8 +111,7 @@ void TWatchWin::Close() {
     closing_ = true;
     ::ShowWindow(Handle(), SW_HIDE);
     if (onClosed_) onClosed_();
-    // Freed once this close has run to its end: the close may come from
-    // inside one of this window's own messages.
+    // The owner frees it once this close has run to its end.
     ::PostMessageA(Handle(), ReleaseMessage, 0, 0);
 }
 
@@ -178,7 +174,8 @@ LRESULT TWatchWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Close();
             return 0;
         case ReleaseMessage:
-            delete this;
+            // The owner may free this window now: nothing here touches it after.
+            if (onReleased_) onReleased_();
             return 0;
         default:
             return DefaultHandling(message, wParam, lParam);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "ide/DebugWindowText.h"
 #include "win32/host/Handles.h"
@@ -13,10 +14,13 @@ namespace kv {
 
 class TWatchWin final : public ui::Window {
 public:
-    // Created hidden, with its stored placement and font (FormCreate). The
-    // window always frees itself: Close hides it and deletes it once the
-    // close has completed; onClosed runs at Close, however it was asked for.
-    static TWatchWin* Create(bool topmost, std::function<void()> onClosed);
+    // Created hidden, with its stored placement and font (FormCreate), for an
+    // owner that holds it. Close hides it; onClosed runs at Close, however it
+    // was asked for, and onReleased once that close has run to its end: only
+    // then may the owner free it (the close may come from inside one of the
+    // window's own messages).
+    static std::unique_ptr<TWatchWin> Create(bool topmost, std::function<void()> onClosed,
+                                             std::function<void()> onReleased);
     // FormDestroy: the placement and the font go to the settings store.
     ~TWatchWin() override;
 
@@ -29,7 +33,7 @@ public:
     HWND StatusBar() const { return statusBar_; }
 
 private:
-    TWatchWin(bool topmost, std::function<void()> onClosed);
+    TWatchWin(bool topmost, std::function<void()> onClosed, std::function<void()> onReleased);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
     void LoadListFont();
@@ -37,6 +41,7 @@ private:
     void PaintBevel();
 
     std::function<void()> onClosed_;
+    std::function<void()> onReleased_;
     HWND listBox_ = nullptr;
     HWND statusBar_ = nullptr;
     FontHandle listFont_;

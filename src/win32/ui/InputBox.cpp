@@ -1,5 +1,6 @@
 #include "win32/ui/InputBox.h"
 
+#include "win32/host/ProcedureGuard.h"
 #include "win32/ui/InputBoxIds.h"
 #include "win32/ui/Window.h"
 
@@ -62,13 +63,8 @@ INT_PTR HandleInputBoxMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 }
 
 INT_PTR CALLBACK InputBoxProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    // No failure may unwind through the dialog manager.
-    try {
-        return HandleInputBoxMessage(dialog, message, wParam, lParam);
-    } catch (const std::exception& error) {
-        ui::ReportUiException(error);
-        return FALSE;
-    }
+    return GuardedProcedure<INT_PTR>(
+        FALSE, [&] { return HandleInputBoxMessage(dialog, message, wParam, lParam); });
 }
 
 }  // namespace

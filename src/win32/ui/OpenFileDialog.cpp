@@ -1,9 +1,6 @@
 #include "win32/ui/OpenFileDialog.h"
 
-#include <commdlg.h>
-
 #include <algorithm>
-#include <vector>
 
 namespace kv {
 
@@ -30,25 +27,28 @@ std::string FilterText(const std::vector<FileFilter>& filters) {
 
 }  // namespace
 
+FileDialogSetup::FileDialogSetup(HWND owner, const char* filter, const std::string& fileName)
+    : fileName_(FileNameRoom, '\0') {
+    std::copy_n(fileName.begin(), std::min(fileName.size(), FileNameRoom - 1), fileName_.begin());
+    Dialog.lStructSize = sizeof Dialog;
+    Dialog.hwndOwner = owner;
+    Dialog.lpstrFilter = filter;
+    Dialog.nFilterIndex = 1;
+    Dialog.lpstrFile = fileName_.data();
+    Dialog.nMaxFile = static_cast<DWORD>(fileName_.size());
+    Dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+}
+
 std::optional<std::string> RunOpenFileDialog(HWND owner, OpenFileRequest& request) {
     const std::string filter = FilterText(request.Filters);
-    std::vector<char> fileName(FileNameRoom, '\0');
-    std::copy_n(request.FileName.begin(), std::min(request.FileName.size(), FileNameRoom - 1),
-                fileName.begin());
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.nFilterIndex = static_cast<DWORD>(std::max(request.FilterIndex, 1));
-    dialog.lpstrFile = fileName.data();
-    dialog.nMaxFile = static_cast<DWORD>(fileName.size());
-    dialog.lpstrTitle = request.Title.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-    if (request.MustExist) dialog.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    if (!request.DefaultExtension.empty()) dialog.lpstrDefExt = request.DefaultExtension.c_str();
-    if (!::GetOpenFileNameA(&dialog)) return std::nullopt;
-    request.FileName = fileName.data();
-    request.FilterIndex = static_cast<std::int32_t>(dialog.nFilterIndex);
+    FileDialogSetup setup(owner, filter.c_str(), request.FileName);
+    setup.Dialog.nFilterIndex = static_cast<DWORD>(std::max(request.FilterIndex, 1));
+    setup.Dialog.lpstrTitle = request.Title.c_str();
+    if (request.MustExist) setup.Dialog.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    if (!request.DefaultExtension.empty()) setup.Dialog.lpstrDefExt = request.DefaultExtension.c_str();
+    if (!::GetOpenFileNameA(&setup.Dialog)) return std::nullopt;
+    request.FileName = setup.FileName();
+    request.FilterIndex = static_cast<std::int32_t>(setup.Dialog.nFilterIndex);
     return request.FileName;
 }
 

@@ -3,11 +3,33 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/Host.h"
 #include "win32/host/WinApi.h"
 
+#include <commdlg.h>
+
 namespace kv {
+
+// What every file dialog of the program starts from: the owner, the filter
+// (pairs of zero-ended texts, one more zero at the end), room for a long path
+// holding the file name to start with, and the explorer look, sizing, no
+// read-only box and the current directory left alone. Not to be copied: the
+// record points into the room.
+class FileDialogSetup {
+public:
+    FileDialogSetup(HWND owner, const char* filter, const std::string& fileName);
+    FileDialogSetup(const FileDialogSetup&) = delete;
+    FileDialogSetup& operator=(const FileDialogSetup&) = delete;
+
+    OPENFILENAMEA Dialog{};
+    // The file name as the dialog left it.
+    std::string FileName() const { return fileName_.data(); }
+
+private:
+    std::vector<char> fileName_;
+};
 
 // Shows the dialog and waits for it: the chosen file's full path, nothing when
 // cancelled. The request's file name and filter index come back as the user

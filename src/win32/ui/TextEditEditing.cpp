@@ -32,12 +32,7 @@ void TextEditView::Notify(WORD code) const {
 }
 
 void TextEditView::SetText(std::string_view text) {
-    buffer_.SetText(text);
-    // A text set whole is the one Undo finds unmodified again.
-    history_.Clear();
-    history_.MarkSaved();
-    modified_ = false;
-    anchor_ = caret_ = 0;
+    model_.SetText(text);
     topLine_ = 0;
     xOffset_ = 0;
     wantedX_ = -1;
@@ -48,22 +43,24 @@ void TextEditView::SetText(std::string_view text) {
 
 void TextEditView::Replace(std::size_t start, std::size_t length, std::string_view text,
                            TextHistory::Kind kind, bool undoable) {
-    start = std::min(start, buffer_.Length());
-    length = std::min(length, buffer_.Length() - start);
-    if (length == 0 && text.empty()) return;
-    const std::int32_t firstLine = buffer_.LineOfOffset(start);
-    const std::int32_t linesBefore = buffer_.LineCount();
-    if (undoable)
-        history_.Record(start, buffer_.Range(start, length), std::string(text), kind, anchor_, caret_);
-    else
-        history_.Clear();   // the steps before would no longer fit the text
-    buffer_.Replace(start, length, text);
-    anchor_ = caret_ = start + text.size();
+    const TextBuffer& buffer = model_.Buffer();
+    const std::int32_t firstLine = buffer.LineOfOffset(std::min(start, buffer.Length()));
+    const std::int32_t linesBefore = buffer.LineCount();
+    if (!model_.Replace(start, length, text, kind, undoable)) return;
+    Edited(firstLine, linesBefore);
+}
+
+void TextEditView::ReplaceSelection(std::string_view text, TextHistory::Kind kind, bool undoable) {
+    const std::size_t start = model_.SelectionStart();
+    Replace(start, model_.SelectionEnd() - start, text, kind, undoable);
+}
+
+void TextEditView::Edited(std::int32_t firstLine, std::int32_t linesBefore) {
+    const TextBuffer& buffer = model_.Buffer();
     wantedX_ = -1;
-    modified_ = true;
     // Only the lines from the edit down change, and those only when lines came or went.
-    if (buffer_.LineCount() == linesBefore)
-        InvalidateLines(firstLine, buffer_.LineOfOffset(caret_));
+    if (buffer.LineCount() == linesBefore)
+        InvalidateLines(firstLine, buffer.LineOfOffset(model_.Caret()));
     else
         InvalidateLines(firstLine, topLine_ + VisibleLines());
     Notify(EN_UPDATE);
@@ -72,46 +69,29 @@ void TextEditView::Replace(std::size_t start, std::size_t length, std::string_vi
     Notify(EN_CHANGE);
 }
 
-void TextEditView::ReplaceSelection(std::string_view text, TextHistory::Kind kind, bool undoable) {
-    const std::size_t start = SelectionStart();
-    const std::size_t length = SelectionEnd() - start;
-    if (length == 0 && text.empty()) return;
-    Replace(start, length, text, kind, undoable);
-}
-
 void TextEditView::Select(std::size_t anchor, std::size_t caret) {
-    const std::int32_t oldFirst = buffer_.LineOfOffset(SelectionStart());
-    const std::int32_t oldLast = buffer_.LineOfOffset(SelectionEnd());
-    anchor_ = std::min(anchor, buffer_.Length());
-    caret_ = std::min(caret, buffer_.Length());
-    history_.Seal();
+    const TextBuffer& buffer = model_.Buffer();
+    const std::int32_t oldFirst = buffer.LineOfOffset(model_.SelectionStart());
+    const std::int32_t oldLast = buffer.LineOfOffset(model_.SelectionEnd());
+    model_.Select(anchor, caret);
     InvalidateLines(oldFirst, oldLast);
-    InvalidateLines(buffer_.LineOfOffset(SelectionStart()), buffer_.LineOfOffset(SelectionEnd()));
+    InvalidateLines(buffer.LineOfOffset(model_.SelectionStart()), buffer.LineOfOffset(model_.SelectionEnd()));
     PlaceCaret();
 }
 
 bool TextEditView::Undo() {
-    if (!history_.CanUndo()) return false;
-    // Reversed without a record of its own; the selection comes back as it was.
-    const HistoryStep& step = history_.Undo();
-    buffer_.Replace(step.Start, step.Inserted.size(), step.Removed);
-    anchor_ = std::min(step.AnchorBefore, buffer_.Length());
-    caret_ = std::min(step.CaretBefore, buffer_.Length());
+    if (!model_.Undo()) return false;
     HistoryMoved();
     return true;
 }
 
 bool TextEditView::Redo() {
-    if (!history_.CanRedo()) return false;
-    const HistoryStep& step = history_.Redo();
-    buffer_.Replace(step.Start, step.Removed.size(), step.Inserted);
-    anchor_ = caret_ = step.Start + step.Inserted.size();
+    if (!model_.Redo()) return false;
     HistoryMoved();
     return true;
 }
 
 void TextEditView::HistoryMoved() {
-    modified_ = !history_.AtSavedPoint();
     wantedX_ = -1;
     Invalidate();
     Notify(EN_UPDATE);
@@ -121,10 +101,10 @@ void TextEditView::HistoryMoved() {
 }
 
 void TextEditView::Copy() const {
-    const std::size_t start = SelectionStart();
-    const std::size_t length = SelectionEnd() - start;
+    const std::size_t start = model_.SelectionStart();
+    const std::size_t length = model_.SelectionEnd() - start;
     if (length == 0 || !::OpenClipboard(window_)) return;
-    const std::string text = buffer_.Range(start, length);
+    const std::string text = model_.Buffer().Range(start, length);
     GlobalMemoryHandle memory(::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
     if (memory) {
         if (char* bytes = static_cast<char*>(::GlobalLock(memory.Get()))) {
@@ -138,7 +118,7 @@ void TextEditView::Copy() const {
 }
 
 void TextEditView::Cut() {
-    if (ReadOnly() || SelectionStart() == SelectionEnd()) return;
+    if (ReadOnly() || model_.SelectionStart() == model_.SelectionEnd()) return;
     Copy();
     Clear();
 }
@@ -156,20 +136,6 @@ void TextEditView::Clear() {
     if (ReadOnly()) return;
     ReplaceSelection({}, TextHistory::Kind::Other);
     ScrollCaretIntoView();
-}
-
-std::size_t TextEditView::StepLeft(std::size_t offset) const {
-    if (offset == 0) return 0;
-    if (offset >= 2 && buffer_.At(offset - 1) == '\n' && buffer_.At(offset - 2) == '\r')
-        return offset - 2;
-    return offset - 1;
-}
-
-std::size_t TextEditView::StepRight(std::size_t offset) const {
-    if (offset >= buffer_.Length()) return buffer_.Length();
-    if (offset + 1 < buffer_.Length() && buffer_.At(offset) == '\r' && buffer_.At(offset + 1) == '\n')
-        return offset + 2;
-    return offset + 1;
 }
 
 }  // namespace kv::ui

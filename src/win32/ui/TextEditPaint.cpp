@@ -41,20 +41,20 @@ void TextEditView::SetFont(HFONT font, bool redraw) {
 
 int TextEditView::ColumnX(std::int32_t line, std::size_t offset) const {
     const int tabWidth = averageWidth_ * TabColumns;
-    const std::size_t start = buffer_.LineStart(line);
-    const std::size_t end = std::min(offset, start + buffer_.LineLength(line));
+    const std::size_t start = model_.Buffer().LineStart(line);
+    const std::size_t end = std::min(offset, start + model_.Buffer().LineLength(line));
     int x = 0;
-    for (std::size_t i = start; i < end; ++i) x += AdvanceOf(widths_, tabWidth, buffer_.At(i), x);
+    for (std::size_t i = start; i < end; ++i) x += AdvanceOf(widths_, tabWidth, model_.Buffer().At(i), x);
     return x;
 }
 
 std::size_t TextEditView::OffsetAt(std::int32_t line, int x) const {
     const int tabWidth = averageWidth_ * TabColumns;
-    const std::size_t start = buffer_.LineStart(line);
-    const std::size_t end = start + buffer_.LineLength(line);
+    const std::size_t start = model_.Buffer().LineStart(line);
+    const std::size_t end = start + model_.Buffer().LineLength(line);
     int left = 0;
     for (std::size_t i = start; i < end; ++i) {
-        const int width = AdvanceOf(widths_, tabWidth, buffer_.At(i), left);
+        const int width = AdvanceOf(widths_, tabWidth, model_.Buffer().At(i), left);
         if (x < left + width / 2) return i;
         left += width;
     }
@@ -63,7 +63,7 @@ std::size_t TextEditView::OffsetAt(std::int32_t line, int x) const {
 
 std::size_t TextEditView::OffsetAtPoint(POINT point) const {
     const int row = point.y >= 0 ? point.y / lineHeight_ : -1 - (-point.y - 1) / lineHeight_;
-    const std::int32_t line = std::clamp(topLine_ + row, 0, buffer_.LineCount() - 1);
+    const std::int32_t line = std::clamp(topLine_ + row, 0, model_.Buffer().LineCount() - 1);
     return OffsetAt(line, point.x - leftMargin_ + xOffset_);
 }
 
@@ -74,7 +74,7 @@ int TextEditView::VisibleLines() const {
 }
 
 int TextEditView::TextWidth() const {
-    return static_cast<int>(std::min<std::size_t>(buffer_.LongestLine() + 1, 1u << 22)) * averageWidth_;
+    return static_cast<int>(std::min<std::size_t>(model_.Buffer().LongestLine() + 1, 1u << 22)) * averageWidth_;
 }
 
 void TextEditView::UpdateScrollBars() {
@@ -90,7 +90,7 @@ void TextEditView::UpdateScrollBars() {
     };
     if (style & WS_VSCROLL)
         set(SB_VERT, vertical_,
-            {buffer_.LineCount() - 1, static_cast<UINT>(VisibleLines()), topLine_});
+            {model_.Buffer().LineCount() - 1, static_cast<UINT>(VisibleLines()), topLine_});
     if (style & WS_HSCROLL)
         set(SB_HORZ, horizontal_,
             {TextWidth() + leftMargin_ + rightMargin_ - 1,
@@ -101,9 +101,9 @@ void TextEditView::ScrollTo(std::int32_t topLine, int xOffset) {
     RECT client{};
     ::GetClientRect(window_, &client);
     const int area = client.right - leftMargin_ - rightMargin_;
-    const int caretRight = ColumnX(buffer_.LineOfOffset(caret_), caret_) + averageWidth_;
+    const int caretRight = ColumnX(model_.Buffer().LineOfOffset(model_.Caret()), model_.Caret()) + averageWidth_;
     const int widest = std::max(TextWidth(), caretRight);
-    topLine = std::clamp(topLine, 0, std::max(0, buffer_.LineCount() - VisibleLines()));
+    topLine = std::clamp(topLine, 0, std::max(0, model_.Buffer().LineCount() - VisibleLines()));
     xOffset = std::clamp(xOffset, 0, std::max(0, widest - area));
     if (topLine == topLine_ && xOffset == xOffset_) return;
     topLine_ = topLine;
@@ -116,13 +116,13 @@ void TextEditView::ScrollTo(std::int32_t topLine, int xOffset) {
 void TextEditView::ScrollCaretIntoView() {
     RECT client{};
     ::GetClientRect(window_, &client);
-    const std::int32_t line = buffer_.LineOfOffset(caret_);
+    const std::int32_t line = model_.Buffer().LineOfOffset(model_.Caret());
     const int visible = VisibleLines();
     std::int32_t top = topLine_;
     if (line < top) top = line;
     if (line >= top + visible) top = line - visible + 1;
     const int area = std::max(1, static_cast<int>(client.right) - leftMargin_ - rightMargin_);
-    const int x = ColumnX(line, caret_);
+    const int x = ColumnX(line, model_.Caret());
     int left = xOffset_;
     // Jump a quarter of the width past the caret, so typing on does not scroll at every key.
     if (x < left) left = std::max(0, x - area / 4);
@@ -133,9 +133,9 @@ void TextEditView::ScrollCaretIntoView() {
 
 void TextEditView::PlaceCaret() {
     if (!focused_) return;
-    const std::int32_t line = buffer_.LineOfOffset(caret_);
+    const std::int32_t line = model_.Buffer().LineOfOffset(model_.Caret());
     const int y = (line - topLine_) * lineHeight_;
-    const int x = leftMargin_ + ColumnX(line, caret_) - xOffset_;
+    const int x = leftMargin_ + ColumnX(line, model_.Caret()) - xOffset_;
     RECT client{};
     ::GetClientRect(window_, &client);
     // Out of view, the caret waits beyond the edge.
@@ -210,20 +210,20 @@ void TextEditView::Paint() {
 
     const int tabWidth = averageWidth_ * TabColumns;
     const int right = client.right - rightMargin_;
-    const std::size_t selectionStart = SelectionStart(), selectionEnd = SelectionEnd();
+    const std::size_t selectionStart = model_.SelectionStart(), selectionEnd = model_.SelectionEnd();
     std::string shown;
     std::vector<INT> advances;
-    for (std::int32_t line = topLine_; line < buffer_.LineCount(); ++line) {
+    for (std::int32_t line = topLine_; line < model_.Buffer().LineCount(); ++line) {
         const int y = (line - topLine_) * lineHeight_;
         if (y >= client.bottom) break;
         if (y + lineHeight_ <= paint.rcPaint.top || y >= paint.rcPaint.bottom) continue;
-        const std::size_t start = buffer_.LineStart(line);
-        const std::size_t end = start + buffer_.LineLength(line);
+        const std::size_t start = model_.Buffer().LineStart(line);
+        const std::size_t end = start + model_.Buffer().LineLength(line);
         // Only the characters in view: a line may be megabytes long.
         int x = 0;
         std::size_t i = start;
         for (; i < end; ++i) {
-            const int width = AdvanceOf(widths_, tabWidth, buffer_.At(i), x);
+            const int width = AdvanceOf(widths_, tabWidth, model_.Buffer().At(i), x);
             if (x + width > xOffset_) break;
             x += width;
         }
@@ -235,7 +235,7 @@ void TextEditView::Paint() {
             int runWidth = 0;
             for (; i < end && runX + runWidth < right; ++i) {
                 if (showSelection && (i >= selectionStart && i < selectionEnd) != selected) break;
-                const char c = buffer_.At(i);
+                const char c = model_.Buffer().At(i);
                 const int width = AdvanceOf(widths_, tabWidth, c, x + runWidth);
                 shown.push_back(c == '\t' ? ' ' : c);
                 advances.push_back(width);

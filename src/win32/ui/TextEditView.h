@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ide/TextBuffer.h"
-#include "ide/TextHistory.h"
+#include "ide/TextEditModel.h"
 #include "win32/host/WinApi.h"
 
 namespace kv::ui {
@@ -29,8 +28,6 @@ private:
                  TextHistory::Kind kind, bool undoable = true);
     void ReplaceSelection(std::string_view text, TextHistory::Kind kind, bool undoable = true);
     void Select(std::size_t anchor, std::size_t caret);
-    std::size_t SelectionStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
-    std::size_t SelectionEnd() const { return anchor_ < caret_ ? caret_ : anchor_; }
     bool Undo();
     bool Redo();
     // After Undo or Redo: modified unless back at the saved text, the view kept up.
@@ -41,9 +38,6 @@ private:
     void Clear();
     bool ReadOnly() const { return readOnly_; }
     void Notify(WORD code) const;
-    // The offset one character before or after offset; a CR LF counts as one.
-    std::size_t StepLeft(std::size_t offset) const;
-    std::size_t StepRight(std::size_t offset) const;
 
     // TextEditPaint.cpp: font metrics, painting, the caret and scrolling.
     void SetFont(HFONT font, bool redraw);
@@ -69,15 +63,13 @@ private:
     void DoubleClick(POINT point);
     void Wheel(int delta);
     void MoveCaret(std::size_t offset, bool extend);
-    // Ctrl+Left and Ctrl+Right: the word start before or after the caret.
-    std::size_t WordStart(bool forward) const;
+    // After an edit or Undo: the lines from firstLine down repainted, the
+    // parent told, the caret shown.
+    void Edited(std::int32_t firstLine, std::int32_t linesBefore);
 
     HWND window_;
-    TextBuffer buffer_;
-    TextHistory history_;
-    std::size_t anchor_ = 0;
-    std::size_t caret_ = 0;
-    bool modified_ = false;
+    // The text, the caret and the selection, and the rules of moving in them.
+    TextEditModel model_;
     bool readOnly_ = false;
 
     HFONT font_ = nullptr;

@@ -15,34 +15,15 @@ namespace kv::ui {
 
 namespace {
 
-LRESULT CALLBACK TextEditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* view = reinterpret_cast<TextEditView*>(::GetWindowLongPtrA(window, 0));
-    // A view for the window's first WM_NCCREATE only: a later one, sent by
-    // anybody, must not replace the text the control holds.
-    if (message == WM_NCCREATE && !view) {
-        try {
-            view = new TextEditView(window);
-        } catch (const std::exception& error) {
-            ReportUiException(error);
-            return FALSE;
-        }
-        ::SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(view));
+// Each window makes its own view and frees it as it goes.
+struct TextEditBinding {
+    using Object = TextEditView;
+    static TextEditView* Attach(HWND window, const CREATESTRUCTA&) { return new TextEditView(window); }
+    static LRESULT Handle(TextEditView& view, UINT message, WPARAM wParam, LPARAM lParam) {
+        return view.Handle(message, wParam, lParam);
     }
-    if (!view) return ::DefWindowProcA(window, message, wParam, lParam);
-    LRESULT result = 0;
-    try {
-        result = view->Handle(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        ReportUiException(error);
-    } catch (...) {
-        ReportUiException(std::runtime_error("Unknown failure in the text control"));
-    }
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(window, 0, 0);
-        delete view;
-    }
-    return result;
-}
+    static void Detach(TextEditView* view) { delete view; }
+};
 
 // The selection bounds of EM_SETSEL: -1 and values past the end mean the end.
 std::size_t Bound(LPARAM value, std::size_t length) {
@@ -60,7 +41,7 @@ void RegisterTextEditClass() {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = TextEditProcedure;
+    windowClass.lpfnWndProc = BoundProcedure<TextEditBinding, 0>;
     windowClass.cbWndExtra = sizeof(LONG_PTR);
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_IBEAM);
@@ -137,7 +118,7 @@ LRESULT TextEditView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
-    const std::size_t length = buffer_.Length();
+    const std::size_t length = model_.Buffer().Length();
     switch (message) {
         case WM_SETTEXT:
             SetText(lParam ? reinterpret_cast<const char*>(lParam) : "");
@@ -147,13 +128,13 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
             if (wParam == 0 || !lParam) return 0;
             // Straight from the buffer: the text may be megabytes.
             char* out = reinterpret_cast<char*>(lParam);
-            const std::size_t count = buffer_.CopyRange(0, static_cast<std::size_t>(wParam) - 1, out);
+            const std::size_t count = model_.Buffer().CopyRange(0, static_cast<std::size_t>(wParam) - 1, out);
             out[count] = '\0';
             return static_cast<LRESULT>(count);
         }
         case EM_GETSEL: {
-            const auto start = static_cast<DWORD>(SelectionStart());
-            const auto end = static_cast<DWORD>(SelectionEnd());
+            const auto start = static_cast<DWORD>(model_.SelectionStart());
+            const auto end = static_cast<DWORD>(model_.SelectionEnd());
             if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
             if (lParam) *reinterpret_cast<DWORD*>(lParam) = end;
             return MAKELRESULT(std::min<DWORD>(start, 0xFFFF), std::min<DWORD>(end, 0xFFFF));
@@ -161,7 +142,7 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
         case EM_SETSEL:
             // A start of -1 takes the selection away and leaves the caret.
             if (static_cast<int>(wParam) == -1)
-                Select(caret_, caret_);
+                Select(model_.Caret(), model_.Caret());
             else
                 Select(Bound(static_cast<int>(wParam), length), Bound(lParam, length));
             return 0;
@@ -178,43 +159,39 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
             return 0;
         case EM_UNDO:
         case WM_UNDO: return Undo();
-        case EM_CANUNDO: return history_.CanUndo();
+        case EM_CANUNDO: return model_.History().CanUndo();
         case EM_REDO: return Redo();
-        case EM_CANREDO: return history_.CanRedo();
-        case EM_EMPTYUNDOBUFFER: history_.Clear(); return 0;
-        case EM_GETMODIFY: return modified_;
-        case EM_SETMODIFY:
-            // Unmodified means saved: Undo and Redo back to this text clear the flag again.
-            modified_ = wParam != 0;
-            if (!modified_) history_.MarkSaved();
-            return 0;
-        case EM_GETLINECOUNT: return buffer_.LineCount();
+        case EM_CANREDO: return model_.History().CanRedo();
+        case EM_EMPTYUNDOBUFFER: model_.History().Clear(); return 0;
+        case EM_GETMODIFY: return model_.Modified();
+        case EM_SETMODIFY: model_.SetModified(wParam != 0); return 0;
+        case EM_GETLINECOUNT: return model_.Buffer().LineCount();
         case EM_LINEFROMCHAR:
-            return buffer_.LineOfOffset(static_cast<int>(wParam) < 0 ? SelectionStart()
+            return model_.Buffer().LineOfOffset(static_cast<int>(wParam) < 0 ? model_.SelectionStart()
                                                                      : static_cast<std::size_t>(wParam));
         case EM_LINEINDEX: {
-            const std::int32_t line = static_cast<int>(wParam) < 0 ? buffer_.LineOfOffset(caret_)
+            const std::int32_t line = static_cast<int>(wParam) < 0 ? model_.Buffer().LineOfOffset(model_.Caret())
                                                                    : static_cast<std::int32_t>(wParam);
-            if (line >= buffer_.LineCount()) return -1;
-            return static_cast<LRESULT>(buffer_.LineStart(line));
+            if (line >= model_.Buffer().LineCount()) return -1;
+            return static_cast<LRESULT>(model_.Buffer().LineStart(line));
         }
         case EM_LINELENGTH: {
             if (static_cast<int>(wParam) < 0) {
                 // The unselected characters of the lines the selection touches.
-                const std::int32_t first = buffer_.LineOfOffset(SelectionStart());
-                const std::int32_t last = buffer_.LineOfOffset(SelectionEnd());
-                return static_cast<LRESULT>(SelectionStart() - buffer_.LineStart(first) +
-                                            buffer_.LineStart(last) + buffer_.LineLength(last) -
-                                            SelectionEnd());
+                const std::int32_t first = model_.Buffer().LineOfOffset(model_.SelectionStart());
+                const std::int32_t last = model_.Buffer().LineOfOffset(model_.SelectionEnd());
+                return static_cast<LRESULT>(model_.SelectionStart() - model_.Buffer().LineStart(first) +
+                                            model_.Buffer().LineStart(last) + model_.Buffer().LineLength(last) -
+                                            model_.SelectionEnd());
             }
             if (wParam > length) return 0;
-            return static_cast<LRESULT>(buffer_.LineLength(buffer_.LineOfOffset(wParam)));
+            return static_cast<LRESULT>(model_.Buffer().LineLength(model_.Buffer().LineOfOffset(wParam)));
         }
         case EM_GETLINE: {
             const auto line = static_cast<std::int32_t>(wParam);
-            if (line < 0 || line >= buffer_.LineCount() || !lParam) return 0;
+            if (line < 0 || line >= model_.Buffer().LineCount() || !lParam) return 0;
             const std::size_t room = *reinterpret_cast<const WORD*>(lParam);
-            std::string text = buffer_.Line(line);
+            std::string text = model_.Buffer().Line(line);
             const std::size_t count = std::min(room, text.size());
             std::memcpy(reinterpret_cast<char*>(lParam), text.data(), count);
             return static_cast<LRESULT>(count);
@@ -246,13 +223,13 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
                      xOffset_ + static_cast<int>(wParam) * averageWidth_);
             return TRUE;
         case EM_POSFROMCHAR: {
-            const std::int32_t line = buffer_.LineOfOffset(wParam);
+            const std::int32_t line = model_.Buffer().LineOfOffset(wParam);
             const int x = leftMargin_ + ColumnX(line, wParam) - xOffset_;
             return MAKELRESULT(x, (line - topLine_) * lineHeight_);
         }
         case EM_CHARFROMPOS: {
             const std::size_t offset = OffsetAtPoint({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            return MAKELRESULT(offset, buffer_.LineOfOffset(offset));
+            return MAKELRESULT(offset, model_.Buffer().LineOfOffset(offset));
         }
         // No limit: the text may be as long as memory allows.
         case EM_SETLIMITTEXT: return 0;

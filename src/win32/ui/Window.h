@@ -4,18 +4,42 @@
 // handler instead.
 #pragma once
 
-#include <exception>
-#include <functional>
+#include <optional>
 #include <string>
 
+#include "win32/host/ProcedureGuard.h"
 #include "win32/host/WinApi.h"
 
 namespace kv::ui {
 
-// Called with an exception that reached a window procedure.
-using UiExceptionHandler = std::function<void(const std::exception&)>;
-void SetUiExceptionHandler(UiExceptionHandler handler);
-void ReportUiException(const std::exception& error);
+// The window procedure of a class whose messages go to a C++ object kept in
+// the window's long at Slot (GWLP_USERDATA, or an offset of the class's extra
+// bytes): Binding::Attach makes or finds the object at WM_NCCREATE (nothing
+// leaves the window unbound, a failure refuses it), Binding::Handle gives it
+// every message under the guard, and Binding::Detach lets it go after
+// WM_NCDESTROY. Only the system's own first WM_NCCREATE binds: one sent later
+// by anybody else may carry no creation data, or a number in its place.
+template <typename Binding, int Slot>
+LRESULT CALLBACK BoundProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    using Object = typename Binding::Object;
+    auto* self = reinterpret_cast<Object*>(::GetWindowLongPtrA(window, Slot));
+    if (message == WM_NCCREATE && !self && lParam != 0) {
+        const auto& creation = *reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        const std::optional<Object*> made = GuardedProcedure<std::optional<Object*>>(
+            std::nullopt, [&] { return std::optional<Object*>(Binding::Attach(window, creation)); });
+        if (!made) return FALSE;
+        self = *made;
+        if (self) ::SetWindowLongPtrA(window, Slot, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self) return ::DefWindowProcA(window, message, wParam, lParam);
+    const LRESULT result =
+        GuardedProcedure<LRESULT>(0, [&] { return Binding::Handle(*self, message, wParam, lParam); });
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(window, Slot, 0);
+        Binding::Detach(self);
+    }
+    return result;
+}
 
 class Window {
 public:
@@ -48,7 +72,15 @@ protected:
     }
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The object comes with CreateWindowEx's creation parameter (none: unbound).
+    struct Binding {
+        using Object = Window;
+        static Window* Attach(HWND window, const CREATESTRUCTA& creation);
+        static LRESULT Handle(Window& self, UINT message, WPARAM wParam, LPARAM lParam) {
+            return self.HandleMessage(message, wParam, lParam);
+        }
+        static void Detach(Window* self) { self->handle_ = nullptr; }
+    };
     HWND handle_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/EngineState.h"
+#include "ide/RuntimeContract.h"
 #include "win32/host/LastChance.h"
 
 namespace {
@@ -28,9 +29,9 @@ int Recurse(int depth) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    kv::InstallLastChanceExit();
+    kv::InstallLastChanceExit(kv::CrashExitCode, kv::CrashResultText);
     kv::Engine().CurrentLine = (argc > 2 ? std::atoi(argv[2]) : 42) - 1;
-    if (argc > 3) kv::SetLastChanceScript(argv[3]);
+    if (argc > 3) kv::SetLastChanceResultFile(kv::RunResultFileName(argv[3]));
     const char* how = argv[1];
     if (std::strcmp(how, "access") == 0) *nowhere = 1;
     if (std::strcmp(how, "stack") == 0) return Recurse(0);

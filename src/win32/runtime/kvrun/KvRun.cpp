@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Errors.h"
-#include "engine/RunOutcome.h"
+#include "engine/RunSession.h"
 #include "engine/ScriptText.h"
 #include "host/Host.h"
 #include "ide/ErrorDialogText.h"
@@ -101,7 +101,7 @@ void AppendRunLog(kv::Host& host, const kv::RunLogEntry& entry, const kv::RunOut
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    kv::InstallLastChanceExit();
+    kv::InstallLastChanceExit(kv::CrashExitCode, kv::CrashResultText);
     kv::TakeHiddenStartShowCommand();
     kv::Win32DialogHost host;
     kv::SetHost(host);
@@ -114,7 +114,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         ReportProblem(host, toStderr, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
         return NotRunExitCode;
     }
-    kv::SetLastChanceScript(command.ScriptFile);
+    kv::SetLastChanceResultFile(kv::RunResultFileName(command.ScriptFile));
     std::string reason;
     std::optional<kv::ScriptLineList> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
@@ -130,7 +130,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     }
     kv::RunLogEntry log{host.Now(), command.ScriptFile, command.Parameters};
     const std::uint32_t started = host.TickCount();
-    kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(*lines), command.Parameters);
+    kv::RunOutcome outcome = *kv::TheRunSession().RunWhole(std::move(*lines), command.Parameters);
     log.Milliseconds = host.TickCount() - started;
     // KV_NO_UI alone turns only the box into text; the "@" form has none.
     if (command.ErrorsToStderr || (toStderr && !command.FromEnvironment))

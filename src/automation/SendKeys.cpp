@@ -1,7 +1,7 @@
-#include "dialogs/SendKeys.h"
+#include "automation/SendKeys.h"
 
-#include "dialogs/KeyPlan.h"
-#include "dialogs/TargetWindow.h"
+#include "automation/KeyPlan.h"
+#include "automation/TargetWindow.h"
 #include "engine/EngineState.h"
 #include "engine/Utilities.h"
 #include "host/Host.h"

@@ -8,17 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace kv {
+#include "host/KeyMessages.h"
 
-// The system's keyboard message numbers.
-namespace KeyMessage {
-constexpr std::uint32_t KeyDown = 0x0100;
-constexpr std::uint32_t KeyUp = 0x0101;
-constexpr std::uint32_t Char = 0x0102;
-constexpr std::uint32_t SysKeyDown = 0x0104;
-constexpr std::uint32_t SysKeyUp = 0x0105;
-constexpr std::uint32_t SysChar = 0x0106;
-}  // namespace KeyMessage
+namespace kv {
 
 // The key bytes of a key text, as @KEY, @SHIFT, @CTRL and @ALT write them.
 namespace KeyByte {

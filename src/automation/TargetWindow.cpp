@@ -1,4 +1,4 @@
-#include "dialogs/TargetWindow.h"
+#include "automation/TargetWindow.h"
 
 #include <algorithm>
 #include <limits>

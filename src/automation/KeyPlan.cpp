@@ -1,4 +1,4 @@
-#include "dialogs/KeyPlan.h"
+#include "automation/KeyPlan.h"
 
 namespace kv {
 

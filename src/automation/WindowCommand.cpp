@@ -1,10 +1,10 @@
-#include "dialogs/WindowCommand.h"
+#include "automation/WindowCommand.h"
 
 #include <algorithm>
 #include <array>
 
-#include "dialogs/SendKeys.h"
-#include "dialogs/TargetWindow.h"
+#include "automation/SendKeys.h"
+#include "automation/TargetWindow.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
 #include "support/Numbers.h"
