@@ -7,7 +7,8 @@
 #   make fuzz    build the libFuzzer targets with clang and run each FUZZ_SECONDS (default 60)
 #   make reference   the Markdown pages docs/reference/ from the help's source docs/help/
 #   make screenshots   examples/dialog.kvs, Kestovane.exe with examples/hello.kvs open and
-#                      the environment paused in examples/debug.kvs, the help viewer at
+#                      the environment paused in examples/debug.kvs, Check Script on
+#                      examples/check.kvs, the help viewer at
 #                      INFO and at its index, under a Wine virtual
 #                      desktop, as build/screenshots/*.png
 
@@ -79,6 +80,7 @@ ASK_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/ask.kvs)
 INPUT_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/input.kvs)
 # Paused at its BREAK line with the debug window shown and the error dialog open.
 DEBUG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/debug.kvs)
+CHECK_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/check.kvs)
 DEBUG_WINDOW_KEY := HKCU\Software\Zemtrix\Kestovane\2.0\DebugWin
 
 screenshots: build
@@ -103,6 +105,9 @@ screenshots: build
 	    wine reg add "$(DEBUG_WINDOW_KEY)" /v $${v%:*} /t REG_DWORD /d $${v#*:} /f >/dev/null; done'
 	cd examples && SHOT_KEYS="click:425,59 click:298,59" ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/debug.png 4 ../$(KESTOVANE) '$(DEBUG_EXAMPLE)' 
+	@# Check Script's findings beside the editor.
+	cd examples && SHOT_KEYS="ctrl+F7" ../$(WINE_SESSION) ../tools/screenshot \
+	    ../build/screenshots/check.png 4 ../$(KESTOVANE) '$(CHECK_EXAMPLE)'
 	@# The help viewer: F1, then INFO found through the index and shown beside the
 	@# contents tree; then the index following a typed prefix.
 	cd examples && SHOT_KEYS="F1 alt+i i n f o Return alt+c" ../$(WINE_SESSION) ../tools/screenshot \

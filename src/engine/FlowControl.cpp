@@ -21,12 +21,10 @@ std::optional<BlockWord> BlockWordOf(const ScriptLineList& lines, std::int32_t i
     return word == None ? std::nullopt : std::optional<BlockWord>(static_cast<BlockWord>(word));
 }
 
-// Scans on from line `from` for the END that closes the block opened there
-// and, when stopAtElse, for an ELSE of the same block. The line found, or the
-// line count when the script ends first.
-std::int32_t FindBlockPartner(std::int32_t from, bool stopAtElse) {
-    const ScriptLineList& lines = Engine().ScriptLines;
-    const std::int32_t count = LineCount();
+}  // namespace
+
+std::int32_t FindBlockPartner(const ScriptLineList& lines, std::int32_t from, bool stopAtElse) {
+    const auto count = static_cast<std::int32_t>(lines.size());
     std::int32_t i = from;
     std::int32_t depth = 1;
     do {
@@ -42,8 +40,6 @@ std::int32_t FindBlockPartner(std::int32_t from, bool stopAtElse) {
     } while (depth >= 1 && i < count);
     return i;
 }
-
-}  // namespace
 
 bool IsTrue(std::string_view value) {
     return std::any_of(value.begin(), value.end(),
@@ -74,7 +70,7 @@ void If(bool holds) {
     EngineState& engine = Engine();
     std::int32_t i = engine.CurrentLine;
     if (!holds) {
-        i = FindBlockPartner(engine.CurrentLine, true);
+        i = FindBlockPartner(engine.ScriptLines, engine.CurrentLine, true);
         if (i >= LineCount()) engine.ErrorCode = Err::MissingEndOrElse;
     }
     if (!ErrorSet()) engine.CurrentLine = i;
@@ -82,7 +78,7 @@ void If(bool holds) {
 
 void ElseCommand(StatementContext&) {
     EngineState& engine = Engine();
-    const std::int32_t j = FindBlockPartner(engine.CurrentLine, false);
+    const std::int32_t j = FindBlockPartner(engine.ScriptLines, engine.CurrentLine, false);
     if (j < LineCount())
         engine.CurrentLine = j;
     else

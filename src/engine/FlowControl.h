@@ -17,6 +17,11 @@ using EngineWords::BlockWord;
 // word it starts with, or nothing.
 std::optional<BlockWord> ClassifyBlockLine(std::string_view line);
 
+// Scans on from line `from` for the END that closes the block opened there
+// and, when stopAtElse, for an ELSE of the same block, as IF and ELSE do. The
+// line found, or the line count when the script ends first.
+std::int32_t FindBlockPartner(const ScriptLineList& lines, std::int32_t from, bool stopAtElse);
+
 // A condition holds unless its value has nothing but characters of code 32 or below.
 bool IsTrue(std::string_view value);
 // Reads the parameter at Cursor as a condition.

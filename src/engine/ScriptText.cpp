@@ -1,5 +1,7 @@
 #include "engine/ScriptText.h"
 
+#include <cctype>
+
 
 namespace kv {
 
@@ -21,6 +23,17 @@ std::vector<std::string> SplitScriptLines(std::string_view text) {
 
 namespace {
 bool IsCommandLineSpace(char c) { return c == ' ' || c == '\t'; }
+
+// Takes the switch off the front of the arguments when it is there as a word.
+bool TakeSwitch(std::string_view& arguments, std::string_view name) {
+    if (arguments.size() < name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(arguments[i])) != name[i]) return false;
+    if (arguments.size() > name.size() && !IsCommandLineSpace(arguments[name.size()])) return false;
+    arguments.remove_prefix(name.size());
+    while (!arguments.empty() && IsCommandLineSpace(arguments[0])) arguments.remove_prefix(1);
+    return true;
+}
 }  // namespace
 
 std::string_view CommandLineArguments(std::string_view commandLine) {
@@ -36,6 +49,11 @@ std::string_view CommandLineArguments(std::string_view commandLine) {
 
 RuntimeCommand ParseRuntimeCommand(std::string_view arguments) {
     RuntimeCommand command;
+    for (bool taken = true; taken;) {
+        taken = false;
+        if (TakeSwitch(arguments, "/errors-to-stderr")) taken = command.ErrorsToStderr = true;
+        if (TakeSwitch(arguments, "/check")) taken = command.CheckOnly = true;
+    }
     if (!arguments.empty() && arguments[0] == '@') {
         command.FromEnvironment = true;
         arguments.remove_prefix(1);

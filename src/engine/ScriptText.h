@@ -38,6 +38,8 @@ struct RuntimeCommand {
     std::string ScriptFile;         // empty when none was given
     std::string Parameters;         // the script's command line, for PrepareRun
     bool FromEnvironment = false;   // the "@" form: errors are reported by exit code alone
+    bool ErrorsToStderr = false;    // /errors-to-stderr: the script's error goes to stderr, not a box
+    bool CheckOnly = false;         // /check: the script is checked, never run
 };
 
 // The arguments of a full process command line: the program name (quoted or
@@ -46,7 +48,8 @@ std::string_view CommandLineArguments(std::string_view commandLine);
 
 // Reads `@"file" params`, `@file params` or `file params` (a quoted file is
 // accepted without "@" too, as a double-clicked script arrives). The parameters
-// are the text after the file and one blank.
+// are the text after the file and one blank. The switches /errors-to-stderr
+// and /check (any case, each followed by blanks) may come before the file.
 RuntimeCommand ParseRuntimeCommand(std::string_view arguments);
 
 }  // namespace kv

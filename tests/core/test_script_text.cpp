@@ -94,6 +94,25 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{R"("C:\x y\b.kvs" 1 2)", R"(C:\x y\b.kvs)", "1 2", false},
         CommandCase{"b.kvs 1 2", "b.kvs", "1 2", false}, CommandCase{"", "", "", false}));
 
+TEST(ParseRuntimeCommandSwitches, TakesLeadingSwitchesOnly) {
+    RuntimeCommand both = ParseRuntimeCommand(R"(/CHECK  /errors-to-stderr @"a b.kvs" /check x)");
+    EXPECT_TRUE(both.CheckOnly);
+    EXPECT_TRUE(both.ErrorsToStderr);
+    EXPECT_EQ(both.ScriptFile, "a b.kvs");
+    EXPECT_EQ(both.Parameters, "/check x");   // after the file: the script's own words
+    EXPECT_TRUE(both.FromEnvironment);
+
+    // A switch is a whole word: a file whose name starts like one is a file.
+    RuntimeCommand file = ParseRuntimeCommand("/checked.kvs 1");
+    EXPECT_FALSE(file.CheckOnly);
+    EXPECT_EQ(file.ScriptFile, "/checked.kvs");
+    EXPECT_EQ(file.Parameters, "1");
+
+    RuntimeCommand alone = ParseRuntimeCommand("/errors-to-stderr");
+    EXPECT_TRUE(alone.ErrorsToStderr);
+    EXPECT_EQ(alone.ScriptFile, "");
+}
+
 struct ArgumentsCase {
     std::string commandLine;
     std::string arguments;

@@ -34,6 +34,7 @@
 #define IDM_FINDNEXT 1108
 #define IDM_FINDPREVIOUS 1109
 #define IDM_REDO 1120
+#define IDM_GOTOLINE 1121
 // Run
 #define IDM_RUN 1201
 #define IDM_TRACE 1202
@@ -43,6 +44,7 @@
 #define IDM_WATCHVAR 1206
 #define IDM_CMDLINE 1207
 #define IDM_MAKEEXE 1208
+#define IDM_CHECKSCRIPT 1209
 // Options
 #define IDM_MINIMIZE 1301
 #define IDM_DBLIST 1302

@@ -59,6 +59,14 @@ void TMainWin::Command(int command, bool fromToolbar) {
              main.DebugWindowSwitched(main.run_->DebugWindowShown());
          }},
         {IDM_CMDLINE, [](TMainWin& main, bool) { main.CmdLineItemClick(); }},
+        {IDM_CHECKSCRIPT,
+         [](TMainWin& main, bool) {
+             if (main.scriptShown_) main.CheckScriptClick();
+         }},
+        {IDM_GOTOLINE,
+         [](TMainWin& main, bool) {
+             if (main.scriptShown_) main.GoToLineClick();
+         }},
         {IDM_MAKEEXE,
          [](TMainWin& main, bool) {
              ShowEnvironmentModal(main.Handle(), [&main](HWND owner) {

@@ -20,6 +20,7 @@
 #include "win32/host/Win32Host.h"
 #include "win32/ide/RunControl.h"
 #include "win32/ide/RunEnvironment.h"
+#include "win32/ide/CheckWin.h"
 #include "win32/ide/ScriptWin.h"
 #include "win32/host/Handles.h"
 #include "win32/ui/Window.h"
@@ -115,6 +116,11 @@ private:
     RecentFileList recent_;
     std::size_t historyItems_ = 0;   // entries and their separator in the File menu
     std::string lastOpenName_;
+    // Go to Line (GoToLine.cpp).
+    void GoToLineClick();
+    // Check Script (CheckScript.cpp).
+    void CheckScriptClick();
+    std::unique_ptr<TCheckWin> checkWin_;
     bool scriptShown_ = false;   // the first EnableScriptCommands has been
 };
 

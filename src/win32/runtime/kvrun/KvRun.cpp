@@ -3,12 +3,14 @@
 //   KVRUN @"file" params   as the environment starts it: errors go by exit code alone
 //   KVRUN @file params     the same, for a file name without blanks
 //   KVRUN file params      a double-clicked script: errors are also shown in a box
+//   KVRUN /check file      lists the lines that would stop a run, runs nothing
 //
-// KV_NO_UI=1 in the environment sends KVRUN's own messages to stderr instead of
-// a box, so that unattended runs (the tests) never wait on a modal window.
-// Boxes the script itself shows (INFO, WARN) are not affected.
+// KV_NO_UI=1 in the environment, or /errors-to-stderr before the file, sends
+// KVRUN's own messages and the script's error to stderr instead of a box, so
+// that unattended runs never wait on a modal window; /errors-to-stderr also
+// reports the error of the "@" form, which shows no box. Boxes the script itself
+// shows (INFO, WARN) are not affected. KV_LOG=FILE appends a line per run.
 #include <cstdint>
-#include <cstdio>
 #include <new>
 #include <optional>
 #include <string>
@@ -20,7 +22,9 @@
 #include "host/Host.h"
 #include "ide/ErrorDialogText.h"
 #include "ide/RuntimeContract.h"
+#include "ide/UnattendedRun.h"
 #include "language/Language.h"
+#include "language/ScriptCheck.h"
 #include "support/Text.h"
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
@@ -29,6 +33,7 @@
 #include "win32/host/WinApi.h"
 #include "win32/runtime/kvrun/BuiltScript.h"
 #include "win32/runtime/kvrun/HiddenStart.h"
+#include "win32/runtime/kvrun/UnattendedOutput.h"
 
 namespace {
 
@@ -40,9 +45,9 @@ bool UiSuppressed(kv::Host& host) {
     return value && !value->empty() && *value != "0";
 }
 
-void ReportProblem(kv::Host& host, const std::string& text) {
-    if (UiSuppressed(host)) {
-        std::fprintf(stderr, "KVRUN: %s\n", text.c_str());
+void ReportProblem(kv::Host& host, bool toStderr, const std::string& text) {
+    if (toStderr) {
+        kv::WriteStandardStream(STD_ERROR_HANDLE, "KVRUN: " + text + "\n");
         return;
     }
     MessageBoxA(nullptr, text.c_str(), host.ApplicationTitle().c_str(),
@@ -87,6 +92,12 @@ void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::Run
         host.WriteFileBytes(resultFile, kv::RunResultText(outcome.Line, outcome.Code));
 }
 
+// KV_LOG names the file a scheduled task leaves its trace in.
+void AppendRunLog(kv::Host& host, const kv::RunLogEntry& entry, const kv::RunOutcome& outcome) {
+    std::optional<std::string> log = host.EnvironmentVariable("KV_LOG");
+    if (log && !log->empty()) kv::AppendToFile(*log, kv::RunLogLine(entry, outcome));
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -98,21 +109,36 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     kv::RuntimeCommand command =
         kv::ParseRuntimeCommand(kv::CommandLineArguments(GetCommandLineA()));
+    const bool toStderr = command.ErrorsToStderr || UiSuppressed(host);
     if (command.ScriptFile.empty()) {
-        ReportProblem(host, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
+        ReportProblem(host, toStderr, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
         return NotRunExitCode;
     }
     kv::SetLastChanceResultFile(kv::RunResultFileName(command.ScriptFile));
     std::string reason;
     std::optional<kv::ScriptLineList> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
-        ReportProblem(host, "Cannot open script file: " + command.ScriptFile + "\n\n" + reason);
+        ReportProblem(host, toStderr, "Cannot open script file: " + command.ScriptFile + "\n\n" + reason);
         return NotRunExitCode;
     }
 
+    if (command.CheckOnly) {
+        // Only the text is looked at: nothing of the script runs.
+        const kv::CheckReport report = kv::CheckScript(*lines);
+        kv::WriteStandardStream(STD_OUTPUT_HANDLE, kv::CheckReportText(command.ScriptFile, report));
+        return report.Findings.empty() ? 0 : 1;
+    }
+    kv::RunLogEntry log{host.Now(), command.ScriptFile, command.Parameters};
+    const std::uint32_t started = host.TickCount();
     kv::RunOutcome outcome = *kv::TheRunSession().RunWhole(std::move(*lines), command.Parameters);
-    if (!command.FromEnvironment && outcome.Code > 0)
-        ReportProblem(host, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
+    log.Milliseconds = host.TickCount() - started;
+    // KV_NO_UI alone turns only the box into text; the "@" form has none.
+    if (command.ErrorsToStderr || (toStderr && !command.FromEnvironment))
+        kv::WriteStandardStream(STD_ERROR_HANDLE, kv::UnattendedErrorText(command.ScriptFile, outcome));
+    else if (!command.FromEnvironment && outcome.Code > 0)
+        ReportProblem(host, false, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
     WriteRunResult(host, command.ScriptFile, outcome);
-    return kv::RunExitCode(outcome.Line, outcome.Code);
+    log.ExitCode = kv::RunExitCode(outcome.Line, outcome.Code);
+    AppendRunLog(host, log, outcome);
+    return log.ExitCode;
 }
