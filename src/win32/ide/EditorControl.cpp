@@ -8,6 +8,7 @@
 
 #include "engine/ScriptText.h"
 #include "win32/host/ProcedureGuard.h"
+#include "win32/ide/ScriptColours.h"
 #include "win32/ui/TextEdit.h"
 
 namespace kv {
@@ -24,6 +25,12 @@ void EditorControl::Create(HWND parent, int id, Events events) {
         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         ::GetModuleHandleA(nullptr), nullptr);
     ::SetWindowSubclass(control_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
+    SetColouring(true);
+}
+
+void EditorControl::SetColouring(bool on) {
+    const ui::TextEditColourer colourer = on ? ScriptColourer() : ui::TextEditColourer{};
+    ::SendMessageA(control_, ui::TextEditSetColourer, 0, reinterpret_cast<LPARAM>(&colourer));
 }
 
 LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wParam,

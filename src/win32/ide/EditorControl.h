@@ -78,6 +78,8 @@ public:
 
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
+    // Paints each line in the colours of what a run does with it, or in one colour.
+    void SetColouring(bool on);
     bool CanUndo() const;
     void Undo();
     bool CanRedo() const;

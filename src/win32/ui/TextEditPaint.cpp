@@ -11,6 +11,7 @@ namespace kv::ui {
 namespace {
 // Tab stops every eight average characters, as in the system's edit control.
 constexpr int TabColumns = 8;
+constexpr std::size_t ColouredLineLimit = 1u << 16;
 
 // The width of a character at x, a tab reaching to the next stop.
 int AdvanceOf(const int* widths, int tabWidth, char c, int x) {
@@ -228,20 +229,36 @@ void TextEditView::Paint() {
             x += width;
         }
         int runX = leftMargin_ + x - xOffset_;
+        colourRuns_.clear();
+        // A line too long to read whole at every paint keeps one colour.
+        if (colourer_ && end - start <= ColouredLineLimit) colourer_(model_.Buffer().Line(line), colourRuns_);
+        std::size_t colourRun = 0;
+        // The colour of the character at offset, stepping colourRun forward.
+        const auto colourAt = [&](std::size_t offset) {
+            const std::size_t column = offset - start;
+            while (colourRun < colourRuns_.size() &&
+                   colourRuns_[colourRun].Start + colourRuns_[colourRun].Length <= column)
+                ++colourRun;
+            if (colourRun < colourRuns_.size() && colourRuns_[colourRun].Start <= column)
+                return static_cast<COLORREF>(colourRuns_[colourRun].Colour);
+            return text;
+        };
         while (i < end && runX < right) {
             const bool selected = showSelection && i >= selectionStart && i < selectionEnd;
+            const COLORREF colour = colourAt(i);
             shown.clear();
             advances.clear();
             int runWidth = 0;
             for (; i < end && runX + runWidth < right; ++i) {
                 if (showSelection && (i >= selectionStart && i < selectionEnd) != selected) break;
+                if (!selected && colourAt(i) != colour) break;
                 const char c = model_.Buffer().At(i);
                 const int width = AdvanceOf(widths_, tabWidth, c, x + runWidth);
                 shown.push_back(c == '\t' ? ' ' : c);
                 advances.push_back(width);
                 runWidth += width;
             }
-            ::SetTextColor(dc.Get(), selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+            ::SetTextColor(dc.Get(), selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : colour);
             ::SetBkColor(dc.Get(), selected ? ::GetSysColor(COLOR_HIGHLIGHT) : background);
             RECT cell{runX, y, runX + runWidth, y + lineHeight_};
             ::ExtTextOutA(dc.Get(), runX, y, ETO_OPAQUE, &cell, shown.data(),

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ide/TextEditModel.h"
+#include "win32/ui/TextEdit.h"
 #include "win32/host/WinApi.h"
 
 namespace kv::ui {
@@ -71,6 +72,9 @@ private:
     // The text, the caret and the selection, and the rules of moving in them.
     TextEditModel model_;
     bool readOnly_ = false;
+
+    TextEditColourer colourer_;
+    std::vector<TextEditColourRun> colourRuns_;
 
     HFONT font_ = nullptr;
     int lineHeight_ = 16;

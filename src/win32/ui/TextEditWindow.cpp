@@ -152,6 +152,12 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
             ScrollCaretIntoView();
             return 0;
         }
+        case TextEditSetColourer: {
+            const auto* colourer = reinterpret_cast<const TextEditColourer*>(lParam);
+            colourer_ = colourer ? *colourer : TextEditColourer{};
+            Invalidate();
+            return 0;
+        }
         case EM_REPLACESEL:
             ReplaceSelection(lParam ? reinterpret_cast<const char*>(lParam) : "",
                              TextHistory::Kind::Other, wParam != 0);
