@@ -74,6 +74,11 @@ void TMainWin::Command(int command, bool fromToolbar) {
              });
          }},
         {IDM_MINIMIZE, [](TMainWin& main, bool) { main.ToggleCheck(IDM_MINIMIZE); }},
+        {IDM_COLOURS,
+         [](TMainWin& main, bool) {
+             main.ToggleCheck(IDM_COLOURS);
+             main.editor_->Editor().SetColouring(main.Checked(IDM_COLOURS));
+         }},
         {IDM_DBLIST,
          [](TMainWin& main, bool) {
              main.ToggleCheck(IDM_DBLIST);

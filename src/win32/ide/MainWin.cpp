@@ -95,9 +95,11 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     check(IDM_MINIMIZE, ReadCheckMark(host, IdeSettings::MinimizeOnRun));
     check(IDM_DBLIST, ReadCheckMark(host, IdeSettings::ShowListsInDebugWindow));
     check(IDM_DBTOP, ReadCheckMark(host, IdeSettings::DebugWindowTopmost));
+    check(IDM_COLOURS, ReadCheckMark(host, IdeSettings::ColourScript, true));
     recent_ = LoadRecentFiles(host);
 
     editor_ = std::make_unique<TScriptWin>(Handle(), [this] { return RunLocked(); });
+    editor_->Editor().SetColouring(Checked(IDM_COLOURS));
     UpdateHistoryMenu();
     // The Edit and Run menus act on the editor only once it has shown a script.
     ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_GRAYED);

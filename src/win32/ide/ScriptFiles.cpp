@@ -146,6 +146,7 @@ void TMainWin::FormDestroy() {
     WriteCheckMark(host, IdeSettings::MinimizeOnRun, Checked(IDM_MINIMIZE));
     WriteCheckMark(host, IdeSettings::ShowListsInDebugWindow, Checked(IDM_DBLIST));
     WriteCheckMark(host, IdeSettings::DebugWindowTopmost, Checked(IDM_DBTOP));
+    WriteCheckMark(host, IdeSettings::ColourScript, Checked(IDM_COLOURS));
     HelpCall(Handle(), HelpCommand::Quit, {});
     run_.reset();
     editor_.reset();
