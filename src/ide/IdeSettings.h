@@ -22,6 +22,8 @@ inline const std::string ShowListsInDebugWindow = "DBList";
 inline const std::string DebugWindowTopmost = "DBOnTop";
 // The editor colours each line by what it runs; on when never stored.
 inline const std::string ColourScript = "Colours";
+// The editor's gutter of line numbers; on when never stored.
+inline const std::string LineNumbers = "LineNumbers";
 // Text, in ProgramSection.
 inline const std::string DefaultDirectory = "DefaultDir";
 }  // namespace IdeSettings

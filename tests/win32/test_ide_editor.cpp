@@ -309,6 +309,35 @@ TEST_F(EditorTest, PaintsEachLineInTheColourOfWhatItRuns) {
         EXPECT_FALSE(RowHasColour(control, static_cast<std::int32_t>(i), FirstRunColour(lines[i]))) << lines[i];
 }
 
+TEST_F(EditorTest, TheGutterNumbersTheLinesAndMarksBreakLinesAndThePausedLine) {
+    SetText("INFO a\r\n  break\r\nINFO c");
+    const HWND control = Text().Handle();
+    const auto textLeft = [control] {
+        return static_cast<int>(static_cast<short>(LOWORD(::SendMessageA(control, EM_POSFROMCHAR, 0, 0))));
+    };
+    const int withGutter = textLeft();
+    const COLORREF mark = RGB(200, 0, 0), arrow = RGB(255, 210, 0);
+    Text().SetPausedLine(2);
+    ::UpdateWindow(control);
+    EXPECT_FALSE(RowHasColour(control, 0, mark));
+    EXPECT_TRUE(RowHasColour(control, 1, mark));
+    EXPECT_FALSE(RowHasColour(control, 1, arrow));
+    EXPECT_TRUE(RowHasColour(control, 2, arrow));
+    // Clicks still land on the characters, right of the gutter.
+    const int third = LOWORD(::SendMessageA(control, EM_POSFROMCHAR, 3, 0));
+    ::SendMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(third + 1, 1));
+    ::SendMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(third + 1, 1));
+    EXPECT_EQ(Selection().Start, 3u);
+    // Options > Line Numbers takes the gutter and its marks away.
+    Command(IDM_LINENUMBERS);
+    EXPECT_LT(textLeft(), withGutter);
+    ::UpdateWindow(control);
+    EXPECT_FALSE(RowHasColour(control, 1, mark));
+    EXPECT_FALSE(RowHasColour(control, 2, arrow));
+    Command(IDM_LINENUMBERS);
+    EXPECT_EQ(textLeft(), withGutter);
+}
+
 TEST_F(EditorTest, BreakpointsFromThePopupMoveThePausedLine) {
     SetText("L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6");
     Engine().CurrentLine = 4;

@@ -69,7 +69,9 @@ TEST_F(MainWindowTest, NewShowsTheEditorAndEnablesTheScriptCommands) {
     EXPECT_EQ(::GetFocus(), Text().Handle());
     POINT caret{};
     ::GetCaretPos(&caret);
-    EXPECT_EQ(caret.x, 10);
+    // Right of the gutter, at the first character.
+    EXPECT_GT(caret.x, 10);
+    EXPECT_EQ(caret.x, LOWORD(::SendMessageA(Text().Handle(), EM_POSFROMCHAR, 0, 0)));
     EXPECT_EQ(caret.y, 0);
 }
 
@@ -177,6 +179,7 @@ TEST_F(MainWindowTest, OptionsKeepTheirCheckMarksAndPlacementsForTheNextStart) {
     Command(IDM_DBLIST);
     Command(IDM_COLOURS);
     EXPECT_FALSE(MenuChecked(IDM_COLOURS));
+    EXPECT_TRUE(MenuChecked(IDM_LINENUMBERS));
     EXPECT_TRUE(MenuChecked(IDM_MINIMIZE));
     EXPECT_TRUE(MenuChecked(IDM_DBLIST));
     EXPECT_FALSE(MenuChecked(IDM_DBTOP));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/ScriptText.h"
+#include "ide/BreakLines.h"
 #include "win32/host/ProcedureGuard.h"
 #include "win32/ide/ScriptColours.h"
 #include "win32/ui/TextEdit.h"
@@ -26,6 +27,23 @@ void EditorControl::Create(HWND parent, int id, Events events) {
         ::GetModuleHandleA(nullptr), nullptr);
     ::SetWindowSubclass(control_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
     SetColouring(true);
+    SendGutter();
+}
+
+void EditorControl::ShowGutter(bool shown) {
+    gutterShown_ = shown;
+    SendGutter();
+}
+
+void EditorControl::SetPausedLine(std::int32_t index) {
+    if (index == pausedLine_) return;
+    pausedLine_ = index;
+    SendGutter();
+}
+
+void EditorControl::SendGutter() const {
+    const ui::TextEditGutter gutter{IsBreakLine, pausedLine_};
+    ::SendMessageA(control_, ui::TextEditSetGutter, 0, gutterShown_ ? reinterpret_cast<LPARAM>(&gutter) : 0);
 }
 
 void EditorControl::SetColouring(bool on) {

@@ -79,6 +79,11 @@ void TMainWin::Command(int command, bool fromToolbar) {
              main.ToggleCheck(IDM_COLOURS);
              main.editor_->Editor().SetColouring(main.Checked(IDM_COLOURS));
          }},
+        {IDM_LINENUMBERS,
+         [](TMainWin& main, bool) {
+             main.ToggleCheck(IDM_LINENUMBERS);
+             main.editor_->Editor().ShowGutter(main.Checked(IDM_LINENUMBERS));
+         }},
         {IDM_DBLIST,
          [](TMainWin& main, bool) {
              main.ToggleCheck(IDM_DBLIST);

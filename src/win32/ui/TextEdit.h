@@ -46,6 +46,15 @@ using TextEditColourer = std::function<void(std::string_view line, std::vector<T
 // (or an empty one) paints every line in the control's one colour. Repaints.
 inline constexpr unsigned TextEditSetColourer = TextEditReplaceRange + 1;
 
+// The gutter left of the text: line numbers, a mark on the lines Marked
+// accepts and an arrow on ArrowLine (0-based; -1 for none). lParam points to
+// a TextEditGutter, which the control copies; nullptr hides the gutter.
+struct TextEditGutter {
+    std::function<bool(std::string_view line)> Marked;
+    std::int32_t ArrowLine = -1;
+};
+inline constexpr unsigned TextEditSetGutter = TextEditSetColourer + 1;
+
 // Registers the class for this module once; create it after this call.
 void RegisterTextEditClass();
 

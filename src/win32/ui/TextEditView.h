@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,11 @@ private:
     bool readOnly_ = false;
 
     TextEditColourer colourer_;
+    std::optional<TextEditGutter> gutter_;
+    // TextEditPaint.cpp: the gutter's width, and where the text starts.
+    int GutterWidth() const;
+    int TextLeft() const { return GutterWidth() + leftMargin_; }
+    void PaintGutter(HDC dc, const RECT& client) const;
     std::vector<TextEditColourRun> colourRuns_;
 
     HFONT font_ = nullptr;
