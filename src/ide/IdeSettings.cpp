@@ -7,8 +7,8 @@ namespace {
 constexpr std::int32_t NoStoredFont = 999;
 }
 
-bool ReadCheckMark(Host& host, const std::string& name) {
-    return (host.ReadSettingNumber(IdeSettings::ProgramSection, name, 0) & 0xFF) != 0;
+bool ReadCheckMark(Host& host, const std::string& name, bool unstored) {
+    return (host.ReadSettingNumber(IdeSettings::ProgramSection, name, unstored ? 1 : 0) & 0xFF) != 0;
 }
 
 void WriteCheckMark(Host& host, const std::string& name, bool checked) {

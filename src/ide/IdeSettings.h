@@ -20,11 +20,16 @@ inline const std::string HistorySection = "History";
 inline const std::string MinimizeOnRun = "MinOnRun";
 inline const std::string ShowListsInDebugWindow = "DBList";
 inline const std::string DebugWindowTopmost = "DBOnTop";
+// The editor colours each line by what it runs; on when never stored.
+inline const std::string ColourScript = "Colours";
+// The editor's gutter of line numbers; on when never stored.
+inline const std::string LineNumbers = "LineNumbers";
 // Text, in ProgramSection.
 inline const std::string DefaultDirectory = "DefaultDir";
 }  // namespace IdeSettings
 
-bool ReadCheckMark(Host& host, const std::string& name);
+// unstored: the mark of a value never written.
+bool ReadCheckMark(Host& host, const std::string& name, bool unstored = false);
 void WriteCheckMark(Host& host, const std::string& name, bool checked);
 
 // Whether the editor or the debug window should load its font from section.

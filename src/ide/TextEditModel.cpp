@@ -125,6 +125,17 @@ TextRange TextEditModel::DeletedAtCaret(bool forward) const {
     return {StepLeft(caret_), caret_};
 }
 
+std::string TextEditModel::IndentedLineBreak() const {
+    const std::size_t start = SelectionStart();
+    std::string text = "\r\n";
+    for (std::size_t at = buffer_.LineStart(buffer_.LineOfOffset(start)); at < start; ++at) {
+        const char c = buffer_.At(at);
+        if (c != ' ' && c != '\t') break;
+        text.push_back(c);
+    }
+    return text;
+}
+
 std::optional<std::string> TextEditModel::TypedText(unsigned char character) {
     if (character == '\r') return std::string("\r\n");
     if (character == 0x7F || (character < 0x20 && character != '\t')) return std::nullopt;

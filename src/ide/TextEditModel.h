@@ -73,6 +73,9 @@ public:
     // The text a typed character inserts (Enter a line break); nothing for
     // one that inserts nothing.
     static std::optional<std::string> TypedText(unsigned char character);
+    // What Enter types: a line break and the blanks that start the line the
+    // selection starts in, as far as the selection.
+    std::string IndentedLineBreak() const;
 
 private:
     TextBuffer buffer_;

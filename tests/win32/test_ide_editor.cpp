@@ -11,7 +11,9 @@
 #include <cstring>
 
 #include "engine/EngineState.h"
+#include "win32/host/Handles.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/ide/ScriptColours.h"
 #include "win32/ide/MessageFilter.h"
 
 namespace kv {
@@ -249,6 +251,91 @@ TEST_F(EditorTest, FindPreviousAndTheDialogsUpSearchBackward) {
     Command(IDM_FINDNEXT);
     EXPECT_EQ(Answers().Warnings, std::vector<std::string>{"Cannot find \"one\""});
     EXPECT_EQ(::IsDlgButtonChecked(FindDialog(), rad1), BST_CHECKED);
+}
+
+// Whether a pixel of the colour is painted in the line's row of the editor.
+bool RowHasColour(HWND control, std::int32_t line, COLORREF colour) {
+    const auto rowTop = [control](std::int32_t row) {
+        const auto offset = ::SendMessageA(control, EM_LINEINDEX, static_cast<WPARAM>(row), 0);
+        return static_cast<int>(HIWORD(::SendMessageA(control, EM_POSFROMCHAR, static_cast<WPARAM>(offset), 0)));
+    };
+    const int top = rowTop(line), height = rowTop(1) - rowTop(0);
+    RECT client{};
+    ::GetClientRect(control, &client);
+    WindowDC dc(control);
+    for (int y = top; y < top + height; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (::GetPixel(dc.Get(), x, y) == colour) return true;
+    return false;
+}
+
+// The colour the environment's colourer gives a line's first run.
+COLORREF FirstRunColour(std::string_view line) {
+    std::vector<ui::TextEditColourRun> runs;
+    ScriptColourer()(line, runs);
+    return runs.empty() ? ::GetSysColor(COLOR_WINDOWTEXT) : static_cast<COLORREF>(runs.front().Colour);
+}
+
+TEST_F(EditorTest, PaintsEachLineInTheColourOfWhatItRuns) {
+    const std::vector<std::string> lines{"INFO \"x\"", "FROB 1", ":START", "REM note", "BREAK", "%A = 1"};
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    SetText(text + "INF");
+    const HWND control = Text().Handle();
+    // Distinct colours, so a row that shows one shows its own kind.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j)
+            EXPECT_NE(FirstRunColour(lines[i]), FirstRunColour(lines[j])) << i << " " << j;
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(RowHasColour(control, static_cast<std::int32_t>(i), FirstRunColour(lines[i]))) << lines[i];
+    // Typing recolours the line: "INF" is a command, "INF!" is none.
+    const COLORREF command = FirstRunColour("INFO"), invalid = FirstRunColour("FROB");
+    EXPECT_TRUE(RowHasColour(control, 6, command));
+    Text().Select(text.size() + 3, 0);
+    ::SendMessageA(control, WM_CHAR, '!', 0);
+    ::UpdateWindow(control);
+    EXPECT_TRUE(RowHasColour(control, 6, invalid));
+    EXPECT_FALSE(RowHasColour(control, 6, command));
+    // The selection keeps the system's colours over the runs.
+    Text().Select(0, 4);
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(RowHasColour(control, 0, ::GetSysColor(COLOR_HIGHLIGHTTEXT)));
+    EXPECT_FALSE(RowHasColour(control, 0, command));
+    // Off, every line is in the one colour.
+    Text().SetColouring(false);
+    ::UpdateWindow(control);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_FALSE(RowHasColour(control, static_cast<std::int32_t>(i), FirstRunColour(lines[i]))) << lines[i];
+}
+
+TEST_F(EditorTest, TheGutterNumbersTheLinesAndMarksBreakLinesAndThePausedLine) {
+    SetText("INFO a\r\n  break\r\nINFO c");
+    const HWND control = Text().Handle();
+    const auto textLeft = [control] {
+        return static_cast<int>(static_cast<short>(LOWORD(::SendMessageA(control, EM_POSFROMCHAR, 0, 0))));
+    };
+    const int withGutter = textLeft();
+    const COLORREF mark = RGB(200, 0, 0), arrow = RGB(255, 210, 0);
+    Text().SetPausedLine(2);
+    ::UpdateWindow(control);
+    EXPECT_FALSE(RowHasColour(control, 0, mark));
+    EXPECT_TRUE(RowHasColour(control, 1, mark));
+    EXPECT_FALSE(RowHasColour(control, 1, arrow));
+    EXPECT_TRUE(RowHasColour(control, 2, arrow));
+    // Clicks still land on the characters, right of the gutter.
+    const int third = LOWORD(::SendMessageA(control, EM_POSFROMCHAR, 3, 0));
+    ::SendMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(third + 1, 1));
+    ::SendMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(third + 1, 1));
+    EXPECT_EQ(Selection().Start, 3u);
+    // Options > Line Numbers takes the gutter and its marks away.
+    Command(IDM_LINENUMBERS);
+    EXPECT_LT(textLeft(), withGutter);
+    ::UpdateWindow(control);
+    EXPECT_FALSE(RowHasColour(control, 1, mark));
+    EXPECT_FALSE(RowHasColour(control, 2, arrow));
+    Command(IDM_LINENUMBERS);
+    EXPECT_EQ(textLeft(), withGutter);
 }
 
 TEST_F(EditorTest, BreakpointsFromThePopupMoveThePausedLine) {

@@ -69,7 +69,9 @@ TEST_F(MainWindowTest, NewShowsTheEditorAndEnablesTheScriptCommands) {
     EXPECT_EQ(::GetFocus(), Text().Handle());
     POINT caret{};
     ::GetCaretPos(&caret);
-    EXPECT_EQ(caret.x, 10);
+    // Right of the gutter, at the first character.
+    EXPECT_GT(caret.x, 10);
+    EXPECT_EQ(caret.x, LOWORD(::SendMessageA(Text().Handle(), EM_POSFROMCHAR, 0, 0)));
     EXPECT_EQ(caret.y, 0);
 }
 
@@ -172,8 +174,12 @@ TEST_F(MainWindowTest, OnlyTheWidthChangesBetweenTheLimits) {
 }
 
 TEST_F(MainWindowTest, OptionsKeepTheirCheckMarksAndPlacementsForTheNextStart) {
+    EXPECT_TRUE(MenuChecked(IDM_COLOURS));
     Command(IDM_MINIMIZE);
     Command(IDM_DBLIST);
+    Command(IDM_COLOURS);
+    EXPECT_FALSE(MenuChecked(IDM_COLOURS));
+    EXPECT_TRUE(MenuChecked(IDM_LINENUMBERS));
     EXPECT_TRUE(MenuChecked(IDM_MINIMIZE));
     EXPECT_TRUE(MenuChecked(IDM_DBLIST));
     EXPECT_FALSE(MenuChecked(IDM_DBTOP));
@@ -185,6 +191,7 @@ TEST_F(MainWindowTest, OptionsKeepTheirCheckMarksAndPlacementsForTheNextStart) {
     EXPECT_EQ(ReadSettingNumber("Program", "MinOnRun", -1), 1);
     EXPECT_EQ(ReadSettingNumber("Program", "DBList", -1), 1);
     EXPECT_EQ(ReadSettingNumber("Program", "DBOnTop", -1), 0);
+    EXPECT_EQ(ReadSettingNumber("Program", "Colours", -1), 0);
     EXPECT_EQ(ReadSettingNumber("Main", "Left", -1), 30);
     EXPECT_EQ(ReadSettingNumber("Main", "Top", -1), 40);
     EXPECT_EQ(ReadSettingNumber("Main", "Width", -1), -1);
@@ -193,6 +200,7 @@ TEST_F(MainWindowTest, OptionsKeepTheirCheckMarksAndPlacementsForTheNextStart) {
 
     EXPECT_TRUE(MenuChecked(IDM_MINIMIZE));
     EXPECT_TRUE(MenuChecked(IDM_DBLIST));
+    EXPECT_FALSE(MenuChecked(IDM_COLOURS));
     RECT main{}, editor{};
     ::GetWindowRect(Main().Handle(), &main);
     ::GetWindowRect(Editor().Handle(), &editor);

@@ -147,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DeleteJoinsLines", "ab\r\ncd", {2, 2}, {{VK_DELETE, 0}}, "abcd", {2, 2}},
         KeyCase{"DeleteTakesTheSelection", "abcd", {1, 3}, {{VK_DELETE, 0}}, "ad", {1, 1}},
         KeyCase{"EnterInsertsCrLf", "ab", {1, 1}, {{Typed('\r'), 0}}, "a\r\nb", {3, 3}},
+        // Enter keeps the indentation of the line, as far as the caret or the selection's start.
+        KeyCase{"EnterKeepsTheIndentation", " \tab", {3, 3}, {{Typed('\r'), 0}}, " \ta\r\n \tb", {7, 7}},
+        KeyCase{"EnterInsideTheIndentation", "\t  x", {1, 1}, {{Typed('\r'), 0}}, "\t\r\n\t  x", {4, 4}},
+        KeyCase{"EnterOverASelectionAcrossLines", "  a\r\nbc", {6, 2}, {{Typed('\r'), 0}}, "  \r\n  c", {6, 6}},
         KeyCase{"TypingReplacesTheSelection", "hello", {0, 5}, {{Typed('x'), 0}, {Typed('\t'), 0}},
                 "x\t", {2, 2}},
         KeyCase{"BackspaceAtTheStartDoesNothing", "ab", {0, 0}, {{Typed('\b'), 0}}, "ab", {0, 0}}),

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "engine/ScriptText.h"
+#include "ide/BreakLines.h"
 #include "win32/host/ProcedureGuard.h"
+#include "win32/ide/ScriptColours.h"
 #include "win32/ui/TextEdit.h"
 
 namespace kv {
@@ -24,6 +26,29 @@ void EditorControl::Create(HWND parent, int id, Events events) {
         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         ::GetModuleHandleA(nullptr), nullptr);
     ::SetWindowSubclass(control_, Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
+    SetColouring(true);
+    SendGutter();
+}
+
+void EditorControl::ShowGutter(bool shown) {
+    gutterShown_ = shown;
+    SendGutter();
+}
+
+void EditorControl::SetPausedLine(std::int32_t index) {
+    if (index == pausedLine_) return;
+    pausedLine_ = index;
+    SendGutter();
+}
+
+void EditorControl::SendGutter() const {
+    const ui::TextEditGutter gutter{IsBreakLine, pausedLine_};
+    ::SendMessageA(control_, ui::TextEditSetGutter, 0, gutterShown_ ? reinterpret_cast<LPARAM>(&gutter) : 0);
+}
+
+void EditorControl::SetColouring(bool on) {
+    const ui::TextEditColourer colourer = on ? ScriptColourer() : ui::TextEditColourer{};
+    ::SendMessageA(control_, ui::TextEditSetColourer, 0, reinterpret_cast<LPARAM>(&colourer));
 }
 
 LRESULT CALLBACK EditorControl::Subclass(HWND window, UINT message, WPARAM wParam,

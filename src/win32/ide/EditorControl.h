@@ -78,6 +78,12 @@ public:
 
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
+    // Paints each line in the colours of what a run does with it, or in one colour.
+    void SetColouring(bool on);
+    // The gutter of line numbers with a mark on BREAK lines, and its arrow on
+    // the line a paused run executes next (-1 for none).
+    void ShowGutter(bool shown);
+    void SetPausedLine(std::int32_t index);
     bool CanUndo() const;
     void Undo();
     bool CanRedo() const;
@@ -95,8 +101,12 @@ public:
 private:
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR data);
+    void SendGutter() const;
+
     HWND control_ = nullptr;
     Events events_;
+    bool gutterShown_ = true;
+    std::int32_t pausedLine_ = -1;
     mutable std::optional<std::vector<std::string>> lines_;
     mutable std::optional<std::string> text_;
     std::uint64_t version_ = 0;

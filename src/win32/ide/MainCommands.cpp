@@ -74,6 +74,16 @@ void TMainWin::Command(int command, bool fromToolbar) {
              });
          }},
         {IDM_MINIMIZE, [](TMainWin& main, bool) { main.ToggleCheck(IDM_MINIMIZE); }},
+        {IDM_COLOURS,
+         [](TMainWin& main, bool) {
+             main.ToggleCheck(IDM_COLOURS);
+             main.editor_->Editor().SetColouring(main.Checked(IDM_COLOURS));
+         }},
+        {IDM_LINENUMBERS,
+         [](TMainWin& main, bool) {
+             main.ToggleCheck(IDM_LINENUMBERS);
+             main.editor_->Editor().ShowGutter(main.Checked(IDM_LINENUMBERS));
+         }},
         {IDM_DBLIST,
          [](TMainWin& main, bool) {
              main.ToggleCheck(IDM_DBLIST);

@@ -95,9 +95,13 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     check(IDM_MINIMIZE, ReadCheckMark(host, IdeSettings::MinimizeOnRun));
     check(IDM_DBLIST, ReadCheckMark(host, IdeSettings::ShowListsInDebugWindow));
     check(IDM_DBTOP, ReadCheckMark(host, IdeSettings::DebugWindowTopmost));
+    check(IDM_COLOURS, ReadCheckMark(host, IdeSettings::ColourScript, true));
+    check(IDM_LINENUMBERS, ReadCheckMark(host, IdeSettings::LineNumbers, true));
     recent_ = LoadRecentFiles(host);
 
     editor_ = std::make_unique<TScriptWin>(Handle(), [this] { return RunLocked(); });
+    editor_->Editor().SetColouring(Checked(IDM_COLOURS));
+    editor_->Editor().ShowGutter(Checked(IDM_LINENUMBERS));
     UpdateHistoryMenu();
     // The Edit and Run menus act on the editor only once it has shown a script.
     ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_GRAYED);
@@ -173,6 +177,14 @@ void TMainWin::EnableCommand(int command, bool enabled) {
     ::SendMessageA(toolbar_, TB_ENABLEBUTTON, command, MAKELONG(enabled, 0));
 }
 
+bool TMainWin::RunPaused() const { return run_ && run_->State() == RunState::Paused; }
+
+void TMainWin::HighlightLine(std::int32_t index) {
+    editor_->HighlightLine(index);
+    // Paused, the marked line is the one the run executes next.
+    editor_->Editor().SetPausedLine(RunPaused() ? index : -1);
+}
+
 bool TMainWin::RunLocked() { return run_ && RunInProgress(run_->State()); }
 
 void TMainWin::SetRunButtons(const RunControls& controls) {
@@ -184,6 +196,7 @@ void TMainWin::SetRunButtons(const RunControls& controls) {
     // Stop latches while it is pressed during a run, and comes up with it.
     if (!runControls_.Stop) ::SendMessageA(toolbar_, TB_CHECKBUTTON, IDM_STOP, FALSE);
     editor_->Editor().SetReadOnly(!runControls_.Editable);
+    if (!RunPaused()) editor_->Editor().SetPausedLine(-1);
     // New and Open, and the clipboard buttons, follow the text's editability:
     // only a run in progress makes it read-only.
     EnableCommand(IDM_NEW, runControls_.Editable);

@@ -57,7 +57,7 @@ public:
     std::vector<std::string> EditorLines() override { return editor_->Editor().TakeLines(); }
     std::string EditorLine(std::int32_t index) override { return editor_->Editor().Line(index); }
     std::uint64_t EditorTextVersion() override { return editor_->Editor().Version(); }
-    void HighlightLine(std::int32_t index) override { editor_->HighlightLine(index); }
+    void HighlightLine(std::int32_t index) override;
     void SetRunButtons(const RunControls& controls) override;
     bool MinimizeOnRun() override;
     bool ShowListsInDebugWindow() override;
@@ -76,6 +76,7 @@ private:
     // Options and Help (MainWin.cpp).
     void EnableScriptCommands();
     void ToggleCheck(int command);
+    bool RunPaused() const;
     bool Checked(int command);
     void ScriptWinFontClick();
     void SearchforHelpOnClick();

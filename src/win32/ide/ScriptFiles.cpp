@@ -146,6 +146,8 @@ void TMainWin::FormDestroy() {
     WriteCheckMark(host, IdeSettings::MinimizeOnRun, Checked(IDM_MINIMIZE));
     WriteCheckMark(host, IdeSettings::ShowListsInDebugWindow, Checked(IDM_DBLIST));
     WriteCheckMark(host, IdeSettings::DebugWindowTopmost, Checked(IDM_DBTOP));
+    WriteCheckMark(host, IdeSettings::ColourScript, Checked(IDM_COLOURS));
+    WriteCheckMark(host, IdeSettings::LineNumbers, Checked(IDM_LINENUMBERS));
     HelpCall(Handle(), HelpCommand::Quit, {});
     run_.reset();
     editor_.reset();

@@ -8,7 +8,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace kv::ui {
 
@@ -28,6 +31,29 @@ struct TextEditRange {
     std::string_view Text;
 };
 inline constexpr unsigned TextEditReplaceRange = TextEditGetReadOnly + 1;
+
+// The text colour of Length characters from Start (0-based in the line); the
+// characters outside every run keep the control's own colour.
+struct TextEditColourRun {
+    std::size_t Start = 0;
+    std::size_t Length = 0;
+    std::uint32_t Colour = 0;   // a COLORREF
+};
+// Gives the runs of one line's text, in order and not overlapping. Asked only
+// for the lines painted, so a change costs the lines it repaints.
+using TextEditColourer = std::function<void(std::string_view line, std::vector<TextEditColourRun>& runs)>;
+// lParam points to a TextEditColourer, which the control copies; nullptr
+// (or an empty one) paints every line in the control's one colour. Repaints.
+inline constexpr unsigned TextEditSetColourer = TextEditReplaceRange + 1;
+
+// The gutter left of the text: line numbers, a mark on the lines Marked
+// accepts and an arrow on ArrowLine (0-based; -1 for none). lParam points to
+// a TextEditGutter, which the control copies; nullptr hides the gutter.
+struct TextEditGutter {
+    std::function<bool(std::string_view line)> Marked;
+    std::int32_t ArrowLine = -1;
+};
+inline constexpr unsigned TextEditSetGutter = TextEditSetColourer + 1;
 
 // Registers the class for this module once; create it after this call.
 void RegisterTextEditClass();

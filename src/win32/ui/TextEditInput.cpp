@@ -97,6 +97,11 @@ void TextEditView::Char(WPARAM code) {
         }
         return;
     }
+    if (c == '\r') {
+        ReplaceSelection(model_.IndentedLineBreak(), TextHistory::Kind::Typing);
+        ScrollCaretIntoView();
+        return;
+    }
     if (std::optional<std::string> typed = TextEditModel::TypedText(c)) {
         ReplaceSelection(*typed, TextHistory::Kind::Typing);
         ScrollCaretIntoView();

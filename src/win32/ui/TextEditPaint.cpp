@@ -11,6 +11,7 @@ namespace kv::ui {
 namespace {
 // Tab stops every eight average characters, as in the system's edit control.
 constexpr int TabColumns = 8;
+constexpr std::size_t ColouredLineLimit = 1u << 16;
 
 // The width of a character at x, a tab reaching to the next stop.
 int AdvanceOf(const int* widths, int tabWidth, char c, int x) {
@@ -64,7 +65,7 @@ std::size_t TextEditView::OffsetAt(std::int32_t line, int x) const {
 std::size_t TextEditView::OffsetAtPoint(POINT point) const {
     const int row = point.y >= 0 ? point.y / lineHeight_ : -1 - (-point.y - 1) / lineHeight_;
     const std::int32_t line = std::clamp(topLine_ + row, 0, model_.Buffer().LineCount() - 1);
-    return OffsetAt(line, point.x - leftMargin_ + xOffset_);
+    return OffsetAt(line, point.x - TextLeft() + xOffset_);
 }
 
 int TextEditView::VisibleLines() const {
@@ -93,14 +94,14 @@ void TextEditView::UpdateScrollBars() {
             {model_.Buffer().LineCount() - 1, static_cast<UINT>(VisibleLines()), topLine_});
     if (style & WS_HSCROLL)
         set(SB_HORZ, horizontal_,
-            {TextWidth() + leftMargin_ + rightMargin_ - 1,
+            {TextWidth() + TextLeft() + rightMargin_ - 1,
              static_cast<UINT>(std::max<LONG>(0, client.right)), xOffset_});
 }
 
 void TextEditView::ScrollTo(std::int32_t topLine, int xOffset) {
     RECT client{};
     ::GetClientRect(window_, &client);
-    const int area = client.right - leftMargin_ - rightMargin_;
+    const int area = client.right - TextLeft() - rightMargin_;
     const int caretRight = ColumnX(model_.Buffer().LineOfOffset(model_.Caret()), model_.Caret()) + averageWidth_;
     const int widest = std::max(TextWidth(), caretRight);
     topLine = std::clamp(topLine, 0, std::max(0, model_.Buffer().LineCount() - VisibleLines()));
@@ -121,7 +122,7 @@ void TextEditView::ScrollCaretIntoView() {
     std::int32_t top = topLine_;
     if (line < top) top = line;
     if (line >= top + visible) top = line - visible + 1;
-    const int area = std::max(1, static_cast<int>(client.right) - leftMargin_ - rightMargin_);
+    const int area = std::max(1, static_cast<int>(client.right) - TextLeft() - rightMargin_);
     const int x = ColumnX(line, model_.Caret());
     int left = xOffset_;
     // Jump a quarter of the width past the caret, so typing on does not scroll at every key.
@@ -135,11 +136,11 @@ void TextEditView::PlaceCaret() {
     if (!focused_) return;
     const std::int32_t line = model_.Buffer().LineOfOffset(model_.Caret());
     const int y = (line - topLine_) * lineHeight_;
-    const int x = leftMargin_ + ColumnX(line, model_.Caret()) - xOffset_;
+    const int x = TextLeft() + ColumnX(line, model_.Caret()) - xOffset_;
     RECT client{};
     ::GetClientRect(window_, &client);
     // Out of view, the caret waits beyond the edge.
-    const bool shown = line >= topLine_ && y < client.bottom && x >= leftMargin_ - 1 &&
+    const bool shown = line >= topLine_ && y < client.bottom && x >= TextLeft() - 1 &&
                        x <= client.right - rightMargin_;
     if (shown)
         ::SetCaretPos(x, y);
@@ -181,6 +182,53 @@ void TextEditView::InvalidateLines(std::int32_t first, std::int32_t last) const 
     ::InvalidateRect(window_, &rows, FALSE);
 }
 
+int TextEditView::GutterWidth() const {
+    if (!gutter_) return 0;
+    int digits = 1;
+    for (std::int32_t count = model_.Buffer().LineCount(); count >= 10; count /= 10) ++digits;
+    return digits * widths_['0'] + lineHeight_ + averageWidth_;
+}
+
+void TextEditView::PaintGutter(HDC dc, const RECT& client) const {
+    if (!gutter_) return;
+    const int width = GutterWidth();
+    RECT area{0, 0, width, client.bottom};
+    ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+    const int numbersRight = width - lineHeight_ - averageWidth_ / 2;
+    BrushHandle markBrush(::CreateSolidBrush(RGB(200, 0, 0)));
+    BrushHandle arrowBrush(::CreateSolidBrush(RGB(255, 210, 0)));
+    for (std::int32_t line = topLine_; line < model_.Buffer().LineCount(); ++line) {
+        const int y = (line - topLine_) * lineHeight_;
+        if (y >= client.bottom) break;
+        const std::string number = std::to_string(line + 1);
+        RECT cell{0, y, numbersRight, y + lineHeight_};
+        ::DrawTextA(dc, number.c_str(), static_cast<int>(number.size()), &cell, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+        // The mark and the arrow share a square right of the number.
+        const int inset = std::max(2, lineHeight_ / 5);
+        const int left = numbersRight + averageWidth_ / 2, top = y;
+        if (gutter_->Marked && model_.Buffer().LineLength(line) <= ColouredLineLimit &&
+            gutter_->Marked(model_.Buffer().Line(line))) {
+            SelectedObject brush(dc, markBrush.Get());
+            SelectedObject pen(dc, ::GetStockObject(NULL_PEN));
+            ::Ellipse(dc, left + inset, top + inset, left + lineHeight_ - inset, top + lineHeight_ - inset);
+        }
+        if (line == gutter_->ArrowLine) {
+            const POINT arrow[] = {{left + inset, top + lineHeight_ / 3},
+                                   {left + lineHeight_ / 2, top + lineHeight_ / 3},
+                                   {left + lineHeight_ / 2, top + inset},
+                                   {left + lineHeight_ - inset, top + lineHeight_ / 2},
+                                   {left + lineHeight_ / 2, top + lineHeight_ - inset},
+                                   {left + lineHeight_ / 2, top + lineHeight_ * 2 / 3},
+                                   {left + inset, top + lineHeight_ * 2 / 3}};
+            SelectedObject brush(dc, arrowBrush.Get());
+            SelectedObject pen(dc, ::GetStockObject(BLACK_PEN));
+            ::Polygon(dc, arrow, static_cast<int>(std::size(arrow)));
+        }
+    }
+}
+
 void TextEditView::Paint() {
     PAINTSTRUCT paint{};
     HDC target = ::BeginPaint(window_, &paint);
@@ -206,7 +254,7 @@ void TextEditView::Paint() {
     const COLORREF background = ::GetBkColor(dc.Get());
     const bool showSelection = focused_ || (::GetWindowLongA(window_, GWL_STYLE) & ES_NOHIDESEL);
     ::FillRect(dc.Get(), &client, brush);
-    ::IntersectClipRect(dc.Get(), leftMargin_, 0, client.right - rightMargin_, client.bottom);
+    ::IntersectClipRect(dc.Get(), TextLeft(), 0, client.right - rightMargin_, client.bottom);
 
     const int tabWidth = averageWidth_ * TabColumns;
     const int right = client.right - rightMargin_;
@@ -227,21 +275,37 @@ void TextEditView::Paint() {
             if (x + width > xOffset_) break;
             x += width;
         }
-        int runX = leftMargin_ + x - xOffset_;
+        int runX = TextLeft() + x - xOffset_;
+        colourRuns_.clear();
+        // A line too long to read whole at every paint keeps one colour.
+        if (colourer_ && end - start <= ColouredLineLimit) colourer_(model_.Buffer().Line(line), colourRuns_);
+        std::size_t colourRun = 0;
+        // The colour of the character at offset, stepping colourRun forward.
+        const auto colourAt = [&](std::size_t offset) {
+            const std::size_t column = offset - start;
+            while (colourRun < colourRuns_.size() &&
+                   colourRuns_[colourRun].Start + colourRuns_[colourRun].Length <= column)
+                ++colourRun;
+            if (colourRun < colourRuns_.size() && colourRuns_[colourRun].Start <= column)
+                return static_cast<COLORREF>(colourRuns_[colourRun].Colour);
+            return text;
+        };
         while (i < end && runX < right) {
             const bool selected = showSelection && i >= selectionStart && i < selectionEnd;
+            const COLORREF colour = colourAt(i);
             shown.clear();
             advances.clear();
             int runWidth = 0;
             for (; i < end && runX + runWidth < right; ++i) {
                 if (showSelection && (i >= selectionStart && i < selectionEnd) != selected) break;
+                if (!selected && colourAt(i) != colour) break;
                 const char c = model_.Buffer().At(i);
                 const int width = AdvanceOf(widths_, tabWidth, c, x + runWidth);
                 shown.push_back(c == '\t' ? ' ' : c);
                 advances.push_back(width);
                 runWidth += width;
             }
-            ::SetTextColor(dc.Get(), selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+            ::SetTextColor(dc.Get(), selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : colour);
             ::SetBkColor(dc.Get(), selected ? ::GetSysColor(COLOR_HIGHLIGHT) : background);
             RECT cell{runX, y, runX + runWidth, y + lineHeight_};
             ::ExtTextOutA(dc.Get(), runX, y, ETO_OPAQUE, &cell, shown.data(),
@@ -251,6 +315,7 @@ void TextEditView::Paint() {
         }
     }
     ::SelectClipRgn(dc.Get(), nullptr);
+    PaintGutter(dc.Get(), client);
     ::BitBlt(target, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
              paint.rcPaint.bottom - paint.rcPaint.top, dc.Get(), paint.rcPaint.left,
              paint.rcPaint.top, SRCCOPY);

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "ide/TextEditModel.h"
+#include "win32/ui/TextEdit.h"
 #include "win32/host/WinApi.h"
 
 namespace kv::ui {
@@ -71,6 +73,14 @@ private:
     // The text, the caret and the selection, and the rules of moving in them.
     TextEditModel model_;
     bool readOnly_ = false;
+
+    TextEditColourer colourer_;
+    std::optional<TextEditGutter> gutter_;
+    // TextEditPaint.cpp: the gutter's width, and where the text starts.
+    int GutterWidth() const;
+    int TextLeft() const { return GutterWidth() + leftMargin_; }
+    void PaintGutter(HDC dc, const RECT& client) const;
+    std::vector<TextEditColourRun> colourRuns_;
 
     HFONT font_ = nullptr;
     int lineHeight_ = 16;

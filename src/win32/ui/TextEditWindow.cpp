@@ -152,6 +152,21 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
             ScrollCaretIntoView();
             return 0;
         }
+        case TextEditSetColourer: {
+            const auto* colourer = reinterpret_cast<const TextEditColourer*>(lParam);
+            colourer_ = colourer ? *colourer : TextEditColourer{};
+            Invalidate();
+            return 0;
+        }
+        case TextEditSetGutter: {
+            const auto* gutter = reinterpret_cast<const TextEditGutter*>(lParam);
+            gutter_.reset();
+            if (gutter) gutter_ = *gutter;
+            UpdateScrollBars();
+            PlaceCaret();
+            Invalidate();
+            return 0;
+        }
         case EM_REPLACESEL:
             ReplaceSelection(lParam ? reinterpret_cast<const char*>(lParam) : "",
                              TextHistory::Kind::Other, wParam != 0);
@@ -224,7 +239,7 @@ LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
             return TRUE;
         case EM_POSFROMCHAR: {
             const std::int32_t line = model_.Buffer().LineOfOffset(wParam);
-            const int x = leftMargin_ + ColumnX(line, wParam) - xOffset_;
+            const int x = TextLeft() + ColumnX(line, wParam) - xOffset_;
             return MAKELRESULT(x, (line - topLine_) * lineHeight_);
         }
         case EM_CHARFROMPOS: {
