@@ -2,7 +2,9 @@
 // control's messages, with the text, selection, scrolling and colours read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Win32TestSupport.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int ControlId = 7;
 constexpr int Margin = 10;
+constexpr COLORREF Red = RGB(220, 0, 0), Blue = RGB(0, 0, 220);
 
 void Pump() { FlushEvents(); }
 
@@ -92,6 +95,21 @@ protected:
     }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
         return ::SendMessageA(edit, message, wParam, lParam);
+    }
+    // Whether a pixel of the colour is painted over the character at offset.
+    bool CharacterShows(std::size_t offset, COLORREF colour) {
+        const auto place = [this](std::size_t at) { return static_cast<DWORD>(Send(EM_POSFROMCHAR, at)); };
+        TEXTMETRICA metrics{};
+        WindowDC dc(edit);
+        {
+            SelectedObject selected(dc.Get(), font.Get());
+            ::GetTextMetricsA(dc.Get(), &metrics);
+        }
+        const int left = LOWORD(place(offset)), right = LOWORD(place(offset + 1)), top = HIWORD(place(offset));
+        for (int y = top; y < top + metrics.tmHeight; ++y)
+            for (int x = left; x < right; ++x)
+                if (::GetPixel(dc.Get(), x, y) == colour) return true;
+        return false;
     }
 
     ProbeWindow parent{WS_OVERLAPPEDWINDOW, 50, 60, 320, 240};
@@ -341,6 +359,77 @@ TEST_F(TextEditTest, CutCopyAndPasteGoThroughTheClipboard) {
     Key(VK_INSERT, true, false);   // Shift+Insert pastes
     EXPECT_EQ(Text(), "twotwoone\r\n");
     EXPECT_EQ(Send(EM_GETLINECOUNT), 2);
+}
+
+
+struct ColourCase {
+    const char* Name;
+    std::string Line;
+    std::vector<ui::TextEditColourRun> Runs;
+    // A letter for each character: R red, B blue, T the text's own colour; a blank is not looked at.
+    std::string Shown;
+};
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.Name; }
+
+class TextEditColours : public TextEditTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(TextEditColours, PaintsEachRunOverItsOwnCharacters) {
+    const ColourCase& c = GetParam();
+    // The line between two others: the colourer sees each line alone, without its line break.
+    SetText("MMMMMMMM\r\n" + c.Line + "\r\nMMMMMMMM");
+    const ui::TextEditColourer colourer = [&c](std::string_view line, std::vector<ui::TextEditColourRun>& runs) {
+        if (line == c.Line) runs = c.Runs;
+    };
+    Send(ui::TextEditSetColourer, 0, reinterpret_cast<LPARAM>(&colourer));
+    ::UpdateWindow(edit);
+    const std::size_t start = static_cast<std::size_t>(Send(EM_LINEINDEX, 1));
+    for (std::size_t i = 0; i < c.Shown.size(); ++i) {
+        if (c.Shown[i] == ' ') continue;
+        EXPECT_EQ(CharacterShows(start + i, Red), c.Shown[i] == 'R') << "character " << i;
+        EXPECT_EQ(CharacterShows(start + i, Blue), c.Shown[i] == 'B') << "character " << i;
+        EXPECT_EQ(CharacterShows(start + i, ::GetSysColor(COLOR_WINDOWTEXT)), c.Shown[i] == 'T') << "character " << i;
+    }
+    EXPECT_FALSE(CharacterShows(0, Red));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextEditColours,
+    ::testing::Values(
+        ColourCase{"ARunColoursItsCharactersOnly", "MMMMMM", {{2, 2, Red}}, "TTRRTT"},
+        ColourCase{"AdjacentRunsKeepTheirColours", "MMMM", {{0, 2, Red}, {2, 2, Blue}}, "RRBB"},
+        ColourCase{"BetweenRunsTheTextsColour", "MMMMM", {{0, 1, Blue}, {4, 1, Red}}, "BTTTR"},
+        ColourCase{"ColumnsPastATabAreCharacters", "\tMMM", {{2, 1, Red}}, " TRT"},
+        ColourCase{"ARunPastTheLineEndIsCut", "MMM", {{1, 50, Red}}, "TRR"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TextEditTest, ColoursOnlyTheLinesPaintedAndRepaintsATypedLineInPlace) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "line " + std::to_string(i) + "\r\n";
+    SetText(text);
+    const auto middle = static_cast<std::size_t>(Send(EM_LINEINDEX, 500));
+    Send(EM_SETSEL, middle, middle);
+    Send(EM_SCROLLCARET);
+    std::vector<std::string> asked;
+    const ui::TextEditColourer colourer = [&asked](std::string_view line, std::vector<ui::TextEditColourRun>& runs) {
+        asked.emplace_back(line);
+        runs.push_back({0, 1, line.starts_with('x') ? Red : Blue});
+    };
+    Send(ui::TextEditSetColourer, 0, reinterpret_cast<LPARAM>(&colourer));
+    ::UpdateWindow(edit);
+    const auto top = static_cast<int>(Send(EM_GETFIRSTVISIBLELINE));
+    ASSERT_GT(top, 400);
+    std::vector<std::string> inView;
+    for (int line = top; line <= 500; ++line) inView.push_back("line " + std::to_string(line));
+    EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + std::min(asked.size(), inView.size())), inView);
+    EXPECT_LE(asked.size(), inView.size() + 1);
+    // A typed character repaints its own line alone, in its place among the others.
+    asked.clear();
+    Type("x");
+    ::UpdateWindow(edit);
+    EXPECT_EQ(asked, std::vector<std::string>{"xline 500"});
+    EXPECT_TRUE(CharacterShows(middle, Red));
+    EXPECT_FALSE(CharacterShows(middle + 1, Blue));
+    EXPECT_TRUE(CharacterShows(static_cast<std::size_t>(Send(EM_LINEINDEX, 499)), Blue));
 }
 
 }  // namespace

@@ -189,10 +189,11 @@ int TextEditView::GutterWidth() const {
     return digits * widths_['0'] + lineHeight_ + averageWidth_;
 }
 
-void TextEditView::PaintGutter(HDC dc, const RECT& client) const {
+void TextEditView::PaintGutter(HDC dc, const RECT& client, const RECT& painted) const {
     if (!gutter_) return;
     const int width = GutterWidth();
-    RECT area{0, 0, width, client.bottom};
+    if (painted.left >= width) return;
+    RECT area{0, painted.top, width, painted.bottom};
     ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
@@ -202,6 +203,7 @@ void TextEditView::PaintGutter(HDC dc, const RECT& client) const {
     for (std::int32_t line = topLine_; line < model_.Buffer().LineCount(); ++line) {
         const int y = (line - topLine_) * lineHeight_;
         if (y >= client.bottom) break;
+        if (y + lineHeight_ <= painted.top || y >= painted.bottom) continue;
         const std::string number = std::to_string(line + 1);
         RECT cell{0, y, numbersRight, y + lineHeight_};
         ::DrawTextA(dc, number.c_str(), static_cast<int>(number.size()), &cell, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
@@ -234,11 +236,15 @@ void TextEditView::Paint() {
     HDC target = ::BeginPaint(window_, &paint);
     RECT client{};
     ::GetClientRect(window_, &client);
-    // Drawn off screen and copied at once, so nothing flickers.
+    // Drawn off screen and copied at once, so nothing flickers; the bitmap
+    // holds only the area to paint (a typed character's row), placed by the
+    // origin so that the drawing keeps the client's coordinates.
+    const RECT& painted = paint.rcPaint;
     CreatedDCHandle dc(::CreateCompatibleDC(target));
-    BitmapHandle bitmap(::CreateCompatibleBitmap(target, std::max<LONG>(1, client.right),
-                                                 std::max<LONG>(1, client.bottom)));
+    BitmapHandle bitmap(::CreateCompatibleBitmap(target, std::max<LONG>(1, painted.right - painted.left),
+                                                 std::max<LONG>(1, painted.bottom - painted.top)));
     SelectedObject selectedBitmap(dc.Get(), bitmap.Get());
+    ::SetWindowOrgEx(dc.Get(), painted.left, painted.top, nullptr);
     SelectedObject selectedFont(dc.Get(), font_ ? font_ : ::GetStockObject(SYSTEM_FONT));
 
     // The parent chooses the colours, as for an edit control.
@@ -253,7 +259,7 @@ void TextEditView::Paint() {
     const COLORREF text = ::GetTextColor(dc.Get());
     const COLORREF background = ::GetBkColor(dc.Get());
     const bool showSelection = focused_ || (::GetWindowLongA(window_, GWL_STYLE) & ES_NOHIDESEL);
-    ::FillRect(dc.Get(), &client, brush);
+    ::FillRect(dc.Get(), &painted, brush);
     ::IntersectClipRect(dc.Get(), TextLeft(), 0, client.right - rightMargin_, client.bottom);
 
     const int tabWidth = averageWidth_ * TabColumns;
@@ -264,7 +270,7 @@ void TextEditView::Paint() {
     for (std::int32_t line = topLine_; line < model_.Buffer().LineCount(); ++line) {
         const int y = (line - topLine_) * lineHeight_;
         if (y >= client.bottom) break;
-        if (y + lineHeight_ <= paint.rcPaint.top || y >= paint.rcPaint.bottom) continue;
+        if (y + lineHeight_ <= painted.top || y >= painted.bottom) continue;
         const std::size_t start = model_.Buffer().LineStart(line);
         const std::size_t end = start + model_.Buffer().LineLength(line);
         // Only the characters in view: a line may be megabytes long.
@@ -315,10 +321,9 @@ void TextEditView::Paint() {
         }
     }
     ::SelectClipRgn(dc.Get(), nullptr);
-    PaintGutter(dc.Get(), client);
-    ::BitBlt(target, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
-             paint.rcPaint.bottom - paint.rcPaint.top, dc.Get(), paint.rcPaint.left,
-             paint.rcPaint.top, SRCCOPY);
+    PaintGutter(dc.Get(), client, painted);
+    ::BitBlt(target, painted.left, painted.top, painted.right - painted.left, painted.bottom - painted.top,
+             dc.Get(), painted.left, painted.top, SRCCOPY);
     ::EndPaint(window_, &paint);
 }
 

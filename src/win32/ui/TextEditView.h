@@ -79,7 +79,8 @@ private:
     // TextEditPaint.cpp: the gutter's width, and where the text starts.
     int GutterWidth() const;
     int TextLeft() const { return GutterWidth() + leftMargin_; }
-    void PaintGutter(HDC dc, const RECT& client) const;
+    // The gutter's rows that meet painted.
+    void PaintGutter(HDC dc, const RECT& client, const RECT& painted) const;
     std::vector<TextEditColourRun> colourRuns_;
 
     HFONT font_ = nullptr;
