@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IdeTestSupport.h"
@@ -65,6 +66,12 @@ TEST_F(CheckScriptTest, ListsFindingsAndEnterShowsTheLine) {
     ::SendMessageA(List(), WM_KEYDOWN, VK_RETURN, 0);
     test::Settle();
     EXPECT_EQ(Text().SelectedText(), "GOTO x");
+
+    // F1 on a finding: the help topic that explains it.
+    ::SendMessageA(List(), WM_KEYDOWN, VK_F1, 0);
+    test::Settle();
+    ASSERT_EQ(test::Answers().Help.size(), 1u);
+    EXPECT_EQ(test::Answers().Help[0], std::make_pair(HelpCommand::Topic, std::string("key_GOTO")));
 
     // Mended, the script is clean: the window goes and the status bar says so.
     Text().SetText("INFO a\r\nGOTO y\r\n:y\r\n");
