@@ -56,6 +56,8 @@ TEST_F(CheckScriptTest, ListsFindingsAndEnterShowsTheLine) {
     if (editor.bottom + (findings.bottom - findings.top) <= ::GetSystemMetrics(SM_CYSCREEN)) {
         EXPECT_FALSE(::IntersectRect(&overlap, &editor, &findings)) << findings.top;
     }
+    EXPECT_EQ(findings.left, editor.left);
+    EXPECT_EQ(findings.right, editor.right);
     ASSERT_EQ(::SendMessageA(List(), LVM_GETITEMCOUNT, 0, 0), 2);
     EXPECT_EQ(Row(0), (std::vector<std::string>{"2", "FROB", "Invalid Command"}));
     EXPECT_EQ(Row(1), (std::vector<std::string>{"3", "GOTO x", "Label not found"}));

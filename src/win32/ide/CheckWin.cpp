@@ -95,7 +95,9 @@ void TCheckWin::PlaceBelowOwner() {
     int top = owner.bottom;
     if (top + height > monitor.rcWork.bottom) top = owner.bottom - height;
     if (top < monitor.rcWork.top) top = monitor.rcWork.top;
-    ::SetWindowPos(Handle(), nullptr, owner.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // As wide as the editor, so the two read as one column.
+    ::SetWindowPos(Handle(), nullptr, owner.left, top, owner.right - owner.left, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TCheckWin::SelectedRow() const {
