@@ -134,4 +134,10 @@ void WindowCommand(StatementContext& ctx) {
     }
 }
 
+std::int32_t WindowCommandCheck(WrittenParameters& parameters) {
+    const std::optional<std::string> word = parameters.Required();
+    parameters.Required();
+    return SubCommandOutcome(parameters, word, WindowSubCommands, Err::InvalidParameter);
+}
+
 }  // namespace kv

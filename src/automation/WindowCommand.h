@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/EngineState.h"
+#include "engine/WrittenParameters.h"
 #include "support/Keywords.h"
 
 namespace kv {
@@ -18,5 +19,6 @@ inline constexpr KeywordTable<WindowSubCommand, 10> WindowSubCommands{
 
 // 'WINDOW <sub-command>,<window>[,<parameter>...]'.
 void WindowCommand(StatementContext& ctx);
+std::int32_t WindowCommandCheck(WrittenParameters& parameters);
 
 }  // namespace kv

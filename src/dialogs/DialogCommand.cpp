@@ -78,4 +78,9 @@ void DialogCommand(StatementContext& ctx) {
     }
 }
 
+std::int32_t DialogCommandCheck(WrittenParameters& parameters) {
+    return SubCommandOutcome(parameters, parameters.Required(), DialogWords::SubCommands,
+                             Err::InvalidParameter);
+}
+
 }  // namespace kv

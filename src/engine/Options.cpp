@@ -51,4 +51,10 @@ void OptionCommand(StatementContext& ctx) {
     }
 }
 
+std::int32_t OptionCommandCheck(WrittenParameters& parameters) {
+    const std::optional<std::string> word = parameters.Required();
+    parameters.Required();
+    return SubCommandOutcome(parameters, word, EngineWords::Option, Err::InvalidListOperation);
+}
+
 }  // namespace kv

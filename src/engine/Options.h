@@ -2,9 +2,11 @@
 #pragma once
 
 #include "engine/EngineState.h"
+#include "engine/WrittenParameters.h"
 
 namespace kv {
 
 void OptionCommand(StatementContext& ctx);
+std::int32_t OptionCommandCheck(WrittenParameters& parameters);
 
 }  // namespace kv

@@ -46,6 +46,12 @@ std::int32_t SecondsToMilliseconds(std::int32_t seconds) {
     return seconds * 1000;
 }
 
+// No word, or one found nowhere, shuts down; a word found between the
+// keywords is refused.
+bool ExitWinWordRefused(std::size_t position) {
+    return position != 0 && !EngineWords::ExitWin.AtPosition(position);
+}
+
 }  // namespace
 
 void ScriptMessageBox(const std::string& text, BoxStyle style) {
@@ -169,17 +175,14 @@ void WaitCommand(StatementContext& ctx) {
         engine.EventText = "TIMER";
 }
 
-// No word, or one found nowhere, shuts down; a word found between the
-// keywords is refused.
 void ExitWinCommand(StatementContext& ctx) {
     const std::size_t position = EngineWords::ExitWin.Position(NextParameter(ctx));
+    if (ExitWinWordRefused(position)) {
+        Engine().ErrorCode = Err::InvalidParameter;
+        return;
+    }
     std::uint32_t flags = ShutDown;
-    if (position != 0) {
-        const std::optional<ExitWinWord> word = EngineWords::ExitWin.AtPosition(position);
-        if (!word) {
-            Engine().ErrorCode = Err::InvalidParameter;
-            return;
-        }
+    if (const std::optional<ExitWinWord> word = EngineWords::ExitWin.AtPosition(position)) {
         switch (*word) {
             case ExitWinWord::ShutDown: flags = ShutDown; break;
             case ExitWinWord::PowerOff: flags = PowerOff; break;
@@ -187,6 +190,23 @@ void ExitWinCommand(StatementContext& ctx) {
         }
     }
     TheHost().ShutdownSystem(flags);
+}
+
+std::int32_t ExitWinCommandCheck(WrittenParameters& parameters) {
+    const std::optional<std::string> word = parameters.Next();
+    if (!parameters.NeedWord(word)) return parameters.Outcome(0);
+    const bool refused = ExitWinWordRefused(EngineWords::ExitWin.Position(*word));
+    return parameters.Outcome(refused ? Err::InvalidParameter : 0);
+}
+
+std::int32_t ShellCommandCheck(WrittenParameters& parameters) {
+    // The verb, the file (required), its parameters and the folder are read
+    // before any is judged.
+    parameters.Next();
+    parameters.Required();
+    parameters.Next();
+    parameters.Next();
+    return parameters.Outcome(0);
 }
 
 }  // namespace kv

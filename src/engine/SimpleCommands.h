@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/EngineState.h"
+#include "engine/WrittenParameters.h"
 
 namespace kv {
 
@@ -29,6 +30,9 @@ void RunCommand(StatementContext& ctx, int showMode);
 void ShellCommand(StatementContext& ctx);
 void WaitCommand(StatementContext& ctx);
 void ExitWinCommand(StatementContext& ctx);
+// INFO, WARN, TITLE, PARSE, PLAY and the RUN family check with FirstParameterRequired.
+std::int32_t ShellCommandCheck(WrittenParameters& parameters);
+std::int32_t ExitWinCommandCheck(WrittenParameters& parameters);
 
 // Splits a RUN command into the program and its arguments.
 struct ProgramAndArguments {

@@ -155,4 +155,17 @@ void ListCommand(StatementContext& ctx) {
     }
 }
 
+std::int32_t ListCommandCheck(WrittenParameters& parameters) {
+    const std::optional<std::string> ref = parameters.Next();
+    if (!parameters.NeedWord(ref)) return parameters.Outcome(0);
+    // A name is a control only while the dialog shows; the run alone knows
+    // whether it is refused before the word is read.
+    if (!ListNumber(*ref))
+        return parameters.Outcome(IsIdentifier(*ref) ? 0 : Err::InvalidListOperation);
+    // An empty slot refuses more words, but a word that selects nothing is
+    // refused everywhere.
+    return SubCommandOutcome(parameters, parameters.Required(), FunctionWords::List,
+                             Err::InvalidListOperation);
+}
+
 }  // namespace kv

@@ -183,10 +183,15 @@ void ListTarget::SaveTarget(const std::string& file) {
     SetTargetPosition(0);
 }
 
-std::unique_ptr<ListTarget> ResolveListRef(const std::string& text) {
+std::optional<std::int32_t> ListNumber(const std::string& text) {
     std::int32_t number = 0;
-    if (ParseInteger(text, number) && number >= 1 && number <= ListCount)
-        return std::make_unique<NumberedList>(number);
+    if (ParseInteger(text, number) && number >= 1 && number <= ListCount) return number;
+    return std::nullopt;
+}
+
+std::unique_ptr<ListTarget> ResolveListRef(const std::string& text) {
+    if (const std::optional<std::int32_t> number = ListNumber(text))
+        return std::make_unique<NumberedList>(*number);
     if (Dialog().DialogShowing && IsIdentifier(text))
         if (std::unique_ptr<ListTarget> control = FindDialogList(text)) return control;
     Engine().ErrorCode = Err::InvalidListOperation;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ protected:
 // The list reference as text: 1 to 4 (also written $1 to $4), or the name of
 // a list control of the showing dialog. Error 4 and null when it names nothing.
 std::unique_ptr<ListTarget> ResolveListRef(const std::string& text);
+// The numbered list a reference names, if it names one.
+std::optional<std::int32_t> ListNumber(const std::string& text);
 
 // The list box or combo box of that name on the showing script dialog, or null.
 std::unique_ptr<ListTarget> FindDialogList(const std::string& name);

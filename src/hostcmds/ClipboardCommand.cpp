@@ -43,4 +43,9 @@ void ClipboardCommand(StatementContext& ctx) {
     }
 }
 
+std::int32_t ClipboardCommandCheck(WrittenParameters& parameters) {
+    return SubCommandOutcome(parameters, parameters.Required(), HostCommandWords::Clipboard,
+                             Err::InvalidParameter);
+}
+
 }  // namespace kv

@@ -25,6 +25,13 @@ void CloseLink() {
 
 bool Linked() { return Engine().DdeLinkOpen && conversation != 0; }
 
+// Every word found before TERMINATE's place, unknown ones too, takes its
+// parameters; those before EXECUTE's take two.
+std::size_t ParametersTaken(std::size_t position) {
+    if (position >= Dde.PositionOf(DdeWord::Terminate)) return 0;
+    return position < Dde.PositionOf(DdeWord::Execute) ? 2 : 1;
+}
+
 bool OpenLink(const std::string& service, const std::string& topic) {
     CloseLink();
     conversation = TheHost().DdeConnect(service, topic);
@@ -50,12 +57,11 @@ bool DdeCommand(StatementContext& ctx) {
         return false;
     }
     const std::string word = RequiredParameter(ctx);
-    // Every word found before TERMINATE's place, unknown ones too, takes its
-    // parameters; those before EXECUTE's take two.
     const std::size_t position = PackedPosition(Dde.Packed(), word);
+    const std::size_t taken = ParametersTaken(position);
     std::string first, second;
-    if (position < Dde.PositionOf(DdeWord::Terminate)) first = RequiredParameter(ctx);
-    if (position < Dde.PositionOf(DdeWord::Execute)) second = RequiredParameter(ctx);
+    if (taken >= 1) first = RequiredParameter(ctx);
+    if (taken >= 2) second = RequiredParameter(ctx);
     if (ErrorSet()) return false;
     const std::optional<DdeWord> selected = Dde.AtPosition(position);
     if (!selected) {
@@ -73,6 +79,14 @@ bool DdeCommand(StatementContext& ctx) {
             return true;
     }
     return false;
+}
+
+std::int32_t DdeCommandCheck(WrittenParameters& parameters) {
+    const std::optional<std::string> word = parameters.Required();
+    if (!parameters.NeedWord(word)) return parameters.Outcome(0);
+    const std::size_t position = PackedPosition(Dde.Packed(), *word);
+    for (std::size_t k = 0; k < ParametersTaken(position); ++k) parameters.Required();
+    return parameters.Outcome(Dde.AtPosition(position) ? 0 : Err::InvalidParameter);
 }
 
 }  // namespace kv

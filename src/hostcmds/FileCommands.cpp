@@ -106,6 +106,12 @@ void FileCommand(StatementContext& ctx) {
     }
 }
 
+std::int32_t FileCommandCheck(WrittenParameters& parameters) {
+    const std::optional<std::string> word = parameters.Required();
+    parameters.Required();
+    return SubCommandOutcome(parameters, word, HostCommandWords::File, Err::InvalidParameter);
+}
+
 void DirectoryCommand(StatementContext& ctx) {
     const std::string word = RequiredParameter(ctx);
     const std::string path = RequiredParameter(ctx);
@@ -122,6 +128,12 @@ void DirectoryCommand(StatementContext& ctx) {
         }
     }
     Engine().OkFlag = done;
+}
+
+std::int32_t DirectoryCommandCheck(WrittenParameters& parameters) {
+    const std::optional<std::string> word = parameters.Required();
+    parameters.Required();
+    return SubCommandOutcome(parameters, word, HostCommandWords::Directory, Err::InvalidParameter);
 }
 
 }  // namespace kv

@@ -42,4 +42,9 @@ void IniFileCommand(StatementContext& ctx) {
     }
 }
 
+std::int32_t IniFileCommandCheck(WrittenParameters& parameters) {
+    return SubCommandOutcome(parameters, parameters.Required(), HostCommandWords::IniFile,
+                             Err::InvalidParameter);
+}
+
 }  // namespace kv

@@ -92,4 +92,16 @@ void RegistryCommand(StatementContext& ctx) {
     }
 }
 
+std::int32_t RegistryCommandCheck(WrittenParameters& parameters) {
+    const std::optional<std::string> word = parameters.Required();
+    const std::optional<std::string> rootName = parameters.Required();
+    parameters.Required();
+    // Either word refused gives the same error.
+    const bool wordRefused =
+        parameters.NeedWord(word) && !HostCommandWords::Registry.Select(*word);
+    const bool rootRefused =
+        parameters.NeedWord(rootName) && !ResolveRegistryPlace(*rootName, {});
+    return parameters.Outcome(wordRefused || rootRefused ? Err::InvalidParameter : 0);
+}
+
 }  // namespace kv

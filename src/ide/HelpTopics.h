@@ -13,6 +13,7 @@ inline constexpr std::string_view CommandReferenceTopic = "cmdref";
 inline constexpr std::string_view FunctionReferenceTopic = "funcref";
 inline constexpr std::string_view ErrorMessagesTopic = "Error_Messages";
 inline constexpr std::string_view MakeExeTopic = "makeexe";
+inline constexpr std::string_view LanguageTopic = "language";
 
 // Help at Cursor: "fn_NAME" for the @function whose name holds the caret,
 // otherwise "key_WORD" for the word there. The word is found from the

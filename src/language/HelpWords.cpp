@@ -16,6 +16,10 @@ std::string_view TopicWord(std::string_view topic) {
     return topic;
 }
 
+std::string CommandTopic(std::string_view command) {
+    return std::string(CommandPrefix) + std::string(command);
+}
+
 std::optional<std::string> KeywordTopic(std::string_view topic) {
     const std::string_view word = TopicWord(topic);
     const bool function = topic.starts_with(FunctionPrefix);

@@ -13,6 +13,9 @@ namespace kv {
 // nothing when the word selects none.
 std::optional<std::string> KeywordTopic(std::string_view topic);
 
+// The topic of a command word as CommandWord gives it ("key_INFO").
+std::string CommandTopic(std::string_view command);
+
 // The word of a "key_" or "fn_" topic name, without its prefix.
 std::string_view TopicWord(std::string_view topic);
 

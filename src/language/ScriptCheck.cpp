@@ -4,19 +4,16 @@
 #include "engine/FlowControl.h"
 #include "engine/LineShape.h"
 #include "engine/Readers.h"
+#include "engine/WrittenParameters.h"
 #include "functions/FunctionTable.h"
+#include "ide/HelpTopics.h"
 #include "ide/UnattendedRun.h"
 #include "language/CommandTable.h"
+#include "language/HelpWords.h"
 
 namespace kv {
 
 namespace {
-
-// The first parameter as the reader meets it, from Cursor.
-struct FirstParameter {
-    bool Computed = false;     // holds a variable reference or a call
-    std::int32_t CallCode = 0; // the error of its first call: 7, 8 or 0
-};
 
 // The error EvaluateFunction gives the call whose "@" is at `at`: 8 without a
 // "(" before the line's last character, 7 for a name that selects no function.
@@ -31,39 +28,13 @@ std::int32_t CallError(const StatementContext& ctx, std::int32_t at) {
     return FindFunction(name) ? 0 : Err::InvalidFunction;
 }
 
-// Walks the parameter as NextParameter does, without evaluating: quoted
-// stretches are stepped over, a variable's value is never read again, and
-// the first call decides the rest (where it ends depends on its function).
-FirstParameter ReadFirstParameter(StatementContext ctx) {
-    FirstParameter parameter;
-    if (ctx.Cursor <= ctx.LineLength)
-        while (CharAt(ctx, ctx.Cursor) == ' ' && ctx.Cursor < ctx.LineLength) ++ctx.Cursor;
-    for (std::int32_t at = ctx.Cursor; at <= ctx.LineLength;) {
-        const int c = CharAt(ctx, at);
-        if (c == ',') break;
-        if (c == '"') {
-            do ++at;
-            while (CharAt(ctx, at) != '"' && at < ctx.LineLength);
-        } else if (c == '%' && VariableSlot(UpperAsciiChar(static_cast<char>(CharAt(ctx, at + 1)))) != 0) {
-            parameter.Computed = true;
-            ++at;
-        } else if (c == '@') {
-            parameter.Computed = true;
-            parameter.CallCode = CallError(ctx, at);
-            return parameter;
-        }
-        ++at;
-    }
-    return parameter;
-}
+// How the checker itself reads the first parameter of the commands whose
+// check needs the other lines.
+enum class Reads { Condition, Label };
 
-enum class Reads { Condition, Required, Label };
-
-// How a command reads its first parameter, for the commands that always read it.
 std::optional<Reads> FirstParameterReading(std::string_view command) {
     if (command == "IF") return Reads::Condition;
     if (command == "GOTO" || command == "GOSUB") return Reads::Label;
-    if (command == "INFO" || command == "WARN" || command == "TITLE") return Reads::Required;
     return std::nullopt;
 }
 
@@ -75,7 +46,8 @@ public:
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const std::int32_t code = CheckLine(static_cast<std::int32_t>(i));
             if (code != 0)
-                report_.Findings.push_back({static_cast<std::int32_t>(i) + 1, code, ErrorMessage(code)});
+                report_.Findings.push_back({static_cast<std::int32_t>(i) + 1, code,
+                                            ErrorMessage(code), FindingTopic(i, code)});
         }
         return std::move(report_);
     }
@@ -100,8 +72,11 @@ private:
             if (repeatDepth_ == 0) return Err::UntilWithoutRepeat;
             --repeatDepth_;
         }
-        const std::optional<Reads> reads = FirstParameterReading(command);
-        return reads ? CheckFirstParameter(ctx, *reads, index) : 0;
+        WrittenParameters parameters(ctx, CallError);
+        if (const std::optional<Reads> reads = FirstParameterReading(command))
+            return CheckFirstParameter(parameters, *reads, index);
+        const CommandCheck check = FindCommandCheck(word);
+        return check ? Counted(parameters, check(parameters)) : 0;
     }
 
     std::int32_t CheckAssignment(StatementContext& ctx, std::string_view target) {
@@ -110,36 +85,53 @@ private:
         // The value is read first, then the target refused.
         if (AssignmentSlot(target) == 0) return Err::InvalidVariable;
         ctx.Cursor = value;
-        return ReadFirstParameter(ctx).CallCode;
+        WrittenParameters parameters(ctx, CallError);
+        parameters.Next();
+        return parameters.Outcome(0);
     }
 
-    std::int32_t CheckFirstParameter(StatementContext& ctx, Reads reads, std::int32_t index) {
-        const FirstParameter parameter = ReadFirstParameter(ctx);
-        if (parameter.CallCode != 0) return parameter.CallCode;
+    std::int32_t CheckFirstParameter(WrittenParameters& parameters, Reads reads, std::int32_t index) {
         switch (reads) {
-            case Reads::Condition:
+            case Reads::Condition: {
+                const std::optional<std::string> condition = parameters.Next();
+                if (const std::int32_t code = parameters.Outcome(0)) return code;
                 // A literal true condition never skips.
-                if (!parameter.Computed && IsTrue(NextParameter(ctx))) return 0;
+                if (condition && IsTrue(*condition)) return 0;
                 return PartnerMissing(index, true) ? Err::MissingEndOrElse : 0;
-            case Reads::Required:
-                if (parameter.Computed) return 0;
-                return NextParameter(ctx).empty() ? Err::MissingParameter : 0;
-            case Reads::Label:
-                if (parameter.Computed) {
-                    ++report_.Skipped;
-                    return 0;
-                }
-                return CheckLabel(ctx);
+            }
+            case Reads::Label: return Counted(parameters, CheckLabel(parameters));
         }
         return 0;
     }
 
-    // The label as JumpToLabel reads it: plain text here, so the reader has
-    // nothing to evaluate.
-    std::int32_t CheckLabel(StatementContext& ctx) {
-        const std::string label = UpperAscii(NextParameter(ctx));
-        if (label.empty()) return Err::MissingParameter;
-        return lines_.FindLabel(label) >= 0 ? 0 : Err::LabelNotFound;
+    // The label as JumpToLabel reads it, found by the engine's own search.
+    std::int32_t CheckLabel(WrittenParameters& parameters) {
+        const std::optional<std::string> label = parameters.Required();
+        if (!parameters.NeedWord(label)) return parameters.Outcome(0);
+        return parameters.Outcome(lines_.FindLabel(UpperAscii(*label)) >= 0 ? 0 : Err::LabelNotFound);
+    }
+
+    // A line left to the run because a word its check needs is computed.
+    std::int32_t Counted(const WrittenParameters& parameters, std::int32_t code) {
+        if (code == 0 && parameters.WordComputed()) ++report_.Skipped;
+        return code;
+    }
+
+    // The command's own page; the references for a word or call that selects
+    // nothing; the language page for assignments.
+    std::string FindingTopic(std::size_t index, std::int32_t code) const {
+        switch (code) {
+            case Err::InvalidCommand: return std::string(CommandReferenceTopic);
+            case Err::InvalidFunction:
+            case Err::FunctionSyntax: return std::string(FunctionReferenceTopic);
+            case Err::InvalidVariable:
+            case Err::EqualsExpected: return std::string(LanguageTopic);
+            default: break;
+        }
+        const std::string_view line = lines_[index];
+        const struct CommandWord found = FindCommandWord(line);
+        return CommandTopic(CommandWord(line.substr(static_cast<std::size_t>(found.Start - 1),
+                                                    static_cast<std::size_t>(found.End - found.Start))));
     }
 
     bool PartnerMissing(std::int32_t index, bool stopAtElse) const {
@@ -162,7 +154,7 @@ std::string CheckReportText(std::string_view file, const CheckReport& report) {
     if (report.Skipped > 0)
         text += std::string(file) + ": " + std::to_string(report.Skipped) +
                 (report.Skipped == 1 ? " line" : " lines") +
-                " not checked: GOTO or GOSUB to a label from a variable or a function\n";
+                " not checked: a label or keyword from a variable or a function\n";
     return text;
 }
 

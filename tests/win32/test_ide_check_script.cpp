@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IdeTestSupport.h"
@@ -55,6 +56,8 @@ TEST_F(CheckScriptTest, ListsFindingsAndEnterShowsTheLine) {
     if (editor.bottom + (findings.bottom - findings.top) <= ::GetSystemMetrics(SM_CYSCREEN)) {
         EXPECT_FALSE(::IntersectRect(&overlap, &editor, &findings)) << findings.top;
     }
+    EXPECT_EQ(findings.left, editor.left);
+    EXPECT_EQ(findings.right, editor.right);
     ASSERT_EQ(::SendMessageA(List(), LVM_GETITEMCOUNT, 0, 0), 2);
     EXPECT_EQ(Row(0), (std::vector<std::string>{"2", "FROB", "Invalid Command"}));
     EXPECT_EQ(Row(1), (std::vector<std::string>{"3", "GOTO x", "Label not found"}));
@@ -65,6 +68,12 @@ TEST_F(CheckScriptTest, ListsFindingsAndEnterShowsTheLine) {
     ::SendMessageA(List(), WM_KEYDOWN, VK_RETURN, 0);
     test::Settle();
     EXPECT_EQ(Text().SelectedText(), "GOTO x");
+
+    // F1 on a finding: the help topic that explains it.
+    ::SendMessageA(List(), WM_KEYDOWN, VK_F1, 0);
+    test::Settle();
+    ASSERT_EQ(test::Answers().Help.size(), 1u);
+    EXPECT_EQ(test::Answers().Help[0], std::make_pair(HelpCommand::Topic, std::string("key_GOTO")));
 
     // Mended, the script is clean: the window goes and the status bar says so.
     Text().SetText("INFO a\r\nGOTO y\r\n:y\r\n");

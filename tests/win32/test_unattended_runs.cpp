@@ -138,7 +138,7 @@ TEST(UnattendedRuns, CheckListsFindingsAndRunsNothing) {
     EXPECT_EQ(run.exitCode, 1u);
     EXPECT_EQ(run.out, bad + "(2): error 1: Invalid Command\n" + bad +
                            "(4): error 12: Label not found\n" + bad +
-                           ": 1 line not checked: GOTO or GOSUB to a label from a variable or a "
+                           ": 1 line not checked: a label or keyword from a variable or a "
                            "function\n");
     EXPECT_EQ(run.err, "");
 

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "language/ScriptCheck.h"
+#include "win32/ide/IdeHelp.h"
 
 namespace kv {
 
@@ -21,12 +22,15 @@ void TMainWin::CheckScriptClick() {
         return;
     }
     if (!checkWin_)
-        checkWin_ = std::make_unique<TCheckWin>(editor_->Handle(), [this](std::int32_t index) {
-            // A run marks its own line; the text is not the person's to move in then.
-            if (RunLocked()) return;
-            editor_->HighlightLine(index);
-            ::SetActiveWindow(editor_->Handle());
-        });
+        checkWin_ = std::make_unique<TCheckWin>(
+            editor_->Handle(),
+            [this](std::int32_t index) {
+                // A run marks its own line; the text is not the person's to move in then.
+                if (RunLocked()) return;
+                editor_->HighlightLine(index);
+                ::SetActiveWindow(editor_->Handle());
+            },
+            [this](const std::string& topic) { HelpCall(Handle(), HelpCommand::Topic, topic); });
     checkWin_->ShowFindings(report, lines);
 }
 

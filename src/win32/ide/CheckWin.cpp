@@ -30,8 +30,9 @@ void SetCell(HWND list, int row, int column, const std::string& text) {
 
 }  // namespace
 
-TCheckWin::TCheckWin(HWND owner, std::function<void(std::int32_t)> chosen)
-    : chosen_(std::move(chosen)) {
+TCheckWin::TCheckWin(HWND owner, std::function<void(std::int32_t)> chosen,
+                     std::function<void(const std::string&)> help)
+    : chosen_(std::move(chosen)), help_(std::move(help)) {
     RegisterClassOnce(ClassName, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     Creation creation;
     creation.ExStyle = WS_EX_TOOLWINDOW;
@@ -60,19 +61,18 @@ TCheckWin::TCheckWin(HWND owner, std::function<void(std::int32_t)> chosen)
 
 void TCheckWin::ShowFindings(const CheckReport& report, const std::vector<std::string>& lines) {
     ::SendMessageA(list_, LVM_DELETEALLITEMS, 0, 0);
-    lines_.clear();
-    for (const CheckFinding& finding : report.Findings) {
+    findings_ = report.Findings;
+    for (const CheckFinding& finding : findings_) {
         const auto index = static_cast<std::size_t>(finding.Line - 1);
         const std::string number = std::to_string(finding.Line);
         LVITEMA item{};
         item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(lines_.size());
+        item.iItem = static_cast<int>(&finding - findings_.data());
         item.pszText = const_cast<char*>(number.c_str());
         const int row = static_cast<int>(
             ::SendMessageA(list_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
         SetCell(list_, row, 1, index < lines.size() ? TrimControls(lines[index]) : std::string());
         SetCell(list_, row, 2, finding.Message);
-        lines_.push_back(finding.Line - 1);
     }
     LVITEMA first{};
     first.stateMask = first.state = LVIS_SELECTED | LVIS_FOCUSED;
@@ -95,13 +95,15 @@ void TCheckWin::PlaceBelowOwner() {
     int top = owner.bottom;
     if (top + height > monitor.rcWork.bottom) top = owner.bottom - height;
     if (top < monitor.rcWork.top) top = monitor.rcWork.top;
-    ::SetWindowPos(Handle(), nullptr, owner.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // As wide as the editor, so the two read as one column.
+    ::SetWindowPos(Handle(), nullptr, owner.left, top, owner.right - owner.left, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TCheckWin::ChooseSelected() {
+int TCheckWin::SelectedRow() const {
     const int row = static_cast<int>(::SendMessageA(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
                                                     LVNI_SELECTED));
-    if (row >= 0 && static_cast<std::size_t>(row) < lines_.size()) chosen_(lines_[static_cast<std::size_t>(row)]);
+    return row >= 0 && static_cast<std::size_t>(row) < findings_.size() ? row : -1;
 }
 
 LRESULT TCheckWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -120,8 +122,14 @@ LRESULT TCheckWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header->hwndFrom == list_ && (header->code == NM_DBLCLK || header->code == NM_RETURN))
-                ChooseSelected();
+            if (header->hwndFrom != list_) return 0;
+            const int row = SelectedRow();
+            if (row < 0) return 0;
+            const CheckFinding& finding = findings_[static_cast<std::size_t>(row)];
+            if (header->code == NM_DBLCLK || header->code == NM_RETURN) chosen_(finding.Line - 1);
+            if (header->code == LVN_KEYDOWN &&
+                reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_F1)
+                help_(finding.HelpTopic);
             return 0;
         }
         case WM_CLOSE:

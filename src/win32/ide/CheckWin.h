@@ -1,6 +1,7 @@
 // Check Script's findings: a small modeless window beside the editor that
 // lists each line a run would stop at (line, text, message); a double click
-// or Enter on one shows that line in the editor.
+// or Enter on one shows that line in the editor, F1 the help topic that
+// explains it.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,10 @@ namespace kv {
 
 class TCheckWin final : public ui::Window {
 public:
-    // chosen gets the 0-based index of the line a person picked.
-    TCheckWin(HWND owner, std::function<void(std::int32_t)> chosen);
+    // chosen gets the 0-based index of the line a person picked, help the
+    // topic of the finding F1 was pressed on.
+    TCheckWin(HWND owner, std::function<void(std::int32_t)> chosen,
+              std::function<void(const std::string&)> help);
 
     // Lists the findings against the lines they were found in, and shows the window.
     void ShowFindings(const CheckReport& report, const std::vector<std::string>& lines);
@@ -24,12 +27,14 @@ public:
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void ChooseSelected();
+    // The row selected, or -1.
+    int SelectedRow() const;
     void PlaceBelowOwner();
 
     std::function<void(std::int32_t)> chosen_;
+    std::function<void(const std::string&)> help_;
     HWND list_ = nullptr;
-    std::vector<std::int32_t> lines_;   // the finding's 0-based line, by row
+    std::vector<CheckFinding> findings_;   // by row
 };
 
 }  // namespace kv
