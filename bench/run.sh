@@ -273,7 +273,7 @@ printf '  %-58s %12.4f s\n' "  plain list, whole process" "$plainLoad"
 # --- script dialog ---
 if [[ -n ${4:-} ]]; then
     echo "Script dialog under Wine"
-    wine "$(realpath "$4")" || fail "the script dialog benchmark did not run"
+    wine "$(realpath "$4")" || missed=1   # its own line says whether it missed a goal or did not run
 fi
 
 # --- the environment's debugger on the straight-line script ---

@@ -1,6 +1,8 @@
 // The script dialog's speed under the real system: how long DIALOG CREATE
 // with 50 controls takes until its window shows, and what a DIALOG SET and
-// @DLGTEXT round trip costs. Prints one line per figure; the best of a few runs.
+// @DLGTEXT round trip costs. Prints each figure with its goal; the best of a
+// few runs. Exits with 1 when a run did not do its work or a figure missed
+// its goal.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -36,6 +38,14 @@ void RunPaused(std::vector<std::string> lines) {
     lastCode = report ? report->Code : -1;
 }
 
+// Prints the figure beside its goal; false when it missed it.
+bool Report(const char* what, double value, const char* unit, double goal) {
+    const bool met = value < goal;
+    std::printf("  %-40s %8.2f %s  (goal: under %.0f %s)%s\n", what, value, unit, goal, unit,
+                met ? "" : "  MISSED");
+    return met;
+}
+
 std::string FiftyControls() {
     std::string line = "DIALOG CREATE,Bench,-1,-1,640,480";
     const char* kinds[] = {"EDIT", "BUTTON", "CHECK", "LIST", "COMBO", "TEXT", "PROGRESS", "RADIO", "BITMAP", "EDIT"};
@@ -69,8 +79,7 @@ int main() {
         bestCreate = std::min(bestCreate, shown);
         RunPaused({"DIALOG CLOSE"});
     }
-    std::printf("  DIALOG CREATE, 50 controls, until shown  %8.2f ms  (goal: under 100 ms)\n",
-                bestCreate * 1000);
+    bool met = Report("DIALOG CREATE, 50 controls, until shown", bestCreate * 1000, "ms", 100);
 
     RunPaused({"DIALOG CREATE,Bench,,,300,200,EDIT(E1)"});
     constexpr int pairs = 20000;
@@ -90,7 +99,8 @@ int main() {
         }
         bestPair = std::min(bestPair, elapsed / pairs);
     }
-    std::printf("  DIALOG SET and @DLGTEXT round trip       %8.2f us  (goal: under 50 us)\n", bestPair * 1e6);
+    met = Report("DIALOG SET and @DLGTEXT round trip", bestPair * 1e6, "us", 50) && met;
     RunPaused({"DIALOG CLOSE"});
-    return 0;
+    if (!met) std::fprintf(stderr, "bench: a figure of the script dialog benchmark missed its goal\n");
+    return met ? 0 : 1;
 }
