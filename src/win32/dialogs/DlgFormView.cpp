@@ -66,6 +66,7 @@ void Win32DialogView::OpenWindow() {
     if (form_) DestroyWindow();
     retired_.reset();
     form_ = std::make_unique<TDlgForm>();
+    pixelsPerInch_ = ui::ScreenPixelsPerInch();
 }
 
 void Win32DialogView::DestroyWindow() {
@@ -81,7 +82,9 @@ void Win32DialogView::RequestClose() {
 
 std::int32_t Win32DialogView::CaptionHeight() { return ::GetSystemMetrics(SM_CYCAPTION); }
 
-std::int32_t Win32DialogView::PixelsPerInch() { return ui::ScreenPixelsPerInch(); }
+std::int32_t Win32DialogView::PixelsPerInch() {
+    return Form() ? pixelsPerInch_ : ui::ScreenPixelsPerInch();
+}
 
 void Win32DialogView::SetCaption(const std::string& text) {
     ::SetWindowTextA(Window().Handle(), text.c_str());

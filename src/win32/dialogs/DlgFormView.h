@@ -73,6 +73,9 @@ private:
     DlgControl& Control(std::int32_t position) { return Window().At(position); }
 
     std::unique_ptr<TDlgForm> form_;
+    // The screen's resolution, read once a window: every control's default
+    // height asks for it, and each reading takes a screen DC.
+    std::int32_t pixelsPerInch_ = 0;
     // A destroyed form waits here: it may be destroyed from inside its own
     // window procedure, which must not see its object go.
     std::unique_ptr<TDlgForm> retired_;
