@@ -4,8 +4,8 @@
 // Prints "run_seconds=R debug_seconds=S command_seconds=T step_ms_first=F
 // step_ms_median=M step_ms_max=X code=C": R what KVRUN.EXE does after its start
 // (read, split and run the script by the same calls on the same host), S the debug
-// run up to the engine's last check of the queue (before its last line), T with
-// the end line marked.
+// run up to the engine's check of the queue before the script's last line, T with
+// the end line marked. SCRIPT must run each of its lines once.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -31,14 +31,22 @@ bool errorShown = false;
 
 LARGE_INTEGER Now();   // below; the host has a Now of its own
 
-// The host of the run, which notes when the engine last checked the queue:
-// the run has ended one line later.
+// The host of the runs, which notes when the engine checks the queue before
+// the last line: the run has ended one line later. It reads the clock at that
+// check alone: under Wine a read costs several times a line's run, and one
+// at every line would be most of what both runs measure.
 class TimedHost : public kv::Win32DialogHost {
 public:
     void ProcessMessages() override {
         kv::Win32DialogHost::ProcessMessages();
-        lastCheck = ::Now();
+        if (++checks == lastLineCheck) lastCheck = ::Now();
     }
+    void Count(std::size_t lines) {
+        checks = 0;
+        lastLineCheck = lines;
+    }
+    std::size_t checks = 0;
+    std::size_t lastLineCheck = 0;
     LARGE_INTEGER lastCheck{};
 };
 
@@ -69,6 +77,7 @@ int main(int argc, char** argv) {
 
     // KVRUN.EXE's own work after its start: read the script, split it, run it.
     double runSeconds = 0;
+    std::size_t scriptLines = 0;
     for (int i = 0; i < 2; ++i) {
         LARGE_INTEGER runStart = Now();
         kv::FileBytes file = kv::ReadWholeFile(argv[1]);
@@ -76,11 +85,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "debug_bench: cannot read %s\n", argv[1]);
             return 2;
         }
-        kv::RunOutcome outcome =
-            kv::PrepareAndRunGuarded(kv::ScriptLineList::FromText(std::move(*file.Bytes)), "");
+        kv::ScriptLineList lines = kv::ScriptLineList::FromText(std::move(*file.Bytes));
+        scriptLines = lines.size();
+        host.Count(scriptLines);
+        kv::RunOutcome outcome = kv::PrepareAndRunGuarded(std::move(lines), "");
         double seconds = Seconds(runStart, Now());
-        if (outcome.Code != 0) {
-            std::fprintf(stderr, "debug_bench: the plain run ended with code %d\n", outcome.Code);
+        if (outcome.Code != 0 || host.checks != scriptLines) {
+            std::fprintf(stderr, "debug_bench: the plain run ended with code %d after %zu of %zu lines\n",
+                         outcome.Code, host.checks, scriptLines);
             return 1;
         }
         runSeconds = i == 0 ? seconds : std::min(runSeconds, seconds);
@@ -97,11 +109,12 @@ int main(int argc, char** argv) {
 
     // The run's own cost ends where the engine returns; marking the end line
     // in the editor follows.
+    host.Count(scriptLines);
     LARGE_INTEGER start = Now();
     control.TraceBtnClick(kv::RunSender::TraceBtn);
     double commandSeconds = Seconds(start, Now());
     double debugSeconds = Seconds(start, host.lastCheck);
-    int code = errorShown || control.State() != kv::RunState::Ready ? 1 : 0;
+    int code = errorShown || control.State() != kv::RunState::Ready || host.checks != scriptLines ? 1 : 0;
 
     // Single Step from the ready state starts a run; each further one continues it.
     constexpr int Steps = 21;
