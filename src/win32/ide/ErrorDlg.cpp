@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "ide/HelpTopics.h"
 #include "support/BoxText.h"
 #include "win32/host/ProcedureGuard.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/ErrorDialogIds.h"
 #include "win32/ui/DesignedPlaces.h"
+#include "win32/ui/StoredFont.h"
 
 namespace kv {
 
 namespace {
 
-constexpr char ErrorMessagesTopic[] = "Error_Messages";
 constexpr int ClientWidth = 432, ClientHeight = 158;
 // The three labels are right-aligned and end where the fields begin; they
 // start after the picture, so that a wider font still fits.
@@ -40,13 +41,7 @@ void SetFittingText(HWND dialog, int id, const std::string& text) {
     HWND field = ::GetDlgItem(dialog, id);
     RECT place{};
     ::GetClientRect(field, &place);
-    HDC dc = ::GetDC(field);
-    HGDIOBJ previous =
-        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(field, WM_GETFONT, 0, 0)));
-    TEXTMETRICA font{};
-    ::GetTextMetricsA(dc, &font);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(field, dc);
+    const TEXTMETRICA font = ui::ControlTextMetrics(field);
     // Wrapping at words leaves rows short of the field's width.
     const LONG across = place.right * 4 / 5 / std::max<LONG>(font.tmAveCharWidth, 1);
     // A row shown in part counts: the line's field shows two.
@@ -87,7 +82,7 @@ INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, 
                         ::EndDialog(dialog, IDOK);
                         return TRUE;
                     case KV_ERRORDLG_HELP:
-                        HelpCall(dialog, HelpCommand::Topic, ErrorMessagesTopic);
+                        HelpCall(dialog, HelpCommand::Topic, std::string(ErrorMessagesTopic));
                         return TRUE;
                     default: return FALSE;
                 }

@@ -4,6 +4,7 @@
 
 #include "ide/FindDialogPlace.h"
 #include "win32/host/ProcedureGuard.h"
+#include "win32/ui/StoredFont.h"
 
 namespace kv {
 
@@ -30,16 +31,7 @@ POINT PointOfOffset(HWND textControl, std::size_t offset) {
     return point;
 }
 
-int LineHeight(HWND textControl) {
-    HDC dc = ::GetDC(textControl);
-    HGDIOBJ previous =
-        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(textControl, WM_GETFONT, 0, 0)));
-    TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc, &metrics);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(textControl, dc);
-    return metrics.tmHeight;
-}
+int LineHeight(HWND textControl) { return ui::ControlTextMetrics(textControl).tmHeight; }
 
 }  // namespace
 

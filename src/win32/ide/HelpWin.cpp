@@ -8,6 +8,7 @@
 #include "support/Product.h"
 #include "support/Text.h"
 #include "win32/host/ProcedureGuard.h"
+#include "win32/ui/ApplicationIcon.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
 
@@ -45,7 +46,7 @@ THelpWin::THelpWin(HelpFile file, std::function<void()> onClosed)
     static const bool registered = [] {
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TREEVIEW_CLASSES | ICC_TAB_CLASSES};
         ::InitCommonControlsEx(&classes);
-        RegisterClassOnce(ClassName, ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON"),
+        RegisterClassOnce(ClassName, ui::ApplicationIcon(),
                           reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
         return true;
     }();

@@ -9,6 +9,7 @@
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/MakeExeDialogIds.h"
 #include "win32/launcher/LauncherImage.h"
+#include "win32/ui/ApplicationIcon.h"
 #include "win32/ui/DesignedPlaces.h"
 #include "win32/ui/OpenFileDialog.h"
 
@@ -88,9 +89,8 @@ void TMakeEXEDlg::FormCreate() {
 
 void TMakeEXEDlg::ShowDefaultIcon() {
     ::SetDlgItemTextA(dialog_, KV_MAKEEXEDLG_ICONNAME, DefaultIconText);
-    HICON own = ::LoadIconA(::GetModuleHandleA(nullptr), "MAINICON");
     ::SendDlgItemMessageA(dialog_, KV_MAKEEXEDLG_ICONPIC, STM_SETICON,
-                          reinterpret_cast<WPARAM>(own), 0);
+                          reinterpret_cast<WPARAM>(ui::ApplicationIcon()), 0);
     chosenIcon_.Reset();
 }
 

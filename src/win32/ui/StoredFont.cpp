@@ -96,4 +96,15 @@ FontDescription DescribeFont(HFONT font, std::int32_t color) {
     return description;
 }
 
+TEXTMETRICA ControlTextMetrics(HWND control) {
+    HDC dc = ::GetDC(control);
+    HGDIOBJ previous =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(control, dc);
+    return metrics;
+}
+
 }  // namespace kv::ui

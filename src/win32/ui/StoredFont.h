@@ -19,6 +19,8 @@ FontHandle MakeStoredFont(const FontDescription& description,
 // The font the system really draws for the logical one: the face, height,
 // weight and character set it picked, where the face asked for is missing.
 LOGFONTA RealizedFont(HFONT font);
+// The metrics of the font a control draws its text in.
+TEXTMETRICA ControlTextMetrics(HWND control);
 // What the settings store keeps of a font; color is the text colour it is shown in.
 FontDescription DescribeFont(HFONT font, std::int32_t color);
 
