@@ -32,9 +32,14 @@ protected:
         Command(IDM_NEW);
         Command(IDM_WATCHVAR);
         Command(IDM_SEARCH);
+        // Check Script's findings beside them.
+        Text().SetText("FROB\r\n");
+        Command(IDM_CHECKSCRIPT);
         ASSERT_TRUE(Main().Run().DebugWindowShown());
         ASSERT_NE(Editor().FindDialog(), nullptr);
+        ASSERT_NE(CheckWindow(), nullptr);
     }
+    static HWND CheckWindow() { return ::FindWindowA("TCheckWin", "Check Script"); }
     void TearDown() override {
         ErrorDialogCall = ShowErrorDialog;
         current = nullptr;
@@ -56,6 +61,7 @@ protected:
         if (Main().Run().DebugWindow())
             windows.emplace_back("debug window", Main().Run().DebugWindow()->Handle());
         if (Editor().FindDialog()) windows.emplace_back("find dialog", Editor().FindDialog());
+        if (CheckWindow()) windows.emplace_back("check window", CheckWindow());
         return windows;
     }
     void Activate(Where where) {
