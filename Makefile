@@ -97,7 +97,7 @@ screenshots: build
 	cd examples && ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/kestovane.png 4 ../$(KESTOVANE) '$(HELLO)'
 	@# The Make EXE dialog, chosen from the Run menu.
-	cd examples && SHOT_KEYS="click:89,33 click:119,208" ../$(WINE_SESSION) ../tools/screenshot \
+	cd examples && SHOT_KEYS="click:89,33 click:109,226" ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/makeexe.png 4 ../$(KESTOVANE) '$(HELLO)'
 	@# The debug window beside the editor, where the error dialog leaves it in view;
 	@# then its toolbar button and Debug are clicked.
