@@ -183,8 +183,9 @@ void AssignVariable(const std::string& target, const std::string& value) {
             engine.Variables[static_cast<std::size_t>(slot)] = value;
         else
             engine.ErrorCode = Err::InvalidVariable;
-    } else if (Extensions().DialogShowing()) {
-        if (!Extensions().SetControlValue(target, value)) engine.ErrorCode = Err::InvalidVariable;
+    } else if (!Extensions().DialogShowing() || !Extensions().SetControlValue(target, value)) {
+        // No variable and no control of a showing dialog: the value would be lost.
+        engine.ErrorCode = Err::InvalidVariable;
     }
 }
 

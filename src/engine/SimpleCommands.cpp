@@ -40,11 +40,6 @@ std::int32_t PollInterval() {
     return std::min(sleep, MaxSleepTime);
 }
 
-std::int32_t SecondsToMilliseconds(std::int32_t seconds) {
-    if (seconds > std::numeric_limits<std::int32_t>::max() / 1000)
-        throw RangeError("Arithmetic overflow");
-    return seconds * 1000;
-}
 
 // No word, or one found nowhere, shuts down; a word found between the
 // keywords is refused.
@@ -148,8 +143,8 @@ void ShellCommand(StatementContext& ctx) {
 void WaitCommand(StatementContext& ctx) {
     EngineState& engine = Engine();
     Host& host = TheHost();
-    std::uint32_t start = host.TickCount();
-    std::int32_t timeout = std::numeric_limits<std::int32_t>::max();
+    std::uint32_t last = host.TickCount();
+    std::int64_t timeout = std::numeric_limits<std::int32_t>::max();
     bool forEvents = false;
     bool first = true;
     for (;;) {
@@ -161,18 +156,21 @@ void WaitCommand(StatementContext& ctx) {
         } else {
             std::int32_t seconds = 0;
             if (!ParseInteger(parameter, seconds) || seconds < 1) seconds = 1;
-            timeout = SecondsToMilliseconds(seconds);
+            timeout = std::int64_t{seconds} * 1000;
         }
     }
-    std::uint32_t elapsed = 0;
+    // The time is summed poll by poll, each step taken modulo 2^32, so that
+    // neither the counter's wrap-around nor a wait longer than it can count ends it.
+    std::int64_t elapsed = 0;
     do {
         host.Sleep(PollInterval());
         host.PumpMessages();
-        elapsed = host.TickCount() - start;
-    } while (elapsed < static_cast<std::uint32_t>(timeout) &&
-             !(forEvents && !engine.EventText.empty()) && !engine.StopRequested);
-    if (forEvents && elapsed >= static_cast<std::uint32_t>(timeout) && engine.EventText.empty())
-        engine.EventText = "TIMER";
+        const std::uint32_t now = host.TickCount();
+        elapsed += now - last;
+        last = now;
+    } while (elapsed < timeout && !(forEvents && !engine.EventText.empty()) &&
+             !engine.StopRequested);
+    if (forEvents && elapsed >= timeout && engine.EventText.empty()) engine.EventText = "TIMER";
 }
 
 void ExitWinCommand(StatementContext& ctx) {

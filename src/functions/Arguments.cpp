@@ -47,6 +47,11 @@ std::string NextArgument(StatementContext& ctx) {
     return ArgumentText(text, quoted);
 }
 
+std::string NextArgumentAsWritten(StatementContext& ctx) {
+    bool quoted = false;
+    return std::string(EvaluateNextArgument(ctx, quoted));
+}
+
 std::string_view NextArgumentView(StatementContext& ctx, std::string& scratch) {
     bool quoted = false;
     const std::string_view text = EvaluateNextArgument(ctx, quoted);

@@ -10,7 +10,8 @@
 namespace kv {
 
 void DateTimeFunction(StatementContext& ctx, std::string& result) {
-    const std::string pattern = NextArgument(ctx);
+    // The pattern keeps its double quotes: a quoted text in it is written as it stands.
+    const std::string pattern = NextArgumentAsWritten(ctx);
     const std::string valueText = NextArgument(ctx);
     const LocaleSettings& locale = TheHost().Locale();
 

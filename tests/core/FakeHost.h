@@ -56,7 +56,7 @@ public:
     std::vector<std::pair<ProcessHandle, std::uint32_t>> terminated;
     int processCalls = 0;   // ProcessMessages
     int pumpCalls = 0;      // PumpMessages
-    int sleptMs = 0;
+    std::int64_t sleptMs = 0;
     int cursorResets = 0;
     std::uint32_t tick = 1000;
 

@@ -57,6 +57,12 @@ TEST_F(DateFunctionTest, PatternSpecifiers) {
         {"@DATETIME(t|tt,%T)", "2:07 pm|2:07:08 pm"},
         {"@DATETIME(%Q,3/5/2024)", "dd mm 05"},     // the pattern's own quotes
         {"@DATETIME(%O,3/5/2024)", "05 ss"},         // an open quote runs to the end
+        // Double quotes written in the pattern itself give their text too, commas and all.
+        {"@DATETIME(\"day\" d,3/5/2024)", "day 5"},
+        {"@DATETIME(d \"of\" mmmm,3/5/2024)", "5 of March"},
+        {"@DATETIME(\"at, %A\" h,%T)", "at, %A 14"},
+        {"@DATETIME(yyyy,\"3/5/2024\")", "2024"},   // the date's quotes still go
+        {"@DATETIME(\"Today is\" dddd\", \"d mmmm,%T)", "Today is Tuesday, 5 March"},
         {"@DATETIME(yyyy,1/1/500)", "0500"},
         {"@DATETIME(b-x*q,3/5/2024)", "b-x*q"},
     });

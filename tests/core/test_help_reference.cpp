@@ -2,6 +2,7 @@
 // messages and its examples, which run through the engine on the fake host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "MarkdownFences.h"
 #include "engine/Errors.h"
 #include "engine/RunOutcome.h"
 #include "ide/HelpFile.h"
@@ -17,13 +19,15 @@
 namespace kv {
 namespace {
 
+std::string FileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 const HelpFile& Reference() {
-    static const HelpFile file = [] {
-        std::ifstream in(KV_HELP_FILE, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return HelpFile::Parse(text.str());
-    }();
+    static const HelpFile file = HelpFile::Parse(FileText(KV_HELP_FILE));
     return file;
 }
 
@@ -88,8 +92,7 @@ Expected ExpectationOf(const std::vector<std::string>& lines) {
 
 // A run of its own: a fresh engine on a fresh fake host, whose current
 // folder exists so that examples can write files.
-RunOutcome RunExample(const std::vector<std::string>& lines) {
-    FakeHost host;
+RunOutcome RunExample(const std::vector<std::string>& lines, FakeHost& host) {
     host.directories = {"C:\\WORK"};
     SetHost(host);
     InstallLanguage();
@@ -98,23 +101,57 @@ RunOutcome RunExample(const std::vector<std::string>& lines) {
     return PrepareAndRunGuarded(lines, "");
 }
 
+RunOutcome RunExample(const std::vector<std::string>& lines) {
+    FakeHost host;
+    return RunExample(lines, host);
+}
+
+void ExpectEndAsStated(const std::vector<std::string>& lines, const std::string& where) {
+    const Expected expected = ExpectationOf(lines);
+    const RunOutcome outcome = RunExample(lines);
+    EXPECT_EQ(outcome.Code, expected.Code) << where << ": " << outcome.Message;
+    if (expected.Code != 0) {
+        EXPECT_EQ(outcome.Line, expected.Line) << where;
+    }
+}
+
 TEST(HelpExampleTest, EveryExampleEndsAsItsTopicSays) {
     bool any = false;
     for (const HelpTopic& topic : Reference().Topics()) {
         for (const HelpBlock& block : topic.Blocks) {
             if (!block.Example) continue;
             any = true;
-            const Expected expected = ExpectationOf(block.Lines);
-            const RunOutcome outcome = RunExample(block.Lines);
-            const std::string where = topic.Name + ", example at help file line " +
-                                      std::to_string(block.SourceLine);
-            EXPECT_EQ(outcome.Code, expected.Code) << where << ": " << outcome.Message;
-            if (expected.Code != 0) {
-                EXPECT_EQ(outcome.Line, expected.Line) << where;
-            }
+            ExpectEndAsStated(block.Lines, topic.Name + ", example at help file line " +
+                                               std::to_string(block.SourceLine));
         }
     }
     EXPECT_TRUE(any) << "the reference has no examples to run";
+}
+
+TEST(HelpExampleTest, EveryExampleOfTheReadmeEndsAsItSays) {
+    const std::vector<test::MarkdownScript> scripts = test::KvsFences(FileText(KV_README_FILE));
+    ASSERT_FALSE(scripts.empty()) << "the README has no kvs fences";
+    for (const test::MarkdownScript& script : scripts)
+        ExpectEndAsStated(script.Lines, "README.md line " + std::to_string(script.FenceLine));
+}
+
+// The first script a newcomer types, in the README and in Getting started,
+// shows the box it promises.
+TEST(HelpExampleTest, TheFirstScriptSaysHelloWorld) {
+    const std::vector<test::MarkdownScript> readme = test::KvsFences(FileText(KV_README_FILE));
+    ASSERT_FALSE(readme.empty());
+    const HelpTopic* start = Reference().Find("getting_started");
+    ASSERT_NE(start, nullptr);
+    const auto example = std::find_if(start->Blocks.begin(), start->Blocks.end(),
+                                      [](const HelpBlock& block) { return block.Example; });
+    ASSERT_NE(example, start->Blocks.end());
+    for (const auto& [where, lines] : {std::pair{"README.md", readme.front().Lines},
+                                       std::pair{"getting_started", example->Lines}}) {
+        FakeHost host;
+        EXPECT_EQ(RunExample(lines, host).Code, 0) << where;
+        ASSERT_EQ(host.boxes.size(), 1u) << where;
+        EXPECT_EQ(host.boxes[0].Text, "Hello, world!") << where;
+    }
 }
 
 }  // namespace

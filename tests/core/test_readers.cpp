@@ -78,8 +78,8 @@ TEST_F(EngineTest, AssignVariableTargets) {
     }
     EXPECT_EQ(Var('Z'), "v");
     Engine().ErrorCode = Err::None;
-    AssignVariable("EDIT1", "v");   // no dialog showing: nothing happens
-    EXPECT_EQ(Engine().ErrorCode, Err::None);
+    AssignVariable("EDIT1", "v");   // no dialog showing: the value has nowhere to go
+    EXPECT_EQ(Engine().ErrorCode, Err::InvalidVariable);
     Dialog().DialogShowing = true;
     AssignVariable("EDIT1", "v");   // no such control
     EXPECT_EQ(Engine().ErrorCode, Err::InvalidVariable);

@@ -51,6 +51,15 @@ TEST_F(EngineTest, ParseIntoQuotedTargets) {
     EXPECT_EQ(Run({"PARSE"}).Code, Err::MissingParameter);
 }
 
+// A target that is no variable, with no dialog to take it, loses its value: an error.
+TEST_F(EngineTest, ParseIntoANameWithoutADialogIsError5) {
+    const FinishCall finish = Run({"PARSE \"%A;Name;%B\", one|two|three", "%C = reached"});
+    EXPECT_EQ(finish.Code, Err::InvalidVariable);
+    EXPECT_EQ(finish.Line, 1);
+    EXPECT_EQ(Var('A'), "one");
+    EXPECT_EQ(Var('C'), "");
+}
+
 TEST_F(EngineTest, PlayResolvesAndWaits) {
     host.existingFiles = {"ding.wav"};
     Run({"PLAY ding.wav, wait", "PLAY other.wav"});
@@ -189,10 +198,21 @@ TEST_F(EngineTest, WaitPollsBySleepTimeWithSaneBounds) {
     EXPECT_GE(host.sleptMs, 1000);
 }
 
-TEST_F(EngineTest, WaitOverflowIsUnexpectedError) {
-    EXPECT_THROW(Run({"WAIT 2147484"}), RangeError);
-    host.onPump = [] { Engine().EventText = "CLICK"; };
-    EXPECT_NO_THROW(Run({"WAIT 2147483, EVENT"}));
+// Seconds whose milliseconds pass 32 bits, and a wait longer than the tick
+// counter's wrap-around (49.7 days), are waited in full.
+TEST_F(EngineTest, LongWaitsAreWaitedWhole) {
+    host.msPerPump = 0;
+    const std::int64_t seconds[] = {2147484, 5000000};
+    for (const std::int64_t wait : seconds) {
+        host.sleptMs = 0;
+        const FinishCall finish =
+            Run({"OPTION SLEEPTIME, 60000", "WAIT " + std::to_string(wait) + ", EVENT"});
+        EXPECT_EQ(finish.Code, Err::None) << wait;
+        EXPECT_GE(host.sleptMs, wait * 1000) << wait;
+        EXPECT_LT(host.sleptMs, wait * 1000 + 60000) << wait;
+        EXPECT_EQ(Engine().EventText, "TIMER") << wait;
+        Engine().EventText.clear();
+    }
 }
 
 TEST_F(EngineTest, ExitWinFlagsByPosition) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/MarkdownFences.h"
 #include "Win32TestSupport.h"
 #include "engine/Errors.h"
 #include "engine/ScriptText.h"
@@ -375,15 +376,33 @@ TEST_F(KvRunCommandLineTest, PlainFormShowsScriptErrorInBox) {
         << run.boxes[0].text;
 }
 
+// The README's first script, as a newcomer types it, shows its greeting.
+TEST_F(KvRunCommandLineTest, TheReadmesFirstScriptSaysHelloWorld) {
+    std::ifstream in(KV_README_FILE, std::ios::binary);
+    std::stringstream readme;
+    readme << in.rdbuf();
+    const std::vector<test::MarkdownScript> scripts = test::KvsFences(readme.str());
+    ASSERT_FALSE(scripts.empty()) << KV_README_FILE;
+    const std::string path = folder.Path() + "\\hello.kvs";
+    WriteFile(path, JoinLines(scripts.front().Lines));
+    RunResult run = RunKvRun("\"" + path + "\"", Boxes::Answer);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(DescribeExitCode(run.exitCode),
+              DescribeExitCode(ExitCode(0, static_cast<std::uint32_t>(scripts.front().Lines.size()))));
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text, "Hello, world!");
+}
+
 TEST_F(KvRunCommandLineTest, PlainFormShowsAnExceptionInBox) {
-    const std::string path = folder.Path() + "\\overflow.kvs";
-    WriteFile(path, JoinLines({"%A = 1", " WAIT 3000000", "%B = 2"}));   // too long to wait
+    const std::string path = folder.Path() + "\\sorted.kvs";
+    // An INSERT into a sorted list is refused by the list itself: an exception.
+    WriteFile(path, JoinLines({"LIST 1, CREATE, SORTED", " LIST 1, INSERT, b", "%B = 2"}));
     RunResult run = RunKvRun("\"" + path + "\"", Boxes::Answer);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(DescribeExitCode(run.exitCode), DescribeExitCode(ExitCode(29, 2)));
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].text.rfind("Unexpected error: ", 0), 0u) << run.boxes[0].text;
-    EXPECT_NE(run.boxes[0].text.find("Line No: 2\nCommand: WAIT 3000000"), std::string::npos)
+    EXPECT_NE(run.boxes[0].text.find("Line No: 2\nCommand: LIST 1, INSERT, b"), std::string::npos)
         << run.boxes[0].text;
 }
 

@@ -81,7 +81,8 @@ TEST(UnattendedRuns, ScriptErrorsGoToStandardError) {
         {"label.kvs", {"GOTO nowhere", ":somewhere"}, "plain", nullptr, 12 * 8192 + 1,
          "(1): error 12: Label not found\n    GOTO nowhere\n"},
         // KV_NO_UI alone does the same, even in the form that shows a box.
-        {"overflow.kvs", {"%A = 1", "WAIT 3000000", "%B = 2"}, "plain", "1", 29 * 8192 + 2,
+        {"sorted.kvs", {"LIST 1, CREATE, SORTED", "LIST 1, INSERT, b", "%B = 2"}, "plain", "1",
+         29 * 8192 + 2,
          "(2): error 29: Unexpected error: "},
         {"clean.kvs", {"%A = 1", "%B = 2"}, "@", nullptr, 2, ""},
         // The "@" form shows no box: KV_NO_UI leaves it to the exit code.
