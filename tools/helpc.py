@@ -14,7 +14,9 @@ only shown). Inline: `code`, **bold**, [[topic]] and [[topic|text]].
 
 The contents topic's headings and its bullets of links make the contents
 tree; a bullet that links cmdref or funcref holds every command or function
-topic. The topics cmdref and funcref are written here, from the topics present.
+topic. The topics cmdref and funcref are written here, from the topics present,
+and so is index: every command word, sub-command (a keyword "COMMAND WORD" of
+the command's topic) and @function, with its page.
 
 Kestov.hlp is text in Windows-1252, one record a line, a tag and its text:
     KVHLP 1
@@ -34,6 +36,7 @@ import sys
 
 COMMANDS_TOPIC = "cmdref"
 FUNCTIONS_TOPIC = "funcref"
+INDEX_TOPIC = "index"
 CONTENTS_TOPIC = "contents"
 FENCE_KINDS = ("kvs", "")
 
@@ -260,6 +263,43 @@ def add_indexes(topics):
         topics[name] = generated_index(name, title, prefix, intro, topics, keys)
 
 
+def index_words(topics):
+    """(word, what it is, topic) for every command, sub-command and @function."""
+    words = []
+    for topic in topics.values():
+        if topic.name.startswith("key_"):
+            words.append((topic.title, "command", topic.name))
+            for keyword in topic.keywords:
+                command, _, sub = keyword.partition(" ")
+                if command == topic.title and re.fullmatch(r"[A-Z]+", sub):
+                    words.append((keyword, f"sub-command of {command}", topic.name))
+        elif topic.name.startswith("fn_"):
+            words.append((topic.title, "@function", topic.name))
+    return sorted(words, key=lambda w: (w[0].lstrip("@").upper(), w[0]))
+
+
+def add_word_index(topics):
+    if INDEX_TOPIC in topics:
+        raise HelpError(topics[INDEX_TOPIC].where, f"{INDEX_TOPIC} is generated from the topics present")
+    topic = Topic(INDEX_TOPIC, ("(generated)", 0))
+    topic.title = "Index"
+    topic.keywords = ["index", "words of the language", "sub-commands"]
+    topic.blocks.append(("P", "Every command word, sub-command and @function of the language, in "
+                         "alphabetical order, with the page that explains it. Sub-commands are "
+                         "explained on their command's page.", topic.where))
+    letter = None
+    rows = None
+    for word, what, target in index_words(topics):
+        first = word.lstrip("@")[:1].upper()
+        if first != letter:
+            letter = first
+            topic.blocks.append(("H2", letter, topic.where))
+            rows = [["Word", "What it is", "Page"]]
+            topic.blocks.append(("TABLE", rows, topic.where))
+        rows.append([f"`{word}`", what, f"[[{target}]]"])
+    topics[INDEX_TOPIC] = topic
+
+
 def contents_tree(topics):
     """(depth, topic, label) depth-first: headings of the contents topic are
     folders that open their first linked topic; the bullets are their pages."""
@@ -419,6 +459,7 @@ def markdown_pages(topics):
 def compile_sources(source_dir):
     topics = read_sources(source_dir)
     add_indexes(topics)
+    add_word_index(topics)
     check_links(topics)
     contents_tree(topics)
     return topics

@@ -3,6 +3,7 @@
 writes links, tables and code to the help file and to Markdown."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -117,6 +118,63 @@ class OutputTest(unittest.TestCase):
             self.assertIn("stale", errors)
             self.assertIn("old.md", errors)
             self.assertIn("key_WARN.md", errors)
+
+
+class IndexTest(unittest.TestCase):
+    SOURCE = {
+        "contents.khs": CONTENTS,
+        "a.khs": ("@topic key_WARN\n@title WARN\n@keywords warning box; WARN BIG; WARN small; "
+                  "RUNH\nShows a box.\n"),
+        "b.khs": "@topic fn_ASK\n@title @ASK\nAsks.\n",
+        "c.khs": "@topic guide\n@title Guide\n@keywords GUIDE WORD\nText.\n",
+    }
+
+    def test_commands_sub_commands_and_functions_in_order_with_their_pages(self):
+        status, errors, out = compile_tree(self.SOURCE)
+        self.assertEqual(status, 0, errors)
+        rows = [line for line in out["index.md"].split("\n") if line.startswith("| `")]
+        self.assertEqual(rows, [
+            "| `@ASK` | @function | [@ASK](fn_ASK.md) |",
+            "| `WARN` | command | [WARN](key_WARN.md) |",
+            "| `WARN BIG` | sub-command of WARN | [WARN](key_WARN.md) |",
+        ])
+        self.assertIn("## A", out["index.md"])
+        self.assertIn("TOPIC index", out["hlp"].split("\r\n"))
+
+    def test_a_topic_of_that_name_is_refused(self):
+        status, errors, _ = compile_tree({**self.SOURCE, "d.khs": "@topic index\n@title Mine\n"})
+        self.assertEqual(status, 1)
+        self.assertIn("index is generated", errors)
+
+    def test_the_reference_lists_every_word_of_its_topics(self):
+        """Every command and @function topic, and every "COMMAND SUB" keyword of
+        a command's topic, has its row in docs/reference/index.md."""
+        root = os.path.join(os.path.dirname(__file__), "..", "..")
+        expected = []
+        for folder, _, files in os.walk(os.path.join(root, "docs", "help")):
+            for name in files:
+                if not name.endswith(".khs"):
+                    continue
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    topic = title = None
+                    for line in f.read().split("\n"):
+                        if line.startswith("@topic "):
+                            topic = line[7:].strip()
+                        elif line.startswith("@title "):
+                            title = line[7:].strip()
+                            if topic.startswith(("key_", "fn_")):
+                                expected.append((title, topic, title))
+                        elif line.startswith("@keywords ") and topic.startswith("key_"):
+                            for keyword in (k.strip() for k in line[10:].split(";")):
+                                command, _, sub = keyword.partition(" ")
+                                if command == title and sub.isalpha() and sub.isupper():
+                                    expected.append((keyword, topic, title))
+        self.assertGreater(len(expected), 150)
+        with open(os.path.join(root, "docs", "reference", "index.md"), encoding="utf-8") as f:
+            index = f.read()
+        for word, topic, title in expected:
+            self.assertRegex(index, r"\| `" + re.escape(word) + r"` \| [^|]+ \| \[" +
+                             re.escape(title) + r"\]\(" + re.escape(topic) + r"\.md\) \|")
 
 
 if __name__ == "__main__":
