@@ -16,7 +16,9 @@ FakeHost& FreshEngine() {
     static FakeHost* host = nullptr;
     delete host;
     host = new FakeHost;
-    host->msPerPump = 1000;
+    // Time runs fast, so that even the longest WAIT (68 years) ends within
+    // a few million polls.
+    host->msPerPump = 1'000'000;
     SetHost(*host);
     InstallLanguage();
     Dialog() = DialogState{};
