@@ -40,7 +40,6 @@ std::int32_t PollInterval() {
     return std::min(sleep, MaxSleepTime);
 }
 
-
 // No word, or one found nowhere, shuts down; a word found between the
 // keywords is refused.
 bool ExitWinWordRefused(std::size_t position) {
