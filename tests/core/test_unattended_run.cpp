@@ -28,8 +28,8 @@ TEST(UnattendedErrorText, ErrorThenTheLine) {
     const StderrCase cases[] = {
         {Outcome(5, Err::InvalidCommand, "  FROB x \t"),
          "a.kvs(5): error 1: Invalid Command\n    FROB x\n"},
-        {Outcome(2, Err::Unexpected, "WAIT 3000000", true, "Overflow"),
-         "a.kvs(2): error 29: Unexpected error: Overflow\n    WAIT 3000000\n"},
+        {Outcome(2, Err::Unexpected, "LIST 1, INSERT, b", true, "Sorted list"),
+         "a.kvs(2): error 29: Unexpected error: Sorted list\n    LIST 1, INSERT, b\n"},
         // A code without a message, and a line that names no line of the script.
         {Outcome(9, 16, std::nullopt), "a.kvs(9): error 16\n"},
         {Outcome(3, 0, "INFO done"), ""},
