@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake make g++                                   # native build of the core
     googletest                                       # /usr/src/googletest, built for both targets
+    zlib1g-dev libz-mingw-w64-dev                    # zlib, natively and for Windows: icon images
     gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix  # the Windows cross compiler
     wine wine32:i386                                 # runs the Windows binaries
     fonts-wine                                       # Wine's own fonts: the caption buttons' symbols

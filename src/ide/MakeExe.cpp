@@ -2,6 +2,7 @@
 
 #include "engine/Errors.h"
 #include "ide/BuiltExecutable.h"
+#include "ide/LauncherIcon.h"
 #include "ide/ScriptFiles.h"
 
 namespace kv {
@@ -16,9 +17,9 @@ std::string ReadIconFile(Host& host, const std::string& iconFileName) {
     if (iconFileName.empty()) return {};
     std::optional<std::string> bytes = host.ReadFileBytes(iconFileName);
     if (!bytes) throw KvError("Cannot read " + iconFileName + ": the file could not be read.");
-    if (!IsLauncherIconFile(*bytes))
-        throw KvError(iconFileName + ": " + std::string(IconRejectedText));
-    return std::move(*bytes);
+    std::optional<std::string> icon = LauncherIconFileFrom(*bytes);
+    if (!icon) throw KvError(iconFileName + ": " + std::string(IconRejectedText));
+    return std::move(*icon);
 }
 
 // The old file steps aside until the new one is in place, and comes back

@@ -15,11 +15,12 @@ std::string ExeFileNameFor(std::string_view scriptCaption);
 // The name after its last "\" or ":", as the dialog shows it.
 std::string ExeDisplayName(std::string_view exeFileName);
 
-// The warning for an icon file that is not of the one form the launcher takes.
+// The warning for a file that holds no icon image.
 inline constexpr std::string_view IconRejectedText =
     "Kestovane cannot extract icon from this file.";
 
-// Reads the icon file (none when the name is empty) and builds the whole
+// Reads the icon file (none when the name is empty), converts it to the
+// launcher's form (LauncherIcon.h) and builds the whole
 // executable in memory, then writes it beside its place and puts it there,
 // replacing a file of that name. Throws KvError with the reason; on failure
 // a file already there is left as it was.

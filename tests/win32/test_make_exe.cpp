@@ -15,6 +15,7 @@
 #include "Win32TestSupport.h"
 #include "engine/Errors.h"
 #include "ide/BuiltExecutable.h"
+#include "ide/LauncherIcon.h"
 #include "win32/ide/MakeExeDialogIds.h"
 #include "win32/ide/MakeExeDlg.h"
 #include "win32/launcher/LauncherImage.h"
@@ -255,7 +256,7 @@ TEST_F(BuiltExecutableTest, KvMakeWritesTheDialogsBytesAndRefusesBadRequests) {
     EXPECT_TRUE(SameBytes(test::FileContent(other),
                           BuildExecutableImage(LauncherImageBytes(), {}, editorText)));
 
-    const std::string badIcon = folder_.AddFile("big.ico", iconFile + "x");
+    const std::string badIcon = folder_.AddFile("notes.ico", "INFO no icon at all\r\n");
     struct Refusal {
         std::string arguments;
         DWORD code;
@@ -270,6 +271,17 @@ TEST_F(BuiltExecutableTest, KvMakeWritesTheDialogsBytesAndRefusesBadRequests) {
         EXPECT_NE(printed, "") << r.arguments;
         EXPECT_EQ(test::FileContent(exe), "<missing>") << r.arguments;
     }
+}
+
+TEST_F(BuiltExecutableTest, KvMakeTakesAnIconAsCurrentToolsWriteIt) {
+    const std::string script = folder_.AddFile("order.kvs", "INFO one");
+    const std::string iconFile = test::FileContent(KV_ICON_FILES_DIR "\\large.ico");
+    const std::string icon = folder_.AddFile("large.ico", iconFile);
+    auto [code, printed] = KvMake(Quoted(script) + " /icon " + Quoted(icon));
+    EXPECT_EQ(code, 0u) << printed;
+    EXPECT_TRUE(SameBytes(test::FileContent(folder_.Path() + "\\order.EXE"),
+                          BuildExecutableImage(LauncherImageBytes(), *LauncherIconFileFrom(iconFile),
+                                               "INFO one")));
 }
 
 TEST_F(BuiltExecutableTest, RunsItsScriptWithItsParametersThroughKvRun) {
@@ -507,6 +519,37 @@ TEST_F(MakeExeDialogTest, ARejectedIconShowsTheDefaultAgainAndCancelWritesNothin
     ASSERT_EQ(test::Answers().Help.size(), 1u);
     EXPECT_EQ(test::Answers().Help[0], std::make_pair(HelpCommand::Topic, std::string("makeexe")));
     EXPECT_EQ(test::FileContent(exe_), "<missing>");
+}
+
+// What the dialog's picture shows.
+std::vector<std::uint32_t> PicturePixels(HWND dialog) {
+    return IconPixels(reinterpret_cast<HICON>(
+        ::SendDlgItemMessageA(dialog, KV_MAKEEXEDLG_ICONPIC, STM_GETICON, 0, 0)));
+}
+
+// An icon file as current tools write it (four sizes, 32-bit, a PNG image)
+// goes in converted, and the picture is what the executable shows: the
+// launcher's own icon for "(default)".
+TEST_F(MakeExeDialogTest, AnIconOfAnyFormGoesInAsThePictureShowsIt) {
+    OpenScript("INFO a");
+    const std::string iconFile = test::FileContent(KV_ICON_FILES_DIR "\\sizes.ico");
+    const std::string icon = folder_.AddFile("sizes.ico", iconFile);
+    Icons().Names = {icon};
+    std::vector<std::uint32_t> byDefault, chosen;
+    MakeExe([&](HWND dialog) {
+        byDefault = PicturePixels(dialog);
+        ChangeIcon(dialog);
+        chosen = PicturePixels(dialog);
+        test::PressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(byDefault, IconFilePixels(LauncherOwnIconFile(LauncherImageBytes())));
+    EXPECT_TRUE(test::Answers().Warnings.empty());
+    const std::optional<std::string> converted = LauncherIconFileFrom(iconFile);
+    ASSERT_TRUE(converted);
+    EXPECT_TRUE(SameBytes(test::FileContent(exe_),
+                          BuildExecutableImage(LauncherImageBytes(), *converted, Text().Text())));
+    EXPECT_EQ(ExtractedIconPixels(exe_), chosen);
+    EXPECT_NE(chosen, byDefault);
 }
 
 TEST_F(MakeExeDialogTest, AFailedBuildClosesTheDialogAndLeavesTheOldFile) {

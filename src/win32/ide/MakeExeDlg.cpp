@@ -4,12 +4,12 @@
 
 #include "ide/BuiltExecutable.h"
 #include "ide/HelpTopics.h"
+#include "ide/LauncherIcon.h"
 #include "ide/MakeExe.h"
 #include "win32/ide/EnvironmentBoxes.h"
 #include "win32/ide/IdeHelp.h"
 #include "win32/ide/MakeExeDialogIds.h"
 #include "win32/launcher/LauncherImage.h"
-#include "win32/ui/ApplicationIcon.h"
 #include "win32/ui/DesignedPlaces.h"
 #include "win32/ui/OpenFileDialog.h"
 
@@ -87,23 +87,27 @@ void TMakeEXEDlg::FormCreate() {
     ShowDefaultIcon();
 }
 
-void TMakeEXEDlg::ShowDefaultIcon() {
-    ::SetDlgItemTextA(dialog_, KV_MAKEEXEDLG_ICONNAME, DefaultIconText);
+void TMakeEXEDlg::ShowIcon(const std::string& launcherIconFile, const std::string& name) {
+    IconHandle icon(::CreateIconFromResourceEx(
+        reinterpret_cast<BYTE*>(const_cast<char*>(launcherIconFile.data()) +
+                                (IconFileSize - IconImageSize)),
+        IconImageSize, TRUE, 0x00030000, IconSize, IconSize, LR_DEFAULTCOLOR));
     ::SendDlgItemMessageA(dialog_, KV_MAKEEXEDLG_ICONPIC, STM_SETICON,
-                          reinterpret_cast<WPARAM>(ui::ApplicationIcon()), 0);
-    chosenIcon_.Reset();
+                          reinterpret_cast<WPARAM>(icon.Get()), 0);
+    shownIcon_ = std::move(icon);
+    ::SetDlgItemTextA(dialog_, KV_MAKEEXEDLG_ICONNAME, name.c_str());
+}
+
+void TMakeEXEDlg::ShowDefaultIcon() {
+    ShowIcon(LauncherOwnIconFile(LauncherImageBytes()), DefaultIconText);
 }
 
 void TMakeEXEDlg::ChangeIconBtnClick() {
     std::optional<std::string> chosen = OpenFileDialogCall(dialog_, iconRequest_);
     if (!chosen) return;
-    // Only an icon of the launcher's own form can go into the executable;
-    // what the dialog shows is what the build will use.
+    // The picture is the image the build will put into the executable.
     std::optional<std::string> bytes = host_.ReadFileBytes(*chosen);
-    IconHandle icon;
-    if (bytes && IsLauncherIconFile(*bytes))
-        icon.Reset(static_cast<HICON>(::LoadImageA(nullptr, chosen->c_str(), IMAGE_ICON, IconSize,
-                                                   IconSize, LR_LOADFROMFILE)));
+    std::optional<std::string> icon = bytes ? LauncherIconFileFrom(*bytes) : std::nullopt;
     if (!icon) {
         IconFileName.clear();
         ShowDefaultIcon();
@@ -111,10 +115,7 @@ void TMakeEXEDlg::ChangeIconBtnClick() {
         return;
     }
     IconFileName = *chosen;
-    ::SendDlgItemMessageA(dialog_, KV_MAKEEXEDLG_ICONPIC, STM_SETICON,
-                          reinterpret_cast<WPARAM>(icon.Get()), 0);
-    chosenIcon_ = std::move(icon);
-    ::SetDlgItemTextA(dialog_, KV_MAKEEXEDLG_ICONNAME, IconFileName.c_str());
+    ShowIcon(*icon, IconFileName);
 }
 
 void TMakeEXEDlg::OKBtnClick() {

@@ -25,8 +25,10 @@ private:
     void ChangeIconBtnClick();
     void OKBtnClick();
     void HelpBtnClick();
-    // The environment's own icon, and "(default)": what a build without a
-    // chosen icon file shows.
+    // The picture of an icon file of the launcher's form, and the name beside it.
+    void ShowIcon(const std::string& launcherIconFile, const std::string& name);
+    // The launcher's own icon, and "(default)": what a build without a
+    // chosen icon file gives.
     void ShowDefaultIcon();
 
     Host& host_;
@@ -34,7 +36,7 @@ private:
     std::string caption_, text_;
     std::string ExeFileName, IconFileName;
     OpenFileRequest iconRequest_;
-    IconHandle chosenIcon_;
+    IconHandle shownIcon_;
     std::exception_ptr failure_;
 };
 
