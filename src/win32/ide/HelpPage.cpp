@@ -31,7 +31,7 @@ FontHandle MakeFont(const char* face, int height, int weight, bool underline,
                     BYTE pitch = DEFAULT_PITCH | FF_SWISS) {
     LOGFONTA font{};
     font.lfPitchAndFamily = pitch;
-    font.lfHeight = -height;
+    font.lfHeight = -ui::Scaled(height);
     font.lfWeight = weight;
     font.lfUnderline = underline;
     font.lfCharSet = DEFAULT_CHARSET;
@@ -371,7 +371,7 @@ const THelpPage::Link* THelpPage::LinkAt(int x, int y) const {
 LRESULT THelpPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    const int line = TextHeight + 2;
+    const int line = ui::Scaled(TextHeight + 2);
     switch (message) {
         case WM_SIZE:
             Relayout();

@@ -1,13 +1,15 @@
 #include "win32/ui/DesignedPlaces.h"
 
+#include "win32/ui/DisplayScale.h"
+
 namespace kv::ui {
 
 void PlaceAsDesigned(HWND dialog, std::span<const ControlPlace> places, int clientWidth,
                      int clientHeight) {
     for (const ControlPlace& place : places)
-        ::SetWindowPos(::GetDlgItem(dialog, place.Id), nullptr, place.Left, place.Top, place.Width,
-                       place.Height, SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT frame{0, 0, clientWidth, clientHeight};
+        ::SetWindowPos(::GetDlgItem(dialog, place.Id), nullptr, Scaled(place.Left), Scaled(place.Top),
+                       Scaled(place.Width), Scaled(place.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{0, 0, Scaled(clientWidth), Scaled(clientHeight)};
     ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongA(dialog, GWL_STYLE)), FALSE,
                          static_cast<DWORD>(::GetWindowLongA(dialog, GWL_EXSTYLE)));
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;

@@ -35,15 +35,8 @@ bool FaceInstalled(const char* face) {
 
 }  // namespace
 
-int ScreenPixelsPerInch() {
-    HDC screen = ::GetDC(nullptr);
-    int pixels = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 FontHandle MakePixelFont(const char* face, int pixelHeight) {
-    return MakeFont(BaseFont(face, -pixelHeight));
+    return MakeFont(BaseFont(face, -Scaled(pixelHeight)));
 }
 
 FontHandle MakeStoredFont(const FontDescription& description, BYTE missingFacePitch) {
