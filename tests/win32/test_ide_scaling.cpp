@@ -339,6 +339,11 @@ TEST_F(AtEveryScalingTest, TheHelpViewerFitsItsTextsAtEveryScaling) {
     test::Settle();
     ASSERT_NE(HelpViewer(), nullptr);
     EXPECT_EQ(LayoutFaults("help contents", HelpViewer()->Handle()), "");
+    // Scaled, the designed 860 by 620 pixels may not fit: the window stays on the screen.
+    RECT frame{}, work{}, inside{};
+    ::GetWindowRect(HelpViewer()->Handle(), &frame);
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_TRUE(::IntersectRect(&inside, &frame, &work) && ::EqualRect(&inside, &frame)) << frame;
     ShowHelp(nullptr, HelpCommand::PartialKey, "INFO");
     test::Settle();
     EXPECT_EQ(LayoutFaults("help index", HelpViewer()->Handle()), "");

@@ -54,10 +54,11 @@ THelpWin::THelpWin(HelpFile file, std::function<void()> onClosed)
     Creation creation;
     creation.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     creation.Title = std::string(ProductName) + " Help";
-    creation.Left = ui::Scaled(DesignLeft);
-    creation.Top = ui::Scaled(DesignTop);
-    creation.Width = ui::Scaled(DesignWidth);
-    creation.Height = ui::Scaled(DesignHeight);
+    const RECT frame = ui::ScaledFrame(DesignLeft, DesignTop, DesignWidth, DesignHeight);
+    creation.Left = frame.left;
+    creation.Top = frame.top;
+    creation.Width = frame.right - frame.left;
+    creation.Height = frame.bottom - frame.top;
     if (!CreateOf(ClassName, creation)) throw std::runtime_error("The help window cannot be created");
     CreateControls();
     FillTree();

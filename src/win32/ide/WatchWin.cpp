@@ -56,10 +56,11 @@ TWatchWin::TWatchWin(bool topmost, std::function<void()> onClosed, std::function
     Creation creation;
     creation.Style = FrameStyle;
     creation.Title = Caption;
-    creation.Left = ui::Scaled(DesignLeft);
-    creation.Top = ui::Scaled(DesignTop);
-    creation.Width = ui::Scaled(DesignWidth);
-    creation.Height = ui::Scaled(DesignHeight);
+    const RECT frame = ui::ScaledFrame(DesignLeft, DesignTop, DesignWidth, DesignHeight);
+    creation.Left = frame.left;
+    creation.Top = frame.top;
+    creation.Width = frame.right - frame.left;
+    creation.Height = frame.bottom - frame.top;
     if (!CreateOf(ClassName, creation)) throw std::runtime_error("The debug window cannot be created");
     CreateControls();
     LoadPlacement(IdeSettings::DebugWindowSection, Handle(), true);
