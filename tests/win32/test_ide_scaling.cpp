@@ -2,6 +2,7 @@
 // fits its rectangle, controls overlap only where one frames the other, and
 // fonts, glyphs and designed sizes grow with the pixels per inch. CTest runs
 // these tests again in prefixes of 120, 144 and 192 pixels per inch.
+#include "DialogTestSupport.h"
 #include "IdeTestSupport.h"
 #include "ModalDriver.h"
 
@@ -358,6 +359,23 @@ TEST_F(AtEveryScalingTest, CheckScriptsWindowFitsItsTextsAtEveryScaling) {
     HWND findings = ::FindWindowA("TCheckWin", "Check Script");
     ASSERT_NE(findings, nullptr);
     EXPECT_EQ(LayoutFaults("Check Script", findings), "");
+}
+
+using ScriptDialogAtEveryScalingTest = test::ScriptDialogTest;
+
+TEST_F(ScriptDialogAtEveryScalingTest, TheDialogsDesignValuesAreScaledAtEveryScaling) {
+    auto& view = static_cast<Win32DialogView&>(host.ScriptDialogView());
+    view.OpenWindow();
+    HWND window = view.Form()->Handle();
+    RECT frame{};
+    ::GetWindowRect(window, &frame);
+    EXPECT_NEAR(ClientSize(window).cx, ui::Scaled(224), 1);
+    EXPECT_NEAR(ClientSize(window).cy, ui::Scaled(124), 1);
+    EXPECT_EQ(frame.left, ui::Scaled(620));
+    EXPECT_EQ(frame.top, ui::Scaled(176));
+    // "MS Sans Serif" of 8 points.
+    EXPECT_EQ(test::FontOf(window).lfHeight, -ui::Scaled(11));
+    view.DestroyWindow();
 }
 
 }  // namespace
