@@ -246,12 +246,6 @@ SIZE ClientSize(HWND window) {
 
 class AtEveryScalingTest : public test::IdeTest {
 protected:
-    // A designed client size, scaled; dialog units and rounding give or take two pixels.
-    static void ExpectScaledClient(HWND window, int width, int height) {
-        const SIZE size = ClientSize(window);
-        EXPECT_NEAR(size.cx, ui::Scaled(width), 2) << ui::ScreenPixelsPerInch();
-        EXPECT_NEAR(size.cy, ui::Scaled(height), 2) << ui::ScreenPixelsPerInch();
-    }
     // A modal dialog of the environment, checked while it is open.
     static void CheckModal(const std::string& caption, const std::function<void()>& show, int width,
                            int height) {
@@ -265,7 +259,7 @@ protected:
         show();
         ASSERT_TRUE(driver.Found()) << caption;
         EXPECT_EQ(faults, "") << "at " << ui::ScreenPixelsPerInch() << " pixels per inch";
-        if (width) {
+        if (width) {   // a design in pixels, scaled; rounding gives or takes two
             EXPECT_NEAR(client.cx, ui::Scaled(width), 2) << caption;
             EXPECT_NEAR(client.cy, ui::Scaled(height), 2) << caption;
         }
@@ -316,7 +310,7 @@ TEST_F(AtEveryScalingTest, TheMainWindowAndTheEditorGrowWithTheScreenAtEveryScal
     // The script's font is 9 points at every scaling, as Set Font shows it.
     const LOGFONTA font = Editor().TextFont().Font;
     EXPECT_EQ(::MulDiv(-font.lfHeight, 72, pixelsPerInch), 9) << font.lfHeight;
-    // Its status bar writes in a font as large as the menus'.
+    // Its status bar writes in its designed 12 pixels, scaled, as the menus beside it are.
     ControlText status(Editor().StatusBar());
     EXPECT_GE(status.Height(), ui::Scaled(12)) << pixelsPerInch;
 }

@@ -42,8 +42,9 @@ const UINT FindMessage = ::RegisterWindowMessageA(FINDMSGSTRINGA);
 
 constexpr BYTE TextFontPitch = FIXED_PITCH | FF_MODERN;
 
-// Courier New of 12 pixels at 96 pixels per inch (9 points); where it is missing, the system's fixed-pitch font
-// takes its place rather than a proportional one.
+// Courier New of 9 points (12 pixels at 96 pixels per inch); where it is
+// missing, the system's fixed-pitch font takes its place rather than a
+// proportional one.
 FontHandle DesignedTextFont() {
     LOGFONTA font{};
     font.lfHeight = -ui::Scaled(12);
