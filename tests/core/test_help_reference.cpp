@@ -2,6 +2,7 @@
 // messages and its examples, which run through the engine on the fake host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -9,10 +10,13 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "dialogs/DialogEvents.h"
+#include "dialogs/DialogWindow.h"
 #include "engine/Errors.h"
 #include "engine/RunOutcome.h"
 #include "ide/HelpFile.h"
 #include "ide/HelpTopics.h"
+#include "support/Text.h"
 
 namespace kv {
 namespace {
@@ -86,11 +90,41 @@ Expected ExpectationOf(const std::vector<std::string>& lines) {
     return expected;
 }
 
+// The person at the screen that examples with a dialog wait for: a second
+// after the dialog shows, or after the event it last gave was read, Enter
+// presses the default button; the next time the window is closed. And
+// Notepad, whose window an example drives: started, its window is there.
+void ActAsThePerson(FakeHost& host) {
+    host.onPump = [&host, answered = false, since = host.tick]() mutable {
+        if (host.windows.empty() && std::any_of(host.started.begin(), host.started.end(), [](const auto& s) {
+                return EqualsIgnoringAsciiCase(s.Request.File, "notepad");
+            }))
+            host.windows.push_back({"Untitled - Notepad", "Notepad", {0, 0, 400, 300}});
+        if (!Dialog().DialogShowing || !Engine().EventText.empty()) {
+            since = host.tick;
+            return;
+        }
+        if (host.tick - since < 1000) return;
+        since = host.tick;
+        if (answered) {
+            DialogCloseRequested();
+            return;
+        }
+        answered = true;
+        for (const auto& [position, control] : host.dialogView.controls)
+            if (control.Request.DefaultButton) ButtonClickEvent(position);
+    };
+}
+
 // A run of its own: a fresh engine on a fresh fake host, whose current
-// folder exists so that examples can write files.
+// folder exists, with a text file in it, and is the one the environment
+// variables TEMP and APPDATA name, so that examples can write files.
 RunOutcome RunExample(const std::vector<std::string>& lines) {
     FakeHost host;
     host.directories = {"C:\\WORK"};
+    host.AddFile("C:\\WORK\\readme.txt", "A text file for the examples' folder loops.\r\n");
+    host.environment = {{"TEMP", "C:\\WORK"}, {"APPDATA", "C:\\WORK"}};
+    ActAsThePerson(host);
     SetHost(host);
     InstallLanguage();
     Dialog() = DialogState{};
