@@ -2,7 +2,6 @@
 // messages and its examples, which run through the engine on the fake host.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -90,31 +89,42 @@ Expected ExpectationOf(const std::vector<std::string>& lines) {
     return expected;
 }
 
-// The person at the screen that examples with a dialog wait for: a second
-// after the dialog shows, or after the event it last gave was read, Enter
-// presses the default button; the next time the window is closed. And
-// Notepad, whose window an example drives: started, its window is there.
-void ActAsThePerson(FakeHost& host) {
-    host.onPump = [&host, answered = false, since = host.tick]() mutable {
-        if (host.windows.empty() && std::any_of(host.started.begin(), host.started.end(), [](const auto& s) {
-                return EqualsIgnoringAsciiCase(s.Request.File, "notepad");
-            }))
+// Notepad, whose window an example drives: once started, its window is there.
+void OpenNotepadWhenStarted(FakeHost& host) {
+    if (!host.windows.empty()) return;
+    for (const FakeHost::Started& started : host.started)
+        if (EqualsIgnoringAsciiCase(started.Request.File, "notepad"))
             host.windows.push_back({"Untitled - Notepad", "Notepad", {0, 0, 400, 300}});
+}
+
+// The person at the screen that examples with a dialog wait for: a second
+// after the dialog shows, or after its last event was read, Enter presses
+// the default button; the next time, the window's close button is clicked.
+class PersonAtTheScreen {
+public:
+    explicit PersonAtTheScreen(FakeHost& host) : host_(host), since_(host.tick) {}
+
+    void Look() {
         if (!Dialog().DialogShowing || !Engine().EventText.empty()) {
-            since = host.tick;
+            since_ = host_.tick;
             return;
         }
-        if (host.tick - since < 1000) return;
-        since = host.tick;
-        if (answered) {
+        if (host_.tick - since_ < 1000) return;
+        since_ = host_.tick;
+        if (pressedEnter_) {
             DialogCloseRequested();
             return;
         }
-        answered = true;
-        for (const auto& [position, control] : host.dialogView.controls)
+        pressedEnter_ = true;
+        for (const auto& [position, control] : host_.dialogView.controls)
             if (control.Request.DefaultButton) ButtonClickEvent(position);
-    };
-}
+    }
+
+private:
+    FakeHost& host_;
+    std::uint32_t since_;
+    bool pressedEnter_ = false;
+};
 
 // A run of its own: a fresh engine on a fresh fake host, whose current
 // folder exists, with a text file in it, and is the one the environment
@@ -124,7 +134,11 @@ RunOutcome RunExample(const std::vector<std::string>& lines) {
     host.directories = {"C:\\WORK"};
     host.AddFile("C:\\WORK\\readme.txt", "A text file for the examples' folder loops.\r\n");
     host.environment = {{"TEMP", "C:\\WORK"}, {"APPDATA", "C:\\WORK"}};
-    ActAsThePerson(host);
+    PersonAtTheScreen person(host);
+    host.onPump = [&] {
+        OpenNotepadWhenStarted(host);
+        person.Look();
+    };
     SetHost(host);
     InstallLanguage();
     Dialog() = DialogState{};
