@@ -11,10 +11,13 @@
 
 #include "EngineFixture.h"
 #include "MarkdownFences.h"
+#include "dialogs/DialogEvents.h"
+#include "dialogs/DialogWindow.h"
 #include "engine/Errors.h"
 #include "engine/RunOutcome.h"
 #include "ide/HelpFile.h"
 #include "ide/HelpTopics.h"
+#include "support/Text.h"
 
 namespace kv {
 namespace {
@@ -90,10 +93,55 @@ Expected ExpectationOf(const std::vector<std::string>& lines) {
     return expected;
 }
 
+// Notepad, whose window an example drives: once started, its window is there.
+void OpenNotepadWhenStarted(FakeHost& host) {
+    if (!host.windows.empty()) return;
+    for (const FakeHost::Started& started : host.started)
+        if (EqualsIgnoringAsciiCase(started.Request.File, "notepad"))
+            host.windows.push_back({"Untitled - Notepad", "Notepad", {0, 0, 400, 300}});
+}
+
+// The person at the screen that examples with a dialog wait for: a second
+// after the dialog shows, or after its last event was read, Enter presses
+// the default button; the next time, the window's close button is clicked.
+class PersonAtTheScreen {
+public:
+    explicit PersonAtTheScreen(FakeHost& host) : host_(host), since_(host.tick) {}
+
+    void Look() {
+        if (!Dialog().DialogShowing || !Engine().EventText.empty()) {
+            since_ = host_.tick;
+            return;
+        }
+        if (host_.tick - since_ < 1000) return;
+        since_ = host_.tick;
+        if (pressedEnter_) {
+            DialogCloseRequested();
+            return;
+        }
+        pressedEnter_ = true;
+        for (const auto& [position, control] : host_.dialogView.controls)
+            if (control.Request.DefaultButton) ButtonClickEvent(position);
+    }
+
+private:
+    FakeHost& host_;
+    std::uint32_t since_;
+    bool pressedEnter_ = false;
+};
+
 // A run of its own: a fresh engine on a fresh fake host, whose current
-// folder exists so that examples can write files.
+// folder exists, with a text file in it, and is the one the environment
+// variables TEMP and APPDATA name, so that examples can write files.
 RunOutcome RunExample(const std::vector<std::string>& lines, FakeHost& host) {
     host.directories = {"C:\\WORK"};
+    host.AddFile("C:\\WORK\\readme.txt", "A text file for the examples' folder loops.\r\n");
+    host.environment = {{"TEMP", "C:\\WORK"}, {"APPDATA", "C:\\WORK"}};
+    PersonAtTheScreen person(host);
+    host.onPump = [&] {
+        OpenNotepadWhenStarted(host);
+        person.Look();
+    };
     SetHost(host);
     InstallLanguage();
     Dialog() = DialogState{};
