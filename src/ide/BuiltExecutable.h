@@ -36,11 +36,11 @@ std::string BuildExecutableImage(std::string_view launcher, std::string_view ico
                                  std::string_view scriptText);
 
 enum class BuiltImageRead {
-    Script,          // not a program: the bytes are the script itself
-    Built,           // a built executable; its text is the script
-    TooShort,        // a program too short to hold a script
-    NotBuilt,        // a program, but no built executable
-    TextDamaged,     // its text does not end with the NUL byte
+    Script,            // not a program: the bytes are the script itself
+    Built,             // a built executable; its text is the script
+    TooShort,          // a program too short to hold a script
+    NotBuilt,          // a program, but no built executable
+    TextDamaged,       // its text does not end with the NUL byte
     ChecksumMismatch,  // its text is not the one its checksum was taken of
 };
 

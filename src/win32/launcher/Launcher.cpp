@@ -55,7 +55,7 @@ HANDLE StartRuntime(const char* runtime, char* commandLine) {
 
 // The runtime's exit code, once it has ended.
 DWORD WaitForRuntime(HANDLE runtime) {
-    DWORD code = NotRunExitCode;
+    DWORD code;
     if (WaitForSingleObject(runtime, INFINITE) != WAIT_OBJECT_0 ||
         !GetExitCodeProcess(runtime, &code))
         code = NotRunExitCode;
