@@ -112,6 +112,9 @@ public:
     virtual std::string FullPathName(const std::string& name) = 0;
     // The short (8.3) form, or nothing when the system has none.
     virtual std::optional<std::string> ShortPathName(const std::string& path) = 0;
+    // True when both names are one existing file, however each is spelt
+    // (case, short form, relative, "/" or ".\"); false when either is missing.
+    virtual bool SameFile(const std::string& a, const std::string& b) = 0;
     virtual std::string CurrentDirectory() = 0;
     virtual bool CopyFileTo(const std::string& source, const std::string& destination,
                             bool failIfExists) = 0;

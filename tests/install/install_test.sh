@@ -114,13 +114,11 @@ if [[ -f $installUnix/KVMAKE.EXE ]]; then
     # entry alone, and the installed value comes back afterwards.
     installedPath=$(regValue 'HKCU\Environment' Path)
     wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$installDir" /f >/dev/null 2>&1
-    (cd "$scratch/prefix/drive_c/Elsewhere" && timeout 60 wine 'C:\Builds\lastrun.exe' >/dev/null 2>&1) ||
-        fail "the built lastrun.exe did not start KVRUN"
-    # The launcher leaves the script to KVRUN.EXE and ends.
-    for ((tries = 0; tries < 60; tries++)); do
-        grep -q '^Version=2.00' "$temp/lastrun.ini" 2>/dev/null && break
-        sleep 0.5
-    done
+    # The launcher waits for KVRUN.EXE and ends with its exit code.
+    code=$(cd "$scratch/prefix/drive_c/Elsewhere" &&
+           timeout 60 wine "$exitCode" 'C:\Builds\lastrun.exe' 2>/dev/null | tr -d '\r')
+    expectEqual "the built lastrun.exe's exit code (the script's own)" \
+        "$(wc -l <"$installUnix/Examples/lastrun.kvs")" "${code:-}"
     grep -q '^Version=2.00' "$temp/lastrun.ini" 2>/dev/null || fail "the built lastrun.exe did not run the script"
     wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$installedPath" /f >/dev/null 2>&1
 fi

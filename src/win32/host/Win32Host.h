@@ -64,6 +64,7 @@ public:
     bool FileExists(const std::string& name) override;
     std::string FullPathName(const std::string& name) override;
     std::optional<std::string> ShortPathName(const std::string& path) override;
+    bool SameFile(const std::string& a, const std::string& b) override;
     std::string CurrentDirectory() override;
     bool CopyFileTo(const std::string& source, const std::string& destination,
                     bool failIfExists) override;
