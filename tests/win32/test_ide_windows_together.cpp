@@ -83,6 +83,9 @@ protected:
     }
     static void NoteEveryBox() {
         QuestionBoxCall = [](HWND owner, const std::string&) { return Note(owner), false; };
+        SaveChangesBoxCall = [](HWND owner, const std::string&) {
+            return Note(owner), SaveChangesAnswer::No;
+        };
         ScriptOpenDialogCall = [](HWND owner, const ScriptFileRequest&) {
             return Note(owner), std::optional<std::string>();
         };
@@ -157,7 +160,7 @@ TEST_F(WindowsTogetherTest, KeysAndClicksMeantForTheEditorReachNothingUnderAReal
     Type("x");
     ASSERT_EQ(Text().Text(), "xINFO one");
     Activate(Where::Editor);
-    QuestionBoxCall = RunQuestionBox;
+    SaveChangesBoxCall = RunSaveChangesBox;
     RECT text{};
     ::GetWindowRect(Text().Handle(), &text);
     bool mainEnabled = true, editorEnabled = true, debugEnabled = true;
