@@ -171,9 +171,15 @@ TEST_F(CheckScriptTest, CtrlF7FromTheKeyboardOnACleanScriptSaysSoInTheStatusBar)
     ASSERT_EQ(::GetActiveWindow(), Editor().Handle());
     PressCtrlF7();
     EXPECT_EQ(Status(0), "  No problems found");
-    // Until the caret moves.
+    // Until the caret moves, or another text comes with the caret where it was.
     Type("x");
     EXPECT_EQ(Status(0), "  Line: 1  Col: 2");
+    Type("\b");
+    Command(IDM_CHECKSCRIPT);
+    EXPECT_EQ(Status(0), "  No problems found");
+    test::Answers().OpenNames.push_back(folder_.AddFile("clean.kvs", "INFO b\r\n"));
+    Command(IDM_OPEN);
+    EXPECT_EQ(Status(0), "  Line: 1  Col: 1");
 }
 
 TEST_F(CheckScriptTest, FiftyThousandFindingsAreAllListed) {

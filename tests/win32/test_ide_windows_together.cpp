@@ -39,7 +39,7 @@ protected:
         ASSERT_NE(Editor().FindDialog(), nullptr);
         ASSERT_NE(CheckWindow(), nullptr);
     }
-    static HWND CheckWindow() { return ::FindWindowA("TCheckWin", "Check Script"); }
+    HWND CheckWindow() { return Main().CheckWindow(); }
     void TearDown() override {
         ErrorDialogCall = ShowErrorDialog;
         current = nullptr;
@@ -130,6 +130,11 @@ TEST_F(WindowsTogetherTest, EveryBoxOfTheEnvironmentIsOwnedWhereThePersonIsAndLo
     };
     for (const Case& c : cases) {
         Seen().clear();
+        // New takes the findings away with the script they were found in.
+        if (!::IsWindowVisible(CheckWindow())) {
+            Text().SetText("FROB\r\n");
+            Command(IDM_CHECKSCRIPT);
+        }
         Text().SetText(c.Text);
         Text().SetModified(!c.Text.empty());
         Activate(c.From);

@@ -179,8 +179,9 @@ void TScriptWin::UpdateCursorPosn() {
     cursorCol_ = static_cast<std::int32_t>(selection.Start - editor_.LineStart(cursorLine_));
     std::string position = CursorPositionText(cursorLine_, cursorCol_);
     std::string modified = ModifiedText(editor_.Modified());
-    const bool noteStays =
-        notedAt_ && notedAt_->Start == selection.Start && notedAt_->Length == selection.Length;
+    const bool noteStays = notedAt_ && notedAt_->Selection.Start == selection.Start &&
+                           notedAt_->Selection.Length == selection.Length &&
+                           notedAt_->TextVersion == editor_.Version();
     if (!noteStays) {
         notedAt_.reset();
         ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
@@ -192,7 +193,7 @@ void TScriptWin::UpdateCursorPosn() {
 }
 
 void TScriptWin::ShowNote(const std::string& note) {
-    notedAt_ = editor_.Selection();
+    notedAt_ = NotedAt{editor_.Selection(), editor_.Version()};
     ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(note.c_str()));
 }
 

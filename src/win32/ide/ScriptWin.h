@@ -49,7 +49,7 @@ public:
 
     void UpdateCursorPosn();
     // A note in the caret's panel of the status bar, kept there until the
-    // caret moves.
+    // caret moves or the text changes.
     void ShowNote(const std::string& note);
     // Called at every change a person or a command makes to the text
     // (not when a whole text is loaded).
@@ -108,7 +108,12 @@ private:
     std::int32_t cursorCol_ = 0;
     std::string cursorLineText_;
     bool cursorOnBreak_ = false;
-    std::optional<TextSelection> notedAt_;   // where the caret was when the note came
+    // Where the caret was, and which text was shown, when the note came.
+    struct NotedAt {
+        TextSelection Selection;
+        std::uint64_t TextVersion = 0;
+    };
+    std::optional<NotedAt> notedAt_;
     std::function<void()> textChanged_;
 
     FINDREPLACEA findReplace_{};
