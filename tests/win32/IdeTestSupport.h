@@ -33,11 +33,12 @@ struct IdeAnswers {
     std::deque<std::optional<std::string>> OpenNames;
     std::deque<std::optional<std::string>> SaveNames;
     std::deque<bool> Questions;   // missing answers are No
+    std::deque<SaveChangesAnswer> SaveChanges;   // "Save changes?"; missing answers are No
     std::deque<std::optional<std::string>> Inputs;
     std::optional<FontChoice> Font;   // none: the font dialog is cancelled
     std::vector<ScriptFileRequest> OpenRequests;
     std::vector<ScriptFileRequest> SaveRequests;
-    std::vector<std::string> QuestionTexts;
+    std::vector<std::string> QuestionTexts;   // both kinds of question, in turn
     std::vector<std::string> Warnings;
     std::vector<InputBoxRequest> InputRequests;
     std::vector<std::pair<HelpCommand, std::string>> Help;
@@ -71,6 +72,10 @@ inline void AnswerDialogsInTheTest() {
         Answers().QuestionTexts.push_back(text);
         return Next(Answers().Questions, false);
     };
+    SaveChangesBoxCall = [](HWND, const std::string& text) {
+        Answers().QuestionTexts.push_back(text);
+        return Next(Answers().SaveChanges, SaveChangesAnswer::No);
+    };
     WarningBoxCall = [](HWND, const std::string& text) { Answers().Warnings.push_back(text); };
     HelpCall = [](HWND, HelpCommand command, const std::string& argument) {
         Answers().Help.emplace_back(command, argument);
@@ -97,6 +102,7 @@ inline void RestoreRealDialogs() {
     ScriptOpenDialogCall = RunScriptOpenDialog;
     ScriptSaveDialogCall = RunScriptSaveDialog;
     QuestionBoxCall = RunQuestionBox;
+    SaveChangesBoxCall = RunSaveChangesBox;
     WarningBoxCall = ShowWarningBox;
     HelpCall = ShowHelp;
     InputBoxCall = RunInputBox;

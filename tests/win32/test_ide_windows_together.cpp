@@ -39,7 +39,7 @@ protected:
         ASSERT_NE(Editor().FindDialog(), nullptr);
         ASSERT_NE(CheckWindow(), nullptr);
     }
-    static HWND CheckWindow() { return ::FindWindowA("TCheckWin", "Check Script"); }
+    HWND CheckWindow() { return Main().CheckWindow(); }
     void TearDown() override {
         ErrorDialogCall = ShowErrorDialog;
         current = nullptr;
@@ -83,6 +83,9 @@ protected:
     }
     static void NoteEveryBox() {
         QuestionBoxCall = [](HWND owner, const std::string&) { return Note(owner), false; };
+        SaveChangesBoxCall = [](HWND owner, const std::string&) {
+            return Note(owner), SaveChangesAnswer::No;
+        };
         ScriptOpenDialogCall = [](HWND owner, const ScriptFileRequest&) {
             return Note(owner), std::optional<std::string>();
         };
@@ -127,6 +130,11 @@ TEST_F(WindowsTogetherTest, EveryBoxOfTheEnvironmentIsOwnedWhereThePersonIsAndLo
     };
     for (const Case& c : cases) {
         Seen().clear();
+        // New takes the findings away with the script they were found in.
+        if (!::IsWindowVisible(CheckWindow())) {
+            Text().SetText("FROB\r\n");
+            Command(IDM_CHECKSCRIPT);
+        }
         Text().SetText(c.Text);
         Text().SetModified(!c.Text.empty());
         Activate(c.From);
@@ -157,7 +165,7 @@ TEST_F(WindowsTogetherTest, KeysAndClicksMeantForTheEditorReachNothingUnderAReal
     Type("x");
     ASSERT_EQ(Text().Text(), "xINFO one");
     Activate(Where::Editor);
-    QuestionBoxCall = RunQuestionBox;
+    SaveChangesBoxCall = RunSaveChangesBox;
     RECT text{};
     ::GetWindowRect(Text().Handle(), &text);
     bool mainEnabled = true, editorEnabled = true, debugEnabled = true;

@@ -102,6 +102,7 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     editor_ = std::make_unique<TScriptWin>(Handle(), [this] { return RunLocked(); });
     editor_->Editor().SetColouring(Checked(IDM_COLOURS));
     editor_->Editor().ShowGutter(Checked(IDM_LINENUMBERS));
+    editor_->SetTextChangedHandler([this] { CheckedTextChanged(); });
     UpdateHistoryMenu();
     // The Edit and Run menus act on the editor only once it has shown a script.
     ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_GRAYED);
@@ -327,6 +328,11 @@ LRESULT TMainWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLOSE:
             FormCloseQuery();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return QueryEndSession() ? TRUE : FALSE;
+        case WM_ENDSESSION:
+            if (wParam) EndSession();
             return 0;
         case WM_DESTROY:
             FormDestroy();

@@ -179,11 +179,22 @@ void TScriptWin::UpdateCursorPosn() {
     cursorCol_ = static_cast<std::int32_t>(selection.Start - editor_.LineStart(cursorLine_));
     std::string position = CursorPositionText(cursorLine_, cursorCol_);
     std::string modified = ModifiedText(editor_.Modified());
-    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
+    const bool noteStays = notedAt_ && notedAt_->Selection.Start == selection.Start &&
+                           notedAt_->Selection.Length == selection.Length &&
+                           notedAt_->TextVersion == editor_.Version();
+    if (!noteStays) {
+        notedAt_.reset();
+        ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
+    }
     ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(modified.c_str()));
     // Not from the find dialog, which stays where the person works, above the text.
     if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
         ::SetFocus(editor_.Handle());
+}
+
+void TScriptWin::ShowNote(const std::string& note) {
+    notedAt_ = NotedAt{editor_.Selection(), editor_.Version()};
+    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(note.c_str()));
 }
 
 void TScriptWin::HighlightLine(std::int32_t index) {
@@ -406,6 +417,7 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                         std::string modified = ModifiedText(editor_.Modified());
                         ::SendMessageA(statusBar_, SB_SETTEXTA, 1,
                                        reinterpret_cast<LPARAM>(modified.c_str()));
+                        if (textChanged_) textChanged_();
                     }
                     return 0;
                 case IDM_CURSORHELP: CursorHelpItemClick(); return 0;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     std::vector<std::string> Lines() const;
 
     void UpdateCursorPosn();
+    // A note in the caret's panel of the status bar, kept there until the
+    // caret moves or the text changes.
+    void ShowNote(const std::string& note);
+    // Called at every change a person or a command makes to the text
+    // (not when a whole text is loaded).
+    void SetTextChangedHandler(std::function<void()> changed) { textChanged_ = std::move(changed); }
     void HighlightLine(std::int32_t index);
     std::int32_t CursorLine() const { return cursorLine_; }
     std::int32_t CursorCol() const { return cursorCol_; }
@@ -101,6 +108,13 @@ private:
     std::int32_t cursorCol_ = 0;
     std::string cursorLineText_;
     bool cursorOnBreak_ = false;
+    // Where the caret was, and which text was shown, when the note came.
+    struct NotedAt {
+        TextSelection Selection;
+        std::uint64_t TextVersion = 0;
+    };
+    std::optional<NotedAt> notedAt_;
+    std::function<void()> textChanged_;
 
     FINDREPLACEA findReplace_{};
     char findText_[256] = {};
