@@ -18,12 +18,17 @@
 
 namespace kv {
 
+// One list slot's items and position, as the debug window shows them. Not
+// nested in DebugSnapshot: a class with member initializers is not default-
+// constructible (for std::optional) until the class around it is complete.
+struct DebugListSnapshot {
+    std::vector<std::string> Items;
+    std::int32_t Position = 0;
+};
+
 // The state of a run as the debug window shows it, copied out of the engine.
 struct DebugSnapshot {
-    struct List {
-        std::vector<std::string> Items;
-        std::int32_t Position = 0;
-    };
+    using List = DebugListSnapshot;
     // Slots 1..35, as the variables are numbered; slot 0 is unused.
     std::array<std::string, VariableCount + 1> Variables;
     // Nothing for a list slot that holds no list, and for every slot when
