@@ -38,6 +38,10 @@ struct DebugSnapshot {
     bool OkFlag = true;
 };
 
+// Whether a person watches a whole run; an unattended one never waits for
+// an answer (engine/Unattended.h).
+enum class Attendance { Watched, Unattended };
+
 class RunSession {
 public:
     // A caller's hold on the session, from the start of a run until it has
@@ -82,7 +86,8 @@ public:
 
     // A whole run, as KVRUN.EXE makes it: the lines, taken over, from the
     // first one with the parameters. Nothing while a turn is held.
-    std::optional<RunOutcome> RunWhole(ScriptLineList lines, const std::string& parameters);
+    std::optional<RunOutcome> RunWhole(ScriptLineList lines, const std::string& parameters,
+                                       Attendance attendance = Attendance::Watched);
 
     // Asks the run to stop at the end of the current line.
     void RequestStop();

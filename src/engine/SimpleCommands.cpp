@@ -5,6 +5,7 @@
 #include "engine/EngineWords.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
+#include "engine/Unattended.h"
 #include "engine/Utilities.h"
 
 namespace kv {
@@ -60,7 +61,9 @@ void ScriptMessageBox(const std::string& text, BoxStyle style) {
         engine.ErrorCode = Err::MissingParameter;
         return;
     }
-    BoxButton pressed = TheHost().ShowMessageBox(text, engine.MessageTitle, style);
+    const BoxButton pressed = engine.Unattended
+                                  ? AnswerUnattended(text, style)
+                                  : TheHost().ShowMessageBox(text, engine.MessageTitle, style);
     engine.OkFlag = pressed == BoxButton::Ok || pressed == BoxButton::Yes;
 }
 
@@ -150,6 +153,7 @@ void WaitCommand(StatementContext& ctx) {
     Host& host = TheHost();
     std::uint32_t start = host.TickCount();
     std::int32_t timeout = std::numeric_limits<std::int32_t>::max();
+    bool timed = false;
     bool forEvents = false;
     bool first = true;
     for (;;) {
@@ -162,8 +166,11 @@ void WaitCommand(StatementContext& ctx) {
             std::int32_t seconds = 0;
             if (!ParseInteger(parameter, seconds) || seconds < 1) seconds = 1;
             timeout = SecondsToMilliseconds(seconds);
+            timed = true;
         }
     }
+    // Only a person makes the events that would end it.
+    if (forEvents && !timed && engine.EventText.empty()) RequirePerson("WAIT EVENT");
     std::uint32_t elapsed = 0;
     do {
         host.Sleep(PollInterval());
