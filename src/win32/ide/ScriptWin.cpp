@@ -186,6 +186,10 @@ void TScriptWin::UpdateCursorPosn() {
         ::SetFocus(editor_.Handle());
 }
 
+void TScriptWin::ShowStatusNote(const std::string& note) {
+    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(note.c_str()));
+}
+
 void TScriptWin::HighlightLine(std::int32_t index) {
     editor_.SetReadOnly(false);
     // The control's own line index: a run marks a line at every step, and a
@@ -230,10 +234,11 @@ void TScriptWin::EditCommand(int command) {
         case IDM_SEARCH: SearchItemClick(); return;
         case IDM_FINDNEXT:
         case IDM_FINDPREVIOUS:
+            // Down and up as their names say, whatever the dialog's direction.
             if (findText_[0] == '\0')
                 SearchItemClick();
             else
-                ReplaceDialogFind(command == IDM_FINDPREVIOUS);
+                ReplaceDialogFind(command == IDM_FINDNEXT);
             return;
         default: return;
     }
@@ -270,9 +275,9 @@ bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& o
     return true;
 }
 
-void TScriptWin::ReplaceDialogFind(bool backward) {
+void TScriptWin::ReplaceDialogFind(std::optional<bool> down) {
     SearchOptions options = DialogOptions();
-    if (backward) options.Down = !options.Down;
+    if (down) options.Down = *down;
     if (!FindInEditor(findText_, options))
         EnvironmentWarning(Handle(), NotFoundMessage(findText_));
     UpdateCursorPosn();
@@ -285,16 +290,17 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
     const SearchOptions options = DialogOptions();
     if (all) {
         if (pattern.empty()) return;
-        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection(), pattern,
+        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection().Start, pattern,
                                              replaceText_, options, SystemCaseTable());
         if (result.Count > 0) {
             // One edit, so that one Undo takes the whole Replace All back
             // and brings back the selection it started from.
             editor_.ReplaceRange(ChangedSpan(editor_.Text(), result.Text));
-            editor_.Select(result.Selection.Start, result.Selection.Length);
+            editor_.Select(result.Caret, 0);
             editor_.ScrollCaretIntoView();
         }
         UpdateCursorPosn();
+        ShowStatusNote(ReplacedCountText(result.Count));
         return;
     }
     if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))

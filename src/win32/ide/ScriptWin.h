@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     std::vector<std::string> Lines() const;
 
     void UpdateCursorPosn();
+    // A note in the caret's panel of the status bar, until the caret next moves.
+    void ShowStatusNote(const std::string& note);
     void HighlightLine(std::int32_t index);
     std::int32_t CursorLine() const { return cursorLine_; }
     std::int32_t CursorCol() const { return cursorCol_; }
@@ -80,8 +83,8 @@ private:
     void ClearBPItemClick();
     void CursorHelpItemClick();
     void ApplyEdits(const std::vector<TextEdit>& edits);
-    // Backward: against the dialog's direction (Find Previous).
-    void ReplaceDialogFind(bool backward = false);
+    // In the dialog's direction, or down (Find Next) or up (Find Previous).
+    void ReplaceDialogFind(std::optional<bool> down = std::nullopt);
     void ReplaceDialogReplace(bool all);
     SearchOptions DialogOptions() const;
     LRESULT TextColors(HDC dc, bool readOnly);
