@@ -215,6 +215,17 @@ EditMenuState TScriptWin::EditMenuClick() const {
     return state;
 }
 
+void EnableEditItems(HMENU menu, const EditMenuState& state) {
+    auto enable = [menu](int command, bool enabled) {
+        ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(IDM_UNDO, state.Undo);
+    enable(IDM_REDO, state.Redo);
+    for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
+    enable(IDM_PASTE, state.Paste);
+    enable(IDM_SELECTALL, state.SelectAll);
+}
+
 void TScriptWin::EditCommand(int command) {
     const bool editable = !editor_.ReadOnly();
     switch (command) {
@@ -320,6 +331,7 @@ void TScriptWin::PopupMenuPopup() {
     const UINT breakpoints = runInProgress_() ? MF_GRAYED : MF_ENABLED;
     ::EnableMenuItem(menu, IDM_BREAKPOINT, MF_BYCOMMAND | breakpoints);
     ::EnableMenuItem(menu, IDM_CLEARBP, MF_BYCOMMAND | breakpoints);
+    EnableEditItems(menu, EditMenuClick());
 }
 
 void TScriptWin::ShowPopupMenu(POINT screen) {

@@ -31,6 +31,9 @@ struct EditMenuState {
     bool Paste = false;
     bool SelectAll = false;
 };
+// Enables the items of menu (the Edit menu, the pop-up menu) as state allows;
+// the items a menu lacks are left alone.
+void EnableEditItems(HMENU menu, const EditMenuState& state);
 
 class TScriptWin final : public ui::Window {
 public:
