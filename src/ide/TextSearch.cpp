@@ -143,14 +143,10 @@ ReplaceAllResult ReplaceAll(std::string_view text, std::size_t caret, std::strin
     caret = std::min(caret, text.size());
     result.Caret = caret;
     const std::size_t m = pattern.size();
-    if (m == 0 || m > text.size()) {
-        result.Text = text;
-        return result;
-    }
     const Matcher matcher(text, pattern, options, upper);
     result.Text.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t p = 0; p + m <= text.size();) {
+    for (std::size_t p = 0; m > 0 && p + m <= text.size();) {
         if ((options.WholeWord && !matcher.IsWordStart(p)) || !matcher.MatchesAt(p)) {
             ++p;
             continue;
@@ -162,10 +158,6 @@ ReplaceAllResult ReplaceAll(std::string_view text, std::size_t caret, std::strin
         if (p < caret)
             result.Caret = caret >= p + m ? caret - (p + m) + result.Text.size() : result.Text.size();
         copied = p += m;
-    }
-    if (result.Count == 0) {
-        result.Text = text;
-        return result;
     }
     result.Text.append(text, copied);
     return result;
