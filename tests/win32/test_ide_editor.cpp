@@ -565,6 +565,34 @@ TEST_F(EditorTest, TheLineBeingTypedTakesItsColoursAtEveryKey) {
     EXPECT_NE(FirstRunColour("FAIL"), FirstRunColour("INFO"));
 }
 
+// The rows of the text control as they are on the screen.
+std::vector<COLORREF> Rows(HWND control, int rows) {
+    RECT client{};
+    ::GetClientRect(control, &client);
+    const int height = HIWORD(::SendMessageA(control, EM_POSFROMCHAR,
+                                             ::SendMessageA(control, EM_LINEINDEX, 1, 0), 0));
+    std::vector<COLORREF> pixels;
+    WindowDC dc(control);
+    for (int y = 0; y < rows * height; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(::GetPixel(dc.Get(), x, y));
+    return pixels;
+}
+
+TEST_F(EditorTest, AnEnterThatWidensTheGutterRepaintsTheLinesAboveItToo) {
+    const HWND control = Text().Handle();
+    SetText("INFO 1\r\nINFO 2\r\nINFO 3\r\nINFO 4\r\nINFO 5\r\nINFO 6\r\nINFO 7\r\nINFO 8\r\nINFO 9");
+    Text().Select(Text().LineStart(5), 0);
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int left = LOWORD(::SendMessageA(control, EM_POSFROMCHAR, 0, 0));
+    TypeKeys(Main(), "\r");
+    ::UpdateWindow(control);
+    ASSERT_EQ(Text().LineCount(), 10);
+    ASSERT_GT(LOWORD(::SendMessageA(control, EM_POSFROMCHAR, 0, 0)), left) << "a wider gutter";
+    const std::vector<COLORREF> typed = Rows(control, 5);
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(typed == Rows(control, 5)) << "the rows above the Enter stayed where they were";
+}
+
 TEST_F(EditorTest, TypingUndoesALineAtATimeAndAPasteIsAStepOfItsOwn) {
     const std::vector<std::string> lines{"%A = 1", "IF @EQUAL %A", "INFO one", "ELSE",
                                          "INFO other", "END", ":LOOP", "REM done", "EXIT"};
