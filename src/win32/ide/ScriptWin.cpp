@@ -222,6 +222,17 @@ EditMenuState TScriptWin::EditMenuClick() const {
     return state;
 }
 
+void EnableEditItems(HMENU menu, const EditMenuState& state) {
+    auto enable = [menu](int command, bool enabled) {
+        ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(IDM_UNDO, state.Undo);
+    enable(IDM_REDO, state.Redo);
+    for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
+    enable(IDM_PASTE, state.Paste);
+    enable(IDM_SELECTALL, state.SelectAll);
+}
+
 void TScriptWin::EditCommand(int command) {
     const bool editable = !editor_.ReadOnly();
     switch (command) {
@@ -241,10 +252,11 @@ void TScriptWin::EditCommand(int command) {
         case IDM_SEARCH: SearchItemClick(); return;
         case IDM_FINDNEXT:
         case IDM_FINDPREVIOUS:
+            // Down and up as their names say, whatever the dialog's direction.
             if (findText_[0] == '\0')
                 SearchItemClick();
             else
-                ReplaceDialogFind(command == IDM_FINDPREVIOUS);
+                ReplaceDialogFind(command == IDM_FINDNEXT);
             return;
         default: return;
     }
@@ -281,9 +293,9 @@ bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& o
     return true;
 }
 
-void TScriptWin::ReplaceDialogFind(bool backward) {
+void TScriptWin::ReplaceDialogFind(std::optional<bool> down) {
     SearchOptions options = DialogOptions();
-    if (backward) options.Down = !options.Down;
+    if (down) options.Down = *down;
     if (!FindInEditor(findText_, options))
         EnvironmentWarning(Handle(), NotFoundMessage(findText_));
     UpdateCursorPosn();
@@ -296,16 +308,17 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
     const SearchOptions options = DialogOptions();
     if (all) {
         if (pattern.empty()) return;
-        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection(), pattern,
+        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection().Start, pattern,
                                              replaceText_, options, SystemCaseTable());
         if (result.Count > 0) {
             // One edit, so that one Undo takes the whole Replace All back
             // and brings back the selection it started from.
             editor_.ReplaceRange(ChangedSpan(editor_.Text(), result.Text));
-            editor_.Select(result.Selection.Start, result.Selection.Length);
+            editor_.Select(result.Caret, 0);
             editor_.ScrollCaretIntoView();
         }
         UpdateCursorPosn();
+        ShowNote(ReplacedCountText(result.Count));
         return;
     }
     if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))
@@ -325,6 +338,7 @@ void TScriptWin::PopupMenuPopup() {
     const UINT breakpoints = runInProgress_() ? MF_GRAYED : MF_ENABLED;
     ::EnableMenuItem(menu, IDM_BREAKPOINT, MF_BYCOMMAND | breakpoints);
     ::EnableMenuItem(menu, IDM_CLEARBP, MF_BYCOMMAND | breakpoints);
+    EnableEditItems(menu, EditMenuClick());
 }
 
 void TScriptWin::ShowPopupMenu(POINT screen) {

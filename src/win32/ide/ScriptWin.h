@@ -31,6 +31,9 @@ struct EditMenuState {
     bool Paste = false;
     bool SelectAll = false;
 };
+// Enables the items of menu (the Edit menu, the pop-up menu) as state allows;
+// the items a menu lacks are left alone.
+void EnableEditItems(HMENU menu, const EditMenuState& state);
 
 class TScriptWin final : public ui::Window {
 public:
@@ -87,8 +90,8 @@ private:
     void ClearBPItemClick();
     void CursorHelpItemClick();
     void ApplyEdits(const std::vector<TextEdit>& edits);
-    // Backward: against the dialog's direction (Find Previous).
-    void ReplaceDialogFind(bool backward = false);
+    // In the dialog's direction, or down (Find Next) or up (Find Previous).
+    void ReplaceDialogFind(std::optional<bool> down = std::nullopt);
     void ReplaceDialogReplace(bool all);
     SearchOptions DialogOptions() const;
     LRESULT TextColors(HDC dc, bool readOnly);
