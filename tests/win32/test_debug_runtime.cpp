@@ -81,7 +81,7 @@ TEST_F(RuntimeRunTest, LinesBeyondTheExitCodesRangeComeBackExactly) {
     LoadScript(text);
     control->RunBtnClick();
     ASSERT_EQ(ShownErrorDialogs().size(), 1u);
-    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"9001", "GOTO nowhere", "Label not found"}));
+    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"9001", "GOTO nowhere", "Label not found", 12}));
     EXPECT_EQ(FileContent(RunResultFileName(RunCopy())), "<missing>");
 }
 

@@ -47,6 +47,7 @@ public:
     std::vector<std::string> Lines() const;
 
     void UpdateCursorPosn();
+    // Marks the line; the editor keeps its place among the windows.
     void HighlightLine(std::int32_t index);
     std::int32_t CursorLine() const { return cursorLine_; }
     std::int32_t CursorCol() const { return cursorCol_; }
@@ -71,6 +72,8 @@ public:
     void SetTextFont(const FontChoice& choice);
 
 private:
+    // The caret's line and column and the modified mark in the status bar.
+    void ShowCursorPosn();
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
     void LoadTextFont();
