@@ -168,6 +168,37 @@ TEST_F(HelpViewerTest, TheIndexFollowsThePrefixTypedAndShowsTheEntryChosen) {
     EXPECT_EQ(Viewer().CurrentTopic(), "key_INFO");
 }
 
+// The colour drawn at a point of a control's frame, as the screen shows it.
+COLORREF FramePixel(HWND control, int x, int y) {
+    HDC dc = ::GetWindowDC(control);
+    const COLORREF color = ::GetPixel(dc, x, y);
+    ::ReleaseDC(control, dc);
+    return color;
+}
+
+TEST_F(HelpViewerTest, TheIndexIsDrawnWholeWhenTheWindowComesBackFromMaximized) {
+    Help(HelpCommand::PartialKey, "inf");
+    // The sunken frames of the box and of the list, halfway down their left sides.
+    const HWND controls[] = {Viewer().IndexEdit(), Viewer().IndexList()};
+    auto frames = [&] {
+        std::vector<COLORREF> colors;
+        for (HWND control : controls) {
+            RECT frame{};
+            ::GetWindowRect(control, &frame);
+            colors.push_back(FramePixel(control, 0, (frame.bottom - frame.top) / 2));
+        }
+        return colors;
+    };
+    const std::vector<COLORREF> drawn = frames();
+    for (COLORREF color : drawn) EXPECT_NE(color, ::GetSysColor(COLOR_WINDOW));
+    for (int show : {SW_MAXIMIZE, SW_RESTORE, SW_MAXIMIZE, SW_RESTORE}) {
+        ::ShowWindow(Viewer().Handle(), show);
+        ::UpdateWindow(Viewer().Handle());
+        test::Settle();
+        EXPECT_EQ(frames(), drawn) << (show == SW_MAXIMIZE ? "maximized" : "restored");
+    }
+}
+
 TEST_F(HelpViewerTest, TheContentsTreeShowsTheTopicChosen) {
     Help(HelpCommand::Contents);
     HWND tree = Viewer().Tree();

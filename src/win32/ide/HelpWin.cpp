@@ -102,6 +102,10 @@ void THelpWin::CreateControls() {
     indexList_ = make(WS_EX_CLIENTEDGE, "LISTBOX", "",
                       LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, IdIndexList);
     displayButton_ = make(0, "BUTTON", "&Display", BS_PUSHBUTTON | WS_TABSTOP, IdDisplay);
+    // The tab control lies under the controls shown on it, and clips them
+    // out: above them it would paint over them whenever it repaints, as after
+    // a restore from maximized. The Tab key reaches it after them.
+    ::SetWindowPos(tabs_, displayButton_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ::SetWindowSubclass(indexEdit_, IndexEditProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
     page_ = std::make_unique<THelpPage>(Handle(), [this](const std::string& target) {
         Display(target, true);
