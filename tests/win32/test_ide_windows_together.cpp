@@ -436,6 +436,8 @@ TEST_F(WindowsInADesktopTest, ASingleStepLeavesTheDebugWindowInFrontOfTheEditor)
         EXPECT_EQ(::GetActiveWindow(), debug) << step;
         EXPECT_TRUE(test::Above(debug, Editor().Handle())) << step;
     }
+    Command(IDM_CONTINUE);   // the run ends, out of single-step mode, for the tests after
+    EXPECT_EQ(Main().Run().State(), RunState::Ready);
 }
 
 }  // namespace
