@@ -57,8 +57,9 @@ public:
     }
 
 private:
+    // The block from y; returns its bottom. A table marks its place row by row.
     int Block(const HelpBlock& block, int y) {
-        const int bottom = Laid(block, y);
+        const int bottom = BlockOfKind(block, y);
         if (block.Kind != HelpBlockKind::Table && MarksShownPlace(block.Text))
             page_.placeArea_ = RECT{Margin, y, width_ - Margin, bottom};
         return bottom;
@@ -72,7 +73,7 @@ private:
         return false;
     }
 
-    int Laid(const HelpBlock& block, int y) {
+    int BlockOfKind(const HelpBlock& block, int y) {
         const int left = Margin, right = width_ - Margin;
         switch (block.Kind) {
             case HelpBlockKind::Heading2:
