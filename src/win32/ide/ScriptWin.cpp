@@ -174,6 +174,13 @@ void TScriptWin::SetCaption(const std::string& caption) { ::SetWindowTextA(Handl
 std::vector<std::string> TScriptWin::Lines() const { return editor_.Lines(); }
 
 void TScriptWin::UpdateCursorPosn() {
+    ShowCursorPosn();
+    // Not from the find dialog, which stays where the person works, above the text.
+    if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
+        ::SetFocus(editor_.Handle());
+}
+
+void TScriptWin::ShowCursorPosn() {
     TextSelection selection = editor_.Selection();
     cursorLine_ = editor_.LineOfOffset(selection.Start);
     cursorCol_ = static_cast<std::int32_t>(selection.Start - editor_.LineStart(cursorLine_));
@@ -187,9 +194,6 @@ void TScriptWin::UpdateCursorPosn() {
         ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
     }
     ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(modified.c_str()));
-    // Not from the find dialog, which stays where the person works, above the text.
-    if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
-        ::SetFocus(editor_.Handle());
 }
 
 void TScriptWin::ShowNote(const std::string& note) {
@@ -208,7 +212,10 @@ void TScriptWin::HighlightLine(std::int32_t index) {
     editor_.ScrollCaretIntoView();
     // Repaint at once: the run may go on for a while.
     TheHost().PumpMessages();
-    UpdateCursorPosn();
+    ShowCursorPosn();
+    // The line is marked where the person looks; focus taken from another
+    // window would bring the editor over it, the debug window at every step.
+    if (::GetActiveWindow() == Handle()) ::SetFocus(editor_.Handle());
 }
 
 EditMenuState TScriptWin::EditMenuClick() const {

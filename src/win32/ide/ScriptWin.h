@@ -57,6 +57,7 @@ public:
     // Called at every change a person or a command makes to the text
     // (not when a whole text is loaded).
     void SetTextChangedHandler(std::function<void()> changed) { textChanged_ = std::move(changed); }
+    // Marks the line; the editor keeps its place among the windows.
     void HighlightLine(std::int32_t index);
     std::int32_t CursorLine() const { return cursorLine_; }
     std::int32_t CursorCol() const { return cursorCol_; }
@@ -81,6 +82,8 @@ public:
     void SetTextFont(const FontChoice& choice);
 
 private:
+    // The caret's line and column and the modified mark in the status bar.
+    void ShowCursorPosn();
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
     void LoadTextFont();
