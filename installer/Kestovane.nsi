@@ -252,7 +252,11 @@ SectionEnd
 ; program cannot be moved (Wine), a copy of it in the temporary folder
 ; removes it as soon as this process has ended. A copy of itself that the
 ; uninstaller started (without _?=) only waits for the first one to end.
+; After a file that stayed, the uninstaller stays too, to run again.
 Function un.RemoveUninstaller
+  ${If} ${Errors}
+    Return
+  ${EndIf}
   ${If} $EXEDIR != $INSTDIR
     !insertmacro KV_DELETE_WITH_RETRIES "$INSTDIR\Uninstall.exe"
     Return
@@ -314,6 +318,7 @@ Section "un.${KV_PRODUCT_NAME}" UnSecProgram
     File "/oname=$PLUGINSDIR\kvpath.exe" "${KV_KVPATH}"
     ClearErrors
     !insertmacro KV_EDIT_PATH remove
+    !insertmacro KV_FAIL_ON_ERRORS "The folder $INSTDIR could not be taken off the PATH: see the details."
   ${EndIf}
 
   ; The file type goes only while it is still ours.
