@@ -117,7 +117,6 @@ Function ${PREFIX}RefuseWhileRunning
   ${If} $0 == ""
     Return
   ${EndIf}
-  DetailPrint "In use:$0"
   MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${KV_PRODUCT_NAME} is running. Close it, and every script that KVRUN.EXE runs from this folder, then click Retry.$\r$\n$0" \
       /SD IDCANCEL IDRETRY check
   SetErrorLevel 2
