@@ -236,13 +236,13 @@ SectionEnd
 
 ; Removes Uninstall.exe, retrying while the program that holds it ends.
 !macro KV_DELETE_WITH_RETRIES FILE
-  ${For} $R1 1 50
+  ${For} $R1 1 250
     ClearErrors
     Delete "${FILE}"
     ${IfNot} ${Errors}
       ${Break}
     ${EndIf}
-    Sleep 100
+    Sleep 20
   ${Next}
 !macroend
 

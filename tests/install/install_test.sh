@@ -218,9 +218,20 @@ printf 'INFO mine\r\n' >"$installUnix/mine.kvs"
 printf 'INFO mine too\r\n' >"$installUnix/Examples/mine.kvs"
 wine reg add 'HKCU\Software\Zemtrix\Kestovane\2.0' /v Kept /d yes /f >/dev/null 2>&1
 
-# The quiet uninstall, from the entry's own command line: all is gone when it returns.
+# The quiet uninstall, from the entry's own command line: all is gone when it
+# returns, but for Uninstall.exe itself under Wine, which cannot move a running
+# program: a copy of it removes it the moment the uninstaller has ended.
 uninstallAsRegistered
 expectEqual "the uninstaller's exit status" 0 "$?"
+while IFS= read -r file; do
+    [[ -z $file || $file == Uninstall.exe ]] && continue
+    [[ ! -e $installUnix/${file//\\//} ]] || fail "there when the uninstaller returned: $file"
+done <"$fileList"
+regKeyExists "$uninstallKey" && fail "the uninstall entry was there when the uninstaller returned"
+for ((tries = 0; tries < 50; tries++)); do
+    [[ -e $installUnix/Uninstall.exe ]] || break
+    sleep 0.1
+done
 
 while IFS= read -r file; do
     [[ -z $file ]] && continue
