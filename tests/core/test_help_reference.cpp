@@ -11,10 +11,13 @@
 
 #include "EngineFixture.h"
 #include "MarkdownFences.h"
+#include "dialogs/DialogEvents.h"
+#include "dialogs/DialogWindow.h"
 #include "engine/Errors.h"
 #include "engine/RunOutcome.h"
 #include "ide/HelpFile.h"
 #include "ide/HelpTopics.h"
+#include "support/Text.h"
 
 namespace kv {
 namespace {
@@ -42,6 +45,21 @@ std::vector<std::string> InlineTexts(const HelpTopic& topic) {
     return texts;
 }
 
+// Whether a text of the topic marks the place {#place}.
+bool MarksPlace(const HelpTopic& topic, std::string_view place) {
+    for (const std::string& text : InlineTexts(topic))
+        for (const HelpSpan& span : HelpSpans(text))
+            if (span.SpanKind == HelpSpan::Kind::Place && span.Target == place) return true;
+    return false;
+}
+
+// The text a cell shows, without its places.
+std::string Shown(const std::string& cell) {
+    std::string shown;
+    for (const HelpSpan& span : HelpSpans(cell)) shown += span.Text;
+    return shown;
+}
+
 TEST(HelpReferenceTest, EveryLinkAndContentsEntryNamesATopic) {
     for (const HelpContentsNode& node : Reference().Contents())
         EXPECT_NE(Reference().Find(node.Topic), nullptr) << node.Label;
@@ -49,8 +67,13 @@ TEST(HelpReferenceTest, EveryLinkAndContentsEntryNamesATopic) {
         for (const std::string& text : InlineTexts(topic))
             for (const HelpSpan& span : HelpSpans(text))
                 if (span.SpanKind == HelpSpan::Kind::Link) {
-                    EXPECT_NE(Reference().Find(span.Target), nullptr)
-                        << topic.Name << " links " << span.Target;
+                    const HelpTarget target = SplitHelpTarget(span.Target);
+                    const HelpTopic* linked = Reference().Find(target.Topic);
+                    ASSERT_NE(linked, nullptr) << topic.Name << " links " << span.Target;
+                    if (!target.Place.empty()) {
+                        EXPECT_TRUE(MarksPlace(*linked, target.Place))
+                            << topic.Name << " links " << span.Target;
+                    }
                 }
 }
 
@@ -67,12 +90,22 @@ TEST(HelpReferenceTest, ErrorMessagesGivesEveryCodeWithItsMessage) {
     std::map<std::string, std::string> messages;   // code -> message cell
     for (const HelpBlock& block : topic->Blocks)
         for (const auto& row : block.Rows)
-            if (row.size() >= 2) messages[row[0]] = row[1];
+            if (row.size() >= 2) messages[Shown(row[0])] = row[1];
     for (std::int32_t code = FirstErrorCode; code <= LastErrorCode; ++code) {
         const std::string& message = ErrorMessage(code);
         if (message.empty()) continue;
         ASSERT_TRUE(messages.count(std::to_string(code))) << "no row for code " << code;
         EXPECT_EQ(messages[std::to_string(code)], message) << "code " << code;
+    }
+}
+
+// The error dialog's Help leads to the entry of its code, for every code.
+TEST(HelpReferenceTest, EveryErrorCodeHasItsEntryInErrorMessages) {
+    for (std::int32_t code = FirstErrorCode; code <= LastErrorCode; ++code) {
+        const HelpTarget target = SplitHelpTarget(ErrorHelpTopic(code));
+        const HelpTopic* topic = Reference().Find(target.Topic);
+        ASSERT_NE(topic, nullptr) << code;
+        EXPECT_TRUE(MarksPlace(*topic, target.Place)) << "code " << code << ": " << target.Place;
     }
 }
 
@@ -90,10 +123,55 @@ Expected ExpectationOf(const std::vector<std::string>& lines) {
     return expected;
 }
 
+// Notepad, whose window an example drives: once started, its window is there.
+void OpenNotepadWhenStarted(FakeHost& host) {
+    if (!host.windows.empty()) return;
+    for (const FakeHost::Started& started : host.started)
+        if (EqualsIgnoringAsciiCase(started.Request.File, "notepad"))
+            host.windows.push_back({"Untitled - Notepad", "Notepad", {0, 0, 400, 300}});
+}
+
+// The person at the screen that examples with a dialog wait for: a second
+// after the dialog shows, or after its last event was read, Enter presses
+// the default button; the next time, the window's close button is clicked.
+class PersonAtTheScreen {
+public:
+    explicit PersonAtTheScreen(FakeHost& host) : host_(host), since_(host.tick) {}
+
+    void Look() {
+        if (!Dialog().DialogShowing || !Engine().EventText.empty()) {
+            since_ = host_.tick;
+            return;
+        }
+        if (host_.tick - since_ < 1000) return;
+        since_ = host_.tick;
+        if (pressedEnter_) {
+            DialogCloseRequested();
+            return;
+        }
+        pressedEnter_ = true;
+        for (const auto& [position, control] : host_.dialogView.controls)
+            if (control.Request.DefaultButton) ButtonClickEvent(position);
+    }
+
+private:
+    FakeHost& host_;
+    std::uint32_t since_;
+    bool pressedEnter_ = false;
+};
+
 // A run of its own: a fresh engine on a fresh fake host, whose current
-// folder exists so that examples can write files.
+// folder exists, with a text file in it, and is the one the environment
+// variables TEMP and APPDATA name, so that examples can write files.
 RunOutcome RunExample(const std::vector<std::string>& lines, FakeHost& host) {
     host.directories = {"C:\\WORK"};
+    host.AddFile("C:\\WORK\\readme.txt", "A text file for the examples' folder loops.\r\n");
+    host.environment = {{"TEMP", "C:\\WORK"}, {"APPDATA", "C:\\WORK"}};
+    PersonAtTheScreen person(host);
+    host.onPump = [&] {
+        OpenNotepadWhenStarted(host);
+        person.Look();
+    };
     SetHost(host);
     InstallLanguage();
     Dialog() = DialogState{};
