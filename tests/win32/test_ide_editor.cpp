@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/EngineState.h"
+#include "ide/IdeSettings.h"
 #include "win32/host/Handles.h"
 #include "win32/host/SettingsStore.h"
 #include "win32/ide/ScriptColours.h"
@@ -251,6 +252,34 @@ TEST_F(EditorTest, FindPreviousAndTheDialogsUpSearchBackward) {
     Command(IDM_FINDNEXT);
     EXPECT_EQ(Answers().Warnings, std::vector<std::string>{"Cannot find \"one\""});
     EXPECT_EQ(::IsDlgButtonChecked(FindDialog(), rad1), BST_CHECKED);
+}
+
+TEST_F(EditorTest, WrapAroundGoesOnFromTheOtherEndSaysSoAndIsKept) {
+    SetText("one two one two");
+    Text().Select(11, 0);
+    HWND dialog = FindDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(::IsDlgButtonChecked(dialog, chx3), BST_UNCHECKED);
+    FindNext("one");
+    EXPECT_EQ(Answers().Warnings, std::vector<std::string>{"Cannot find \"one\""});
+    ::CheckDlgButton(dialog, chx3, BST_CHECKED);
+    FindNext("one");
+    EXPECT_EQ(Selection().Start, 0u);
+    EXPECT_EQ(Status(0), "Passed the end of the script, continued from the top");
+    // Up from the start goes on from the end.
+    ::CheckRadioButton(dialog, rad1, rad2, rad1);
+    FindNext("two");
+    EXPECT_EQ(Selection().Start, 12u);
+    EXPECT_EQ(Status(0), "Passed the top of the script, continued from the end");
+    EXPECT_EQ(Answers().Warnings.size(), 1u);
+    // A text that is not there at all is still not found.
+    FindNext("three");
+    EXPECT_EQ(Answers().Warnings.size(), 2u);
+    // The setting outlasts the dialog and is stored.
+    ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    test::Settle();
+    EXPECT_TRUE(ReadCheckMark(TheHost(), IdeSettings::FindWrapAround));
+    EXPECT_EQ(::IsDlgButtonChecked(FindDialog(), chx3), BST_CHECKED);
 }
 
 // Whether a pixel of the colour is painted in the line's row of the editor.

@@ -115,6 +115,7 @@ void TScriptWin::CreateControls() {
     findReplace_.wFindWhatLen = sizeof findText_;
     findReplace_.lpstrReplaceWith = replaceText_;
     findReplace_.wReplaceWithLen = sizeof replaceText_;
+    wrapAround_ = ReadCheckMark(TheHost(), IdeSettings::FindWrapAround);
 }
 
 void TScriptWin::LoadTextFont() {
@@ -258,7 +259,7 @@ void TScriptWin::SearchItemClick() {
     }
     findReplace_.Flags =
         (findReplace_.Flags & (FR_MATCHCASE | FR_WHOLEWORD)) | (searchDown_ ? FR_DOWN : 0);
-    findDialog_ = OpenFindDialog(findReplace_);
+    findDialog_ = OpenFindDialog(findReplace_, wrapAround_);
 }
 
 SearchOptions TScriptWin::DialogOptions() const {
@@ -271,9 +272,20 @@ SearchOptions TScriptWin::DialogOptions() const {
 
 bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& options) {
     if (pattern.empty()) return false;
-    const std::string& text = editor_.Text();
-    std::optional<std::size_t> found =
-        SearchText(text, editor_.Selection(), pattern, options, SystemCaseTable());
+    return SelectFound(SearchText(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()),
+                       pattern);
+}
+
+bool TScriptWin::FindNext(const std::string& pattern, const SearchOptions& options) {
+    if (FindInEditor(pattern, options)) return true;
+    if (!wrapAround_ || pattern.empty() ||
+        !SelectFound(SearchFromOtherEnd(editor_.Text(), pattern, options, SystemCaseTable()), pattern))
+        return false;
+    ShowNote(WrappedSearchNote(options.Down));
+    return true;
+}
+
+bool TScriptWin::SelectFound(std::optional<std::size_t> found, const std::string& pattern) {
     if (!found) return false;
     editor_.Select(*found, pattern.size());
     editor_.ScrollCaretIntoView();
@@ -284,7 +296,7 @@ bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& o
 void TScriptWin::ReplaceDialogFind(bool backward) {
     SearchOptions options = DialogOptions();
     if (backward) options.Down = !options.Down;
-    if (!FindInEditor(findText_, options))
+    if (!FindNext(findText_, options))
         EnvironmentWarning(Handle(), NotFoundMessage(findText_));
     UpdateCursorPosn();
 }
@@ -310,7 +322,7 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
     }
     if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))
         editor_.ReplaceSelection(replaceText_);
-    if (!FindInEditor(pattern, options))
+    if (!FindNext(pattern, options))
         EnvironmentWarning(Handle(), NotFoundMessage(pattern));
     UpdateCursorPosn();
 }
@@ -387,7 +399,13 @@ LRESULT TScriptWin::TextColors(HDC dc, bool readOnly) {
 LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == FindMessage) {
         // The system's Replace dialog knows no direction: ours is in its buttons.
-        if (findDialog_) searchDown_ = FindDialogSearchesDown(findDialog_);
+        if (findDialog_) {
+            searchDown_ = FindDialogSearchesDown(findDialog_);
+            if (wrapAround_ != FindDialogWrapsAround(findDialog_)) {
+                wrapAround_ = !wrapAround_;
+                WriteCheckMark(TheHost(), IdeSettings::FindWrapAround, wrapAround_);
+            }
+        }
         if (findReplace_.Flags & FR_DIALOGTERM)
             findDialog_ = nullptr;
         else if (findReplace_.Flags & FR_FINDNEXT)

@@ -65,6 +65,8 @@ public:
     // The open find-and-replace dialog, for the message loop; nullptr when closed.
     HWND FindDialog() const { return findDialog_; }
     bool FindInEditor(const std::string& pattern, const SearchOptions& options);
+    // FindInEditor, then with "Wrap around" from the other end, noted in the status bar.
+    bool FindNext(const std::string& pattern, const SearchOptions& options);
 
     // The pop-up menu: PopupMenuPopup sets its items for the caret's line as
     // it opens, then the item's command arrives as WM_COMMAND.
@@ -91,6 +93,8 @@ private:
     void ReplaceDialogFind(bool backward = false);
     void ReplaceDialogReplace(bool all);
     SearchOptions DialogOptions() const;
+    // Selects a match of the pattern found at that offset; false for none.
+    bool SelectFound(std::optional<std::size_t> found, const std::string& pattern);
     LRESULT TextColors(HDC dc, bool readOnly);
 
     HWND mainWindow_;
@@ -121,6 +125,7 @@ private:
     char replaceText_[256] = {};
     HWND findDialog_ = nullptr;
     bool searchDown_ = true;   // the dialog's direction, kept while it is closed
+    bool wrapAround_ = false;  // its "Wrap around", kept in the settings
 };
 
 }  // namespace kv
