@@ -143,8 +143,8 @@ std::optional<std::size_t> SearchFromOtherEnd(std::string_view text, std::string
 }
 
 std::string WrappedSearchNote(bool down) {
-    return down ? "Passed the end of the script, continued from the top"
-                : "Passed the top of the script, continued from the end";
+    // Short enough for the caret's panel.
+    return down ? "Continued from the top" : "Continued from the end";
 }
 
 bool SelectionMatches(std::string_view text, TextSelection selection, std::string_view pattern,

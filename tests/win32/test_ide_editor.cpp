@@ -265,12 +265,12 @@ TEST_F(EditorTest, WrapAroundGoesOnFromTheOtherEndSaysSoAndIsKept) {
     ::CheckDlgButton(dialog, chx3, BST_CHECKED);
     FindNext("one");
     EXPECT_EQ(Selection().Start, 0u);
-    EXPECT_EQ(Status(0), "Passed the end of the script, continued from the top");
+    EXPECT_EQ(Status(0), "Continued from the top");
     // Up from the start goes on from the end.
     ::CheckRadioButton(dialog, rad1, rad2, rad1);
     FindNext("two");
     EXPECT_EQ(Selection().Start, 12u);
-    EXPECT_EQ(Status(0), "Passed the top of the script, continued from the end");
+    EXPECT_EQ(Status(0), "Continued from the end");
     EXPECT_EQ(Answers().Warnings.size(), 1u);
     // A text that is not there at all is still not found.
     FindNext("three");
