@@ -1,5 +1,6 @@
 // The editor under real keys in a Wine desktop, through the environment's own
-// message filter: Shift+F10 and the Menu key open the pop-up menu alone.
+// message filter: Shift+F10 and the Menu key open the pop-up menu alone, and
+// typed Unicode is taken in the code page or refused with a note.
 #include "IdeTestSupport.h"
 
 #include <atomic>
@@ -18,6 +19,20 @@ INPUT Key(WORD vk, bool up) {
     input.ki.wVk = vk;
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     return input;
+}
+
+// A character typed as an input method or an on-screen keyboard types it.
+std::vector<INPUT> Typed(std::wstring_view text) {
+    std::vector<INPUT> inputs;
+    for (wchar_t unit : text)
+        for (bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = unit;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    return inputs;
 }
 
 // One key at a time, as a person's fingers go.
@@ -133,6 +148,26 @@ TEST_F(EditorKeysInADesktopTest, ShiftF10AndTheMenuKeyOpenThePopupAloneAndEscape
         EXPECT_FALSE(highlightedAfterEscape) << way.Name;
         EXPECT_EQ(Text().Text(), "INFO one") << way.Name;
     }
+}
+
+TEST_F(EditorKeysInADesktopTest, TypedTextOutsideTheCodePageIsRefusedWithANoteAndWesternTextTypes) {
+    if (::GetACP() != 1252) GTEST_SKIP() << "code page " << ::GetACP();
+    Text().SetText("");
+    WhileKeysCome([] {
+        const std::vector<INPUT> keys = Typed(L"INFO \u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440! \u4F60\u597D");
+        ::SendInput(static_cast<UINT>(keys.size()), const_cast<INPUT*>(keys.data()), sizeof(INPUT));
+        ::Sleep(500);
+    });
+    // What the code page holds is typed; nothing became "?".
+    EXPECT_EQ(Text().Text(), "INFO , ! ");
+    EXPECT_EQ(WideStatus(0), L"\"\u597D\" is not in code page 1252");
+    WhileKeysCome([] {
+        const std::vector<INPUT> keys = Typed(L"\u00E9\u00FC\u00DF\u20AC?");
+        ::SendInput(static_cast<UINT>(keys.size()), const_cast<INPUT*>(keys.data()), sizeof(INPUT));
+        ::Sleep(500);
+    });
+    EXPECT_EQ(Text().Text(), "INFO , ! \xE9\xFC\xDF\x80?");
+    EXPECT_EQ(Status(0), "  Line: 1  Col: 15");
 }
 
 }  // namespace

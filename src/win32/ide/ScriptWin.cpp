@@ -12,6 +12,7 @@
 #include "ide/IdeSettings.h"
 #include "ide/ScriptFiles.h"
 #include "language/HelpWords.h"
+#include "win32/host/AnsiText.h"
 #include "win32/host/SettingsStore.h"
 #include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/FindDialog.h"
@@ -23,6 +24,7 @@
 #include "win32/ui/KeyboardMenu.h"
 #include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
+#include "win32/ui/TextEdit.h"
 #include "win32/ui/WindowPlacement.h"
 
 namespace kv {
@@ -193,9 +195,20 @@ void TScriptWin::UpdateCursorPosn() {
         ::SetFocus(editor_.Handle());
 }
 
-void TScriptWin::ShowNote(const std::string& note) {
+void TScriptWin::ShowNote(const std::string& note) { ShowNote(FromAnsi(note)); }
+
+void TScriptWin::ShowNote(const std::wstring& note) {
     notedAt_ = NotedAt{editor_.Selection(), editor_.Version()};
-    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(note.c_str()));
+    ::SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(note.c_str()));
+}
+
+void TScriptWin::TextRefused(std::wstring_view character, bool typed) {
+    if (typed) {
+        ShowNote(UnusableCharacterNote(character));
+        ::MessageBeep(MB_ICONWARNING);
+        return;
+    }
+    EnvironmentWarning(Handle(), L"The text was not pasted: " + UnusableCharacterReason(character) + L".");
 }
 
 void TScriptWin::HighlightLine(std::int32_t index) {
@@ -445,6 +458,13 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                     // The menu bar's commands, and the pop-up's references.
                     return ::SendMessageA(mainWindow_, WM_COMMAND, wParam, lParam);
             }
+        case WM_NOTIFY: {
+            const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+            if (header.idFrom != TextId || header.code != ui::TextEditRefused) break;
+            const auto& refusal = *reinterpret_cast<const ui::TextEditRefusal*>(lParam);
+            TextRefused(refusal.Character, refusal.Typed);
+            return 0;
+        }
         case WM_DROPFILES:
             return ::SendMessageA(mainWindow_, WM_DROPFILES, wParam, lParam);
         case WM_GETMINMAXINFO:

@@ -51,6 +51,7 @@ public:
     // A note in the caret's panel of the status bar, kept there until the
     // caret moves or the text changes.
     void ShowNote(const std::string& note);
+    void ShowNote(const std::wstring& note);
     // Called at every change a person or a command makes to the text
     // (not when a whole text is loaded).
     void SetTextChangedHandler(std::function<void()> changed) { textChanged_ = std::move(changed); }
@@ -96,6 +97,8 @@ private:
     // Selects a match of the pattern found at that offset; false for none.
     bool SelectFound(std::optional<std::size_t> found, const std::string& pattern);
     LRESULT TextColors(HDC dc, bool readOnly);
+    // Typed or pasted text the code page cannot hold: a note and a beep, or a box.
+    void TextRefused(std::wstring_view character, bool typed);
 
     HWND mainWindow_;
     std::function<bool()> runInProgress_;

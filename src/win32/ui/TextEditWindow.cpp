@@ -86,7 +86,19 @@ LRESULT TextEditView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_HASSETSEL;
         case WM_KEYDOWN:
             if (wParam != VK_APPS) KeyDown(wParam);
+            TakeTypedCharacter();
             return 0;
+        case WM_UNICHAR: {
+            if (wParam == UNICODE_NOCHAR) return TRUE;
+            const auto code = static_cast<unsigned>(wParam);
+            if (code < 0x10000) {
+                UnicodeCharacter(static_cast<wchar_t>(code));
+            } else {
+                UnicodeCharacter(static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10)));
+                UnicodeCharacter(static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+            }
+            return 0;
+        }
         // Shift+F10 and the Menu key ask for the pop-up menu, at the caret;
         // the system's own handling of F10 would also open the menu bar.
         case WM_SYSKEYDOWN:
