@@ -74,7 +74,7 @@ bench: deps
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS) --target fuzz_script fuzz_line fuzz_lists fuzz_readers fuzz_ini fuzz_icon
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
 	fuzz/run.sh build/fuzz/fuzz $(FUZZ_SECONDS)
 
 DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)

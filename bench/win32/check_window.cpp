@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "WindowBench.h"
 #include "win32/host/WinApi.h"
 
 #include <commctrl.h>
@@ -24,20 +25,8 @@ constexpr int Runs = 3;
 constexpr int Findings = 50'000;
 constexpr double Goal = 0.300;   // seconds
 
-double Now() {
-    LARGE_INTEGER frequency, now;
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void Settle() {
-    MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
-    }
-}
+using kv::bench::Now;
+using kv::bench::Settle;
 
 }  // namespace
 

@@ -84,6 +84,9 @@ public:
     // The system's open-file dialog, owned by the script dialog: the chosen
     // file's full path; nothing when cancelled.
     virtual std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) = 0;
+    // Writes the text as it is to the process's standard output; nothing when
+    // the process has none. What an unattended run shows instead of a box.
+    virtual void WriteStandardOutput(const std::string& text) = 0;
 
     // --- message pump and time ---
     // Called before every script line; may skip the real queue check when the

@@ -254,6 +254,10 @@ public:
                                             const std::string& defaultText) override;
     std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
 
+    // --- standard output ---
+    std::string standardOutput;   // everything written to it, in order
+    void WriteStandardOutput(const std::string& text) override { standardOutput += text; }
+
     // --- DDE servers ---
     struct FakeDdeServer {
         std::map<std::string, std::string> items;   // request answers by item name

@@ -41,6 +41,7 @@ public:
     std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
                                             const std::string& defaultText) override;
     std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
+    void WriteStandardOutput(const std::string& text) override;
 
     // --- message pump and time ---
     void ProcessMessages() override;

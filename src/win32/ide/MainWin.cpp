@@ -246,15 +246,7 @@ void TMainWin::InitMenuPopup(HMENU menu) {
             ::EnableMenuItem(menu, IDM_HISTORY + static_cast<UINT>(i),
                              MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
     } else if (menu == ::GetSubMenu(menu_, EditMenuPosition)) {
-        EditMenuState state = editor_->EditMenuClick();
-        auto enable = [menu](int command, bool enabled) {
-            ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-        };
-        enable(IDM_UNDO, state.Undo);
-        enable(IDM_REDO, state.Redo);
-        for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
-        enable(IDM_PASTE, state.Paste);
-        enable(IDM_SELECTALL, state.SelectAll);
+        EnableEditItems(menu, editor_->EditMenuClick());
     } else if (menu == ::GetSubMenu(menu_, RunMenuPosition)) {
         ::EnableMenuItem(menu, IDM_CMDLINE, MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
     }

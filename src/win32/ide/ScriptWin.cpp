@@ -177,6 +177,13 @@ void TScriptWin::SetCaption(const std::string& caption) { ::SetWindowTextA(Handl
 std::vector<std::string> TScriptWin::Lines() const { return editor_.Lines(); }
 
 void TScriptWin::UpdateCursorPosn() {
+    ShowCursorPosn();
+    // Not from the find dialog, which stays where the person works, above the text.
+    if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
+        ::SetFocus(editor_.Handle());
+}
+
+void TScriptWin::ShowCursorPosn() {
     TextSelection selection = editor_.Selection();
     cursorLine_ = editor_.LineOfOffset(selection.Start);
     cursorCol_ = static_cast<std::int32_t>(selection.Start - editor_.LineStart(cursorLine_));
@@ -190,9 +197,6 @@ void TScriptWin::UpdateCursorPosn() {
         ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
     }
     ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(modified.c_str()));
-    // Not from the find dialog, which stays where the person works, above the text.
-    if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
-        ::SetFocus(editor_.Handle());
 }
 
 void TScriptWin::ShowNote(const std::string& note) { ShowNote(FromAnsi(note)); }
@@ -222,7 +226,10 @@ void TScriptWin::HighlightLine(std::int32_t index) {
     editor_.ScrollCaretIntoView();
     // Repaint at once: the run may go on for a while.
     TheHost().PumpMessages();
-    UpdateCursorPosn();
+    ShowCursorPosn();
+    // The line is marked where the person looks; focus taken from another
+    // window would bring the editor over it, the debug window at every step.
+    if (::GetActiveWindow() == Handle()) ::SetFocus(editor_.Handle());
 }
 
 EditMenuState TScriptWin::EditMenuClick() const {
@@ -234,6 +241,17 @@ EditMenuState TScriptWin::EditMenuClick() const {
     state.Redo = editable && editor_.CanRedo();
     state.SelectAll = editable;
     return state;
+}
+
+void EnableEditItems(HMENU menu, const EditMenuState& state) {
+    auto enable = [menu](int command, bool enabled) {
+        ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(IDM_UNDO, state.Undo);
+    enable(IDM_REDO, state.Redo);
+    for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
+    enable(IDM_PASTE, state.Paste);
+    enable(IDM_SELECTALL, state.SelectAll);
 }
 
 void TScriptWin::EditCommand(int command) {
@@ -255,10 +273,11 @@ void TScriptWin::EditCommand(int command) {
         case IDM_SEARCH: SearchItemClick(); return;
         case IDM_FINDNEXT:
         case IDM_FINDPREVIOUS:
+            // Down and up as their names say, whatever the dialog's direction.
             if (findText_[0] == '\0')
                 SearchItemClick();
             else
-                ReplaceDialogFind(command == IDM_FINDPREVIOUS);
+                ReplaceDialogFind(command == IDM_FINDNEXT);
             return;
         default: return;
     }
@@ -306,9 +325,9 @@ bool TScriptWin::SelectFound(std::optional<std::size_t> found, const std::string
     return true;
 }
 
-void TScriptWin::ReplaceDialogFind(bool backward) {
+void TScriptWin::ReplaceDialogFind(std::optional<bool> down) {
     SearchOptions options = DialogOptions();
-    if (backward) options.Down = !options.Down;
+    if (down) options.Down = *down;
     if (!FindNext(findText_, options))
         EnvironmentWarning(Handle(), NotFoundMessage(findText_));
     UpdateCursorPosn();
@@ -321,16 +340,17 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
     const SearchOptions options = DialogOptions();
     if (all) {
         if (pattern.empty()) return;
-        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection(), pattern,
+        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection().Start, pattern,
                                              replaceText_, options, SystemCaseTable());
         if (result.Count > 0) {
             // One edit, so that one Undo takes the whole Replace All back
             // and brings back the selection it started from.
             editor_.ReplaceRange(ChangedSpan(editor_.Text(), result.Text));
-            editor_.Select(result.Selection.Start, result.Selection.Length);
+            editor_.Select(result.Caret, 0);
             editor_.ScrollCaretIntoView();
         }
         UpdateCursorPosn();
+        ShowNote(ReplacedCountText(result.Count));
         return;
     }
     if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))
@@ -350,6 +370,7 @@ void TScriptWin::PopupMenuPopup() {
     const UINT breakpoints = runInProgress_() ? MF_GRAYED : MF_ENABLED;
     ::EnableMenuItem(menu, IDM_BREAKPOINT, MF_BYCOMMAND | breakpoints);
     ::EnableMenuItem(menu, IDM_CLEARBP, MF_BYCOMMAND | breakpoints);
+    EnableEditItems(menu, EditMenuClick());
 }
 
 void TScriptWin::ShowPopupMenu(POINT screen) {

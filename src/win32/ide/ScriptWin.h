@@ -31,6 +31,9 @@ struct EditMenuState {
     bool Paste = false;
     bool SelectAll = false;
 };
+// Enables the items of menu (the Edit menu, the pop-up menu) as state allows;
+// the items a menu lacks are left alone.
+void EnableEditItems(HMENU menu, const EditMenuState& state);
 
 class TScriptWin final : public ui::Window {
 public:
@@ -55,6 +58,7 @@ public:
     // Called at every change a person or a command makes to the text
     // (not when a whole text is loaded).
     void SetTextChangedHandler(std::function<void()> changed) { textChanged_ = std::move(changed); }
+    // Marks the line; the editor keeps its place among the windows.
     void HighlightLine(std::int32_t index);
     std::int32_t CursorLine() const { return cursorLine_; }
     std::int32_t CursorCol() const { return cursorCol_; }
@@ -81,6 +85,8 @@ public:
     void SetTextFont(const FontChoice& choice);
 
 private:
+    // The caret's line and column and the modified mark in the status bar.
+    void ShowCursorPosn();
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
     void LoadTextFont();
@@ -90,8 +96,8 @@ private:
     void ClearBPItemClick();
     void CursorHelpItemClick();
     void ApplyEdits(const std::vector<TextEdit>& edits);
-    // Backward: against the dialog's direction (Find Previous).
-    void ReplaceDialogFind(bool backward = false);
+    // In the dialog's direction, or down (Find Next) or up (Find Previous).
+    void ReplaceDialogFind(std::optional<bool> down = std::nullopt);
     void ReplaceDialogReplace(bool all);
     SearchOptions DialogOptions() const;
     // Selects a match of the pattern found at that offset; false for none.
