@@ -14,8 +14,9 @@ export WINEDEBUG=-all
 # No Mono or Gecko install prompts; no menu entries written into $HOME.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine takes its locale from the Unix one; the tests expect the same
-# regional settings on every machine.
-export LC_ALL=C
+# regional settings on every machine. UTF-8, so that a Windows file name
+# of any language has a Unix name.
+export LC_ALL=C.UTF-8
 
 # Starts Xvfb on a free display when there is none.
 kv_start_display() {

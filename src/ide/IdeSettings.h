@@ -24,6 +24,8 @@ inline const std::string DebugWindowTopmost = "DBOnTop";
 inline const std::string ColourScript = "Colours";
 // The editor's gutter of line numbers; on when never stored.
 inline const std::string LineNumbers = "LineNumbers";
+// The find dialog's "Wrap around", a check mark in ProgramSection too.
+inline const std::string FindWrapAround = "FindWrap";
 // Text, in ProgramSection.
 inline const std::string DefaultDirectory = "DefaultDir";
 }  // namespace IdeSettings

@@ -128,6 +128,20 @@ std::optional<std::size_t> SearchText(std::string_view text, TextSelection selec
     return Matcher(text, pattern, options, upper).Find(selection);
 }
 
+std::optional<std::size_t> SearchFromOtherEnd(std::string_view text, std::string_view pattern,
+                                              const SearchOptions& options, const CaseTable& upper) {
+    Matcher matcher(text, pattern, options, upper);
+    if (!options.Down) return matcher.Find({text.size(), 0});
+    // A forward whole-word search passes over the word it starts in.
+    if (matcher.MatchesAt(0) && (!options.WholeWord || matcher.IsWordStart(0))) return 0;
+    return matcher.Find({0, 0});
+}
+
+std::string WrappedSearchNote(bool down) {
+    // Short enough for the caret's panel.
+    return down ? "Continued from the top" : "Continued from the end";
+}
+
 bool SelectionMatches(std::string_view text, TextSelection selection, std::string_view pattern,
                       const SearchOptions& options, const CaseTable& upper) {
     if (selection.Length != pattern.size()) return false;

@@ -42,6 +42,16 @@ std::optional<std::size_t> SearchText(std::string_view text, TextSelection selec
                                       std::string_view pattern, const SearchOptions& options,
                                       const CaseTable& upper = AsciiCaseTable());
 
+// Find Next with "Wrap around", after SearchText found nothing: the search
+// from the other end of the text, the top going down and the end going up.
+// Going down, a word at the very start counts as a whole word too.
+std::optional<std::size_t> SearchFromOtherEnd(std::string_view text, std::string_view pattern,
+                                              const SearchOptions& options,
+                                              const CaseTable& upper = AsciiCaseTable());
+
+// The status bar's note after such a search found the text.
+std::string WrappedSearchNote(bool down);
+
 // True when the selection is a match of the pattern by the same options, so
 // that Replace replaces only what Find would have found.
 bool SelectionMatches(std::string_view text, TextSelection selection, std::string_view pattern,

@@ -206,6 +206,26 @@ TEST(ReplaceAllTest, ReplacesEveryMatchOfALongTextFromACaretLateInIt) {
     }
 }
 
+// Wrap around: the search from the other end finds what lies behind the caret.
+TEST(SearchFromOtherEndTest, StartsAtTheTopGoingDownAndAtTheEndGoingUp) {
+    const struct {
+        const char* text;
+        const char* pattern;
+        SearchOptions options;
+        std::optional<std::size_t> found;
+    } cases[] = {
+        {"ab xx ab", "ab", Down, 0},
+        {"ab xx ab", "ab", Up, 6},
+        {"cat concat", "cat", DownWord, 0},    // the word at the very start
+        {"concat cat", "cat", DownWord, 7},
+        {"cat concat", "cat", UpWord, 0},
+        {"HELLO", "hello", DownCase, None},
+        {"", "ab", Down, None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SearchFromOtherEnd(c.text, c.pattern, c.options), c.found) << c.text << " / " << c.pattern;
+}
+
 TEST(NotFoundMessageTest, QuotesThePattern) {
     EXPECT_EQ(NotFoundMessage("x y"), "Cannot find \"x y\"");
 }

@@ -40,6 +40,7 @@ struct IdeAnswers {
     std::vector<ScriptFileRequest> SaveRequests;
     std::vector<std::string> QuestionTexts;   // both kinds of question, in turn
     std::vector<std::string> Warnings;
+    std::vector<std::wstring> WideWarnings;   // those that name what the code page lacks
     std::vector<InputBoxRequest> InputRequests;
     std::vector<std::pair<HelpCommand, std::string>> Help;
     int Abouts = 0;
@@ -77,6 +78,7 @@ inline void AnswerDialogsInTheTest() {
         return Next(Answers().SaveChanges, SaveChangesAnswer::No);
     };
     WarningBoxCall = [](HWND, const std::string& text) { Answers().Warnings.push_back(text); };
+    WideWarningBoxCall = [](HWND, const std::wstring& text) { Answers().WideWarnings.push_back(text); };
     HelpCall = [](HWND, HelpCommand command, const std::string& argument) {
         Answers().Help.emplace_back(command, argument);
     };
@@ -104,6 +106,7 @@ inline void RestoreRealDialogs() {
     QuestionBoxCall = RunQuestionBox;
     SaveChangesBoxCall = RunSaveChangesBox;
     WarningBoxCall = ShowWarningBox;
+    WideWarningBoxCall = ShowWideWarningBox;
     HelpCall = ShowHelp;
     InputBoxCall = RunInputBox;
     FontDialogCall = RunFontDialog;
@@ -233,6 +236,11 @@ protected:
     }
     bool ButtonChecked(int command) {
         return ::SendMessageA(Main().Toolbar(), TB_ISBUTTONCHECKED, command, 0) != 0;
+    }
+    std::wstring WideStatus(int panel) {
+        wchar_t text[256] = {};
+        ::SendMessageW(Editor().StatusBar(), SB_GETTEXTW, panel, reinterpret_cast<LPARAM>(text));
+        return text;
     }
     std::string Status(int panel) {
         char text[256] = {};

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "engine/EngineState.h"
+#include "ide/IdeSettings.h"
 #include "win32/host/Handles.h"
 #include "win32/host/SettingsStore.h"
 #include "win32/ide/ScriptColours.h"
@@ -147,6 +148,37 @@ TEST_F(EditorTest, PastedLineFeedsBecomeCrLfSoLinesStayTheEnginesLines) {
     EXPECT_EQ(Text().LineCount(), 5);
 }
 
+// Unicode on the clipboard: Western text comes in as the code page's bytes;
+// text the code page cannot hold is refused whole, with a box that names it.
+TEST_F(EditorTest, PastedTextOutsideTheCodePageIsRefusedWithABoxThatNamesIt) {
+    if (::GetACP() != 1252) GTEST_SKIP() << "code page " << ::GetACP();
+    auto putUnicode = [](const std::wstring& text) {
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        ::EmptyClipboard();
+        const std::size_t size = (text.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
+        std::memcpy(::GlobalLock(memory), text.c_str(), size);
+        ::GlobalUnlock(memory);
+        ::SetClipboardData(CF_UNICODETEXT, memory);
+        ::CloseClipboard();
+    };
+    SetText("INFO ");
+    Text().Select(5, 0);
+    putUnicode(L"\u00E9 \u00FC \u00DF \u20AC");
+    Command(IDM_PASTE);
+    EXPECT_EQ(Text().Text(), "INFO \xE9 \xFC \xDF \x80");
+    EXPECT_TRUE(Answers().WideWarnings.empty());
+    const std::string before = Text().Text();
+    putUnicode(L"INFO \u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440! \u4F60\u597D");
+    Command(IDM_PASTE);
+    ::SendMessageA(Text().Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(Text().Text(), before);
+    ASSERT_EQ(Answers().WideWarnings.size(), 2u);
+    EXPECT_EQ(Answers().WideWarnings[0],
+              L"The text was not pasted: \"\u041F\" (U+041F) is not a character of the system's code page "
+              L"(1252), in which scripts are kept.");
+}
+
 TEST_F(EditorTest, FindNextWalksTheMatchesAndThenWarns) {
     SetText("abab");
     FindNext("ab");
@@ -270,6 +302,34 @@ TEST_F(EditorTest, TheDialogsUpSearchesBackwardAndF3DownAndShiftF3UpWhateverTheD
     Command(IDM_FINDPREVIOUS);
     EXPECT_EQ(Answers().Warnings, std::vector<std::string>{"Cannot find \"one\""});
     EXPECT_EQ(::IsDlgButtonChecked(FindDialog(), rad1), BST_CHECKED);
+}
+
+TEST_F(EditorTest, WrapAroundGoesOnFromTheOtherEndSaysSoAndIsKept) {
+    SetText("one two one two");
+    Text().Select(11, 0);
+    HWND dialog = FindDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(::IsDlgButtonChecked(dialog, chx3), BST_UNCHECKED);
+    FindNext("one");
+    EXPECT_EQ(Answers().Warnings, std::vector<std::string>{"Cannot find \"one\""});
+    ::CheckDlgButton(dialog, chx3, BST_CHECKED);
+    FindNext("one");
+    EXPECT_EQ(Selection().Start, 0u);
+    EXPECT_EQ(Status(0), "Continued from the top");
+    // Up from the start goes on from the end.
+    ::CheckRadioButton(dialog, rad1, rad2, rad1);
+    FindNext("two");
+    EXPECT_EQ(Selection().Start, 12u);
+    EXPECT_EQ(Status(0), "Continued from the end");
+    EXPECT_EQ(Answers().Warnings.size(), 1u);
+    // A text that is not there at all is still not found.
+    FindNext("three");
+    EXPECT_EQ(Answers().Warnings.size(), 2u);
+    // The setting outlasts the dialog and is stored.
+    ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    test::Settle();
+    EXPECT_TRUE(ReadCheckMark(TheHost(), IdeSettings::FindWrapAround));
+    EXPECT_EQ(::IsDlgButtonChecked(FindDialog(), chx3), BST_CHECKED);
 }
 
 // A long script, Replace All with Up chosen and the caret late in it: every

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "ModalDriver.h"
+#include "win32/host/AnsiText.h"
 #include "win32/host/SettingsStore.h"
 
 namespace kv {
@@ -448,6 +449,67 @@ TEST_F(ScriptFilesTest, TheRealOpenDialogListsTheRecentFilesAndTakesATypedFileNa
     EXPECT_EQ(listed, std::vector<std::string>{recent});
     EXPECT_EQ(Caption(), script);
     EXPECT_EQ(Text().Text(), "TYPED");
+}
+
+// Names the code page cannot hold, chosen in the real dialogs or dropped:
+// the box names the name as typed and why; the script stays as it was.
+TEST_F(ScriptFilesTest, ANameOutsideTheCodePageIsNamedAsTheReasonAndTheScriptStays) {
+    if (::GetACP() != 1252) GTEST_SKIP() << "code page " << ::GetACP();
+    const std::string kept = folder_.AddFile("kept.kvs", "KEPT");
+    const std::wstring folder = FromAnsi(folder_.Path());
+    const std::wstring russian = folder + L"\\\u041F\u0440\u0438\u0432\u0435\u0442.kvs";
+    {
+        FileHandle file(::CreateFileW(russian.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        ASSERT_TRUE(file);
+    }
+    Open(kept);
+    const auto typeName = [](const std::wstring& name) {
+        return [name](HWND dialog) {
+            ::SendMessageW(test::FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            test::PressButton(dialog, IDOK);
+        };
+    };
+    const std::wstring reason = L" holds characters Kestovane cannot use: \"\u041F\" (U+041F) is not a character "
+                                L"of the system's code page (1252), in which scripts are kept.";
+    ScriptOpenDialogCall = RunScriptOpenDialog;
+    {
+        test::ModalDriver driver("Open Script", typeName(russian));
+        Command(IDM_OPEN);
+        EXPECT_TRUE(driver.Found());
+    }
+    ASSERT_EQ(Answers().WideWarnings.size(), 1u);
+    EXPECT_EQ(Answers().WideWarnings[0], L"The name \"" + russian + L"\"" + reason);
+
+    Type("x");
+    ScriptSaveDialogCall = RunScriptSaveDialog;
+    const std::wstring moscow = folder + L"\\\u041C\u043E\u0441\u043A\u0432\u0430.kvs";
+    {
+        test::ModalDriver driver("Save Script", typeName(moscow));
+        Command(IDM_SAVEAS);
+        EXPECT_TRUE(driver.Found());
+    }
+    ASSERT_EQ(Answers().WideWarnings.size(), 2u);
+    EXPECT_NE(Answers().WideWarnings[1].find(L"\"" + moscow + L"\" holds characters Kestovane cannot use"),
+              std::wstring::npos);
+    EXPECT_EQ(::GetFileAttributesW(moscow.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // Dropped on the editor.
+    const std::size_t bytes = sizeof(DROPFILES) + (russian.size() + 2) * sizeof(wchar_t);
+    HGLOBAL drop = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto* files = static_cast<DROPFILES*>(::GlobalLock(drop));
+    files->pFiles = sizeof(DROPFILES);
+    files->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), russian.c_str(), russian.size() * sizeof(wchar_t));
+    ::GlobalUnlock(drop);
+    ::SendMessageA(Editor().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    test::Settle();
+    ASSERT_EQ(Answers().WideWarnings.size(), 3u);
+    EXPECT_EQ(Answers().WideWarnings[2], Answers().WideWarnings[0]);
+
+    EXPECT_EQ(Caption(), kept);
+    EXPECT_EQ(Text().Text(), "xKEPT");
+    EXPECT_TRUE(Answers().Warnings.empty());
+    ::DeleteFileW(russian.c_str());
 }
 
 TEST_F(ScriptFilesTest, PrintAndPrintSetupWithoutAPrinterSaySo) {

@@ -18,6 +18,7 @@
 #include "ide/BuiltExecutable.h"
 #include "ide/LauncherIcon.h"
 #include "ide/Scramble.h"
+#include "win32/host/AnsiText.h"
 #include "win32/ide/MakeExeDialogIds.h"
 #include "win32/ide/MakeExeDlg.h"
 #include "win32/launcher/LauncherImage.h"
@@ -112,10 +113,10 @@ struct Process {
 };
 
 // Starts the command line in the folder, its output into the file when one is named.
-Process Start(std::string commandLine, const std::string& folder, const std::string& output = {}) {
+Process Start(std::wstring commandLine, const std::string& folder, const std::string& output = {}) {
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     FileHandle out;
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!output.empty()) {
         out = FileHandle(::CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
@@ -125,15 +126,19 @@ Process Start(std::string commandLine, const std::string& folder, const std::str
     }
     PROCESS_INFORMATION started{};
     Process process;
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                          folder.c_str(), &startup, &started)) {
-        ADD_FAILURE() << "CreateProcess failed (" << ::GetLastError() << "): " << commandLine;
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                          FromAnsi(folder).c_str(), &startup, &started)) {
+        ADD_FAILURE() << "CreateProcess failed (" << ::GetLastError() << ")";
         return process;
     }
     ::CloseHandle(started.hThread);
     process.Handle.Reset(started.hProcess);
     process.Id = started.dwProcessId;
     return process;
+}
+
+Process Start(const std::string& commandLine, const std::string& folder, const std::string& output = {}) {
+    return Start(FromAnsi(commandLine), folder, output);
 }
 
 // Its exit code, or nothing when it ran past the limit (it is then ended).
@@ -223,8 +228,11 @@ protected:
 
     // KVMAKE.EXE with these arguments: its exit code and what it printed.
     std::pair<std::optional<DWORD>, std::string> KvMake(const std::string& arguments) {
+        return KvMake(FromAnsi(arguments));
+    }
+    std::pair<std::optional<DWORD>, std::string> KvMake(const std::wstring& arguments) {
         const std::string output = folder_.Path() + "\\kvmake.out";
-        Process make = Start(Quoted(bin_ + "KVMAKE.EXE") + " " + arguments, folder_.Path(), output);
+        Process make = Start(FromAnsi(Quoted(bin_ + "KVMAKE.EXE") + " ") + arguments, folder_.Path(), output);
         std::optional<DWORD> code = WaitForExit(make);
         return {code, test::FileContent(output)};
     }
@@ -282,6 +290,29 @@ TEST_F(BuiltExecutableTest, KvMakeWritesTheDialogsBytesAndRefusesBadRequests) {
         EXPECT_NE(printed, "") << r.arguments;
         EXPECT_EQ(test::FileContent(exe), "<missing>") << r.arguments;
     }
+}
+
+// The command line is read as typed: a name the code page cannot hold is
+// named as the reason, in UTF-8 on a redirected standard error.
+TEST_F(BuiltExecutableTest, KvMakeNamesANameOutsideTheCodePageAsTheReason) {
+    if (::GetACP() != 1252) GTEST_SKIP() << "code page " << ::GetACP();
+    const std::string script = folder_.AddFile("order.kvs", "INFO one");
+    const std::wstring japan = L"\u65E5\u672C.exe";
+    for (const std::wstring& arguments : {L"\"" + japan + L"\"", FromAnsi(Quoted(script)) + L" /out " + japan}) {
+        auto [code, printed] = KvMake(arguments);
+        EXPECT_EQ(code, 1u) << printed;
+        EXPECT_NE(printed.find("KVMAKE: The name \"\xE6\x97\xA5\xE6\x9C\xAC.exe\" holds characters Kestovane cannot use: "
+                               "\"\xE6\x97\xA5\" (U+65E5)"),
+                  std::string::npos)
+            << printed;
+    }
+    EXPECT_EQ(test::FileContent(folder_.Path() + "\\order.EXE"), "<missing>");
+    // Western names still work.
+    const std::string western = folder_.AddFile("gr\xFC\xDF.kvs", "INFO one");
+    ASSERT_NE(::GetFileAttributesA(western.c_str()), INVALID_FILE_ATTRIBUTES) << western;
+    auto [code, printed] = KvMake(Quoted(western));
+    EXPECT_EQ(code, 0u) << printed;
+    EXPECT_NE(test::FileContent(folder_.Path() + "\\gr\xFC\xDF.EXE"), "<missing>");
 }
 
 TEST_F(BuiltExecutableTest, KvMakeTakesAnIconAsCurrentToolsWriteIt) {

@@ -90,4 +90,8 @@ void EnvironmentWarning(HWND fallbackOwner, const std::string& text) {
     ShowEnvironmentModal(fallbackOwner, [&text](HWND owner) { WarningBoxCall(owner, text); });
 }
 
+void EnvironmentWarning(HWND fallbackOwner, const std::wstring& text) {
+    ShowEnvironmentModal(fallbackOwner, [&text](HWND owner) { WideWarningBoxCall(owner, text); });
+}
+
 }  // namespace kv

@@ -48,5 +48,6 @@ auto ShowEnvironmentModal(HWND fallbackOwner, Show&& show) {
 
 // The environment's warning box, with the environment locked.
 void EnvironmentWarning(HWND fallbackOwner, const std::string& text);
+void EnvironmentWarning(HWND fallbackOwner, const std::wstring& text);
 
 }  // namespace kv

@@ -12,12 +12,13 @@ namespace {
 
 constexpr char TemplateName[] = "KV_REPLACEDIALOG";
 
-// The system's dialog leaves our direction buttons to us.
+// The system's dialog leaves our direction buttons and "Wrap around" to us.
 UINT_PTR CALLBACK FindDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
     return GuardedProcedure<UINT_PTR>(FALSE, [&]() -> UINT_PTR {
         if (message != WM_INITDIALOG) return FALSE;
         const auto* request = reinterpret_cast<const FINDREPLACEA*>(lParam);
         ::CheckRadioButton(dialog, rad1, rad2, (request->Flags & FR_DOWN) ? rad2 : rad1);
+        ::CheckDlgButton(dialog, chx3, request->lCustData ? BST_CHECKED : BST_UNCHECKED);
         return TRUE;
     });
 }
@@ -35,7 +36,8 @@ int LineHeight(HWND textControl) { return ui::ControlTextMetrics(textControl).tm
 
 }  // namespace
 
-HWND OpenFindDialog(FINDREPLACEA& request) {
+HWND OpenFindDialog(FINDREPLACEA& request, bool wrapAround) {
+    request.lCustData = wrapAround;
     request.Flags |= FR_ENABLETEMPLATE | FR_ENABLEHOOK;
     request.hInstance = ::GetModuleHandleA(nullptr);
     request.lpTemplateName = TemplateName;
@@ -46,6 +48,8 @@ HWND OpenFindDialog(FINDREPLACEA& request) {
 bool FindDialogSearchesDown(HWND dialog) {
     return ::IsDlgButtonChecked(dialog, rad1) != BST_CHECKED;
 }
+
+bool FindDialogWrapsAround(HWND dialog) { return ::IsDlgButtonChecked(dialog, chx3) == BST_CHECKED; }
 
 void KeepFindDialogClear(HWND dialog, HWND textControl, std::size_t start, std::size_t length) {
     const POINT first = PointOfOffset(textControl, start);

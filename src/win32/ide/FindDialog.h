@@ -11,10 +11,12 @@
 namespace kv {
 
 // Opens the modeless dialog for request (owner, texts, flags); FR_DOWN
-// chooses the direction it starts with.
-HWND OpenFindDialog(FINDREPLACEA& request);
+// chooses the direction it starts with, wrapAround its "Wrap around" box.
+HWND OpenFindDialog(FINDREPLACEA& request, bool wrapAround);
 // The direction the dialog's buttons choose.
 bool FindDialogSearchesDown(HWND dialog);
+// Whether a search that reaches the end goes on from the other end.
+bool FindDialogWrapsAround(HWND dialog);
 // Moves the dialog, when it would cover the found text (length characters
 // at start in the text control), just below or above it.
 void KeepFindDialogClear(HWND dialog, HWND textControl, std::size_t start, std::size_t length);

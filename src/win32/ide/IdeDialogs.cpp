@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "support/Product.h"
+#include "win32/host/AnsiText.h"
 #include "win32/host/ProcedureGuard.h"
+#include "win32/ide/EnvironmentBoxes.h"
 #include "win32/ui/OpenFileDialog.h"
 
 namespace kv {
@@ -23,7 +25,7 @@ PrintSetupFunction PrintSetupCall = RunPrintSetup;
 
 namespace {
 
-constexpr char ScriptFilter[] = "Script Files (*.kvs)\0*.kvs\0All files (*.*)\0*.*\0";
+constexpr wchar_t ScriptFilter[] = L"Script Files (*.kvs)\0*.kvs\0All files (*.*)\0*.*\0";
 
 // The printer and its settings, shared by Print and Print Setup for the
 // program's whole run, as the system's dialogs expect.
@@ -36,7 +38,7 @@ UINT_PTR CALLBACK RecentFilesHook(HWND dialog, UINT message, WPARAM, LPARAM lPar
     return GuardedProcedure<UINT_PTR>(0, [&]() -> UINT_PTR {
         if (message == WM_INITDIALOG) {
             ::SetWindowLongPtrA(dialog, GWLP_USERDATA,
-                                reinterpret_cast<const OPENFILENAMEA*>(lParam)->lCustData);
+                                reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
             return 0;
         }
         if (message != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != CDN_INITDONE) return 0;
@@ -63,25 +65,39 @@ UINT_PTR CALLBACK RecentFilesHook(HWND dialog, UINT message, WPARAM, LPARAM lPar
     });
 }
 
+// The Unicode dialog, so that a name the code page cannot hold is seen as
+// typed: it is refused with a box that names it, as if cancelled.
 std::optional<std::string> RunScriptFileDialog(HWND owner, const ScriptFileRequest& request,
                                                bool save) {
-    FileDialogSetup setup(owner, ScriptFilter, request.FileName);
-    OPENFILENAMEA& dialog = setup.Dialog;
-    dialog.lpstrDefExt = "kvs";
-    dialog.Flags |= OFN_PATHMUSTEXIST;
-    if (!request.Folder.empty()) dialog.lpstrInitialDir = request.Folder.c_str();
+    std::vector<wchar_t> fileName(FileNameRoom, L'\0');
+    const std::wstring start = FromAnsi(request.FileName);
+    std::copy_n(start.begin(), std::min(start.size(), fileName.size() - 1), fileName.begin());
+    const std::wstring folder = FromAnsi(request.Folder);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = ScriptFilter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = fileName.data();
+    dialog.nMaxFile = static_cast<DWORD>(fileName.size());
+    dialog.lpstrDefExt = L"kvs";
+    dialog.Flags = FileDialogFlags | OFN_PATHMUSTEXIST;
+    if (!folder.empty()) dialog.lpstrInitialDir = folder.c_str();
     if (save) {
-        dialog.lpstrTitle = "Save Script";
+        dialog.lpstrTitle = L"Save Script";
         dialog.Flags |= OFN_OVERWRITEPROMPT;
-        if (!::GetSaveFileNameA(&dialog)) return std::nullopt;
+        if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
     } else {
-        dialog.lpstrTitle = "Open Script";
+        dialog.lpstrTitle = L"Open Script";
         dialog.Flags |= OFN_FILEMUSTEXIST | OFN_ENABLEHOOK;
         dialog.lpfnHook = RecentFilesHook;
         dialog.lCustData = reinterpret_cast<LPARAM>(&request.RecentFiles);
-        if (!::GetOpenFileNameA(&dialog)) return std::nullopt;
+        if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
     }
-    return setup.FileName();
+    const AnsiText name = ToAnsi(fileName.data());
+    if (name.Unusable.empty()) return name.Text;
+    WideWarningBoxCall(owner, UnusableNameMessage(fileName.data(), name.Unusable));
+    return std::nullopt;
 }
 
 // The system's print dialogs have nothing to offer, and may not say so

@@ -8,6 +8,7 @@
 #include "ide/IdeSettings.h"
 #include "ide/ScriptFileStore.h"
 #include "ide/ScriptFiles.h"
+#include "win32/host/AnsiText.h"
 #include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/IdeDialogs.h"
 #include "win32/ide/IdeHelp.h"
@@ -81,11 +82,17 @@ void TMainWin::OpenDroppedFile(const std::string& fileName) {
     OpenScript(TheHost().FullPathName(fileName));
 }
 
+// The name as Unicode: one the code page cannot hold is named as the reason.
 void TMainWin::DropFiles(HDROP drop) {
-    char name[MAX_PATH] = {};
-    bool dropped = ::DragQueryFileA(drop, 0, name, MAX_PATH) > 0;
+    std::wstring name(::DragQueryFileW(drop, 0, nullptr, 0) + 1u, L'\0');
+    name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
     ::DragFinish(drop);
-    if (dropped) OpenDroppedFile(name);
+    if (name.empty()) return;
+    const AnsiText usable = ToAnsi(name);
+    if (usable.Unusable.empty())
+        OpenDroppedFile(usable.Text);
+    else
+        EnvironmentWarning(Handle(), UnusableNameMessage(name, usable.Unusable));
 }
 
 // Writes the text when it has changed; false when it could not be written.

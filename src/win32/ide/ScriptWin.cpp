@@ -12,6 +12,7 @@
 #include "ide/IdeSettings.h"
 #include "ide/ScriptFiles.h"
 #include "language/HelpWords.h"
+#include "win32/host/AnsiText.h"
 #include "win32/host/SettingsStore.h"
 #include "win32/ide/EnvironmentModal.h"
 #include "win32/ide/FindDialog.h"
@@ -23,6 +24,7 @@
 #include "win32/ui/KeyboardMenu.h"
 #include "win32/ui/StatusBar.h"
 #include "win32/ui/StoredFont.h"
+#include "win32/ui/TextEdit.h"
 #include "win32/ui/WindowPlacement.h"
 
 namespace kv {
@@ -115,6 +117,7 @@ void TScriptWin::CreateControls() {
     findReplace_.wFindWhatLen = sizeof findText_;
     findReplace_.lpstrReplaceWith = replaceText_;
     findReplace_.wReplaceWithLen = sizeof replaceText_;
+    wrapAround_ = ReadCheckMark(TheHost(), IdeSettings::FindWrapAround);
 }
 
 void TScriptWin::LoadTextFont() {
@@ -196,9 +199,20 @@ void TScriptWin::ShowCursorPosn() {
     ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(modified.c_str()));
 }
 
-void TScriptWin::ShowNote(const std::string& note) {
+void TScriptWin::ShowNote(const std::string& note) { ShowNote(FromAnsi(note)); }
+
+void TScriptWin::ShowNote(const std::wstring& note) {
     notedAt_ = NotedAt{editor_.Selection(), editor_.Version()};
-    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(note.c_str()));
+    ::SendMessageW(statusBar_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(note.c_str()));
+}
+
+void TScriptWin::TextRefused(std::wstring_view character, bool typed) {
+    if (typed) {
+        ShowNote(UnusableCharacterNote(character));
+        ::MessageBeep(MB_ICONWARNING);
+        return;
+    }
+    EnvironmentWarning(Handle(), L"The text was not pasted: " + UnusableCharacterReason(character) + L".");
 }
 
 void TScriptWin::HighlightLine(std::int32_t index) {
@@ -277,7 +291,7 @@ void TScriptWin::SearchItemClick() {
     }
     findReplace_.Flags =
         (findReplace_.Flags & (FR_MATCHCASE | FR_WHOLEWORD)) | (searchDown_ ? FR_DOWN : 0);
-    findDialog_ = OpenFindDialog(findReplace_);
+    findDialog_ = OpenFindDialog(findReplace_, wrapAround_);
 }
 
 SearchOptions TScriptWin::DialogOptions() const {
@@ -290,9 +304,20 @@ SearchOptions TScriptWin::DialogOptions() const {
 
 bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& options) {
     if (pattern.empty()) return false;
-    const std::string& text = editor_.Text();
-    std::optional<std::size_t> found =
-        SearchText(text, editor_.Selection(), pattern, options, SystemCaseTable());
+    return SelectFound(SearchText(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()),
+                       pattern);
+}
+
+bool TScriptWin::FindNext(const std::string& pattern, const SearchOptions& options) {
+    if (FindInEditor(pattern, options)) return true;
+    if (!wrapAround_ || pattern.empty() ||
+        !SelectFound(SearchFromOtherEnd(editor_.Text(), pattern, options, SystemCaseTable()), pattern))
+        return false;
+    ShowNote(WrappedSearchNote(options.Down));
+    return true;
+}
+
+bool TScriptWin::SelectFound(std::optional<std::size_t> found, const std::string& pattern) {
     if (!found) return false;
     editor_.Select(*found, pattern.size());
     editor_.ScrollCaretIntoView();
@@ -303,7 +328,7 @@ bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& o
 void TScriptWin::ReplaceDialogFind(std::optional<bool> down) {
     SearchOptions options = DialogOptions();
     if (down) options.Down = *down;
-    if (!FindInEditor(findText_, options))
+    if (!FindNext(findText_, options))
         EnvironmentWarning(Handle(), NotFoundMessage(findText_));
     UpdateCursorPosn();
 }
@@ -330,7 +355,7 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
     }
     if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))
         editor_.ReplaceSelection(replaceText_);
-    if (!FindInEditor(pattern, options))
+    if (!FindNext(pattern, options))
         EnvironmentWarning(Handle(), NotFoundMessage(pattern));
     UpdateCursorPosn();
 }
@@ -408,7 +433,13 @@ LRESULT TScriptWin::TextColors(HDC dc, bool readOnly) {
 LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == FindMessage) {
         // The system's Replace dialog knows no direction: ours is in its buttons.
-        if (findDialog_) searchDown_ = FindDialogSearchesDown(findDialog_);
+        if (findDialog_) {
+            searchDown_ = FindDialogSearchesDown(findDialog_);
+            if (wrapAround_ != FindDialogWrapsAround(findDialog_)) {
+                wrapAround_ = !wrapAround_;
+                WriteCheckMark(TheHost(), IdeSettings::FindWrapAround, wrapAround_);
+            }
+        }
         if (findReplace_.Flags & FR_DIALOGTERM)
             findDialog_ = nullptr;
         else if (findReplace_.Flags & FR_FINDNEXT)
@@ -448,6 +479,13 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                     // The menu bar's commands, and the pop-up's references.
                     return ::SendMessageA(mainWindow_, WM_COMMAND, wParam, lParam);
             }
+        case WM_NOTIFY: {
+            const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+            if (header.idFrom != TextId || header.code != ui::TextEditRefused) break;
+            const auto& refusal = *reinterpret_cast<const ui::TextEditRefusal*>(lParam);
+            TextRefused(refusal.Character, refusal.Typed);
+            return 0;
+        }
         case WM_DROPFILES:
             return ::SendMessageA(mainWindow_, WM_DROPFILES, wParam, lParam);
         case WM_GETMINMAXINFO:

@@ -54,6 +54,7 @@ public:
     // A note in the caret's panel of the status bar, kept there until the
     // caret moves or the text changes.
     void ShowNote(const std::string& note);
+    void ShowNote(const std::wstring& note);
     // Called at every change a person or a command makes to the text
     // (not when a whole text is loaded).
     void SetTextChangedHandler(std::function<void()> changed) { textChanged_ = std::move(changed); }
@@ -69,6 +70,8 @@ public:
     // The open find-and-replace dialog, for the message loop; nullptr when closed.
     HWND FindDialog() const { return findDialog_; }
     bool FindInEditor(const std::string& pattern, const SearchOptions& options);
+    // FindInEditor, then with "Wrap around" from the other end, noted in the status bar.
+    bool FindNext(const std::string& pattern, const SearchOptions& options);
 
     // The pop-up menu: PopupMenuPopup sets its items for the caret's line as
     // it opens, then the item's command arrives as WM_COMMAND.
@@ -97,7 +100,11 @@ private:
     void ReplaceDialogFind(std::optional<bool> down = std::nullopt);
     void ReplaceDialogReplace(bool all);
     SearchOptions DialogOptions() const;
+    // Selects a match of the pattern found at that offset; false for none.
+    bool SelectFound(std::optional<std::size_t> found, const std::string& pattern);
     LRESULT TextColors(HDC dc, bool readOnly);
+    // Typed or pasted text the code page cannot hold: a note and a beep, or a box.
+    void TextRefused(std::wstring_view character, bool typed);
 
     HWND mainWindow_;
     std::function<bool()> runInProgress_;
@@ -127,6 +134,7 @@ private:
     char replaceText_[256] = {};
     HWND findDialog_ = nullptr;
     bool searchDown_ = true;   // the dialog's direction, kept while it is closed
+    bool wrapAround_ = false;  // its "Wrap around", kept in the settings
 };
 
 }  // namespace kv

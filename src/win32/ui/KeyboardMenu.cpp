@@ -6,6 +6,8 @@ namespace {
 
 // Alt went down, and no other key since.
 bool altAlone = false;
+// F10 went down with Shift: the pop-up menu's key, whichever key is let go first.
+bool f10WithShift = false;
 
 }  // namespace
 
@@ -15,6 +17,8 @@ std::optional<LPARAM> KeyboardMenuKey(const MSG& message) {
             // A held Alt repeats; it is still alone.
             if (message.wParam != VK_MENU) altAlone = false;
             else if (!(message.lParam & (1 << 30))) altAlone = true;
+            if (message.wParam == VK_F10 && !(message.lParam & (1 << 30)))
+                f10WithShift = ::GetKeyState(VK_SHIFT) < 0;
             return std::nullopt;
         case WM_KEYDOWN:
             altAlone = false;
@@ -24,7 +28,7 @@ std::optional<LPARAM> KeyboardMenuKey(const MSG& message) {
             return static_cast<LPARAM>(message.wParam);
         case WM_SYSKEYUP: {
             // Shift+F10 asks for the pop-up menu.
-            const bool f10 = message.wParam == VK_F10 && ::GetKeyState(VK_SHIFT) >= 0;
+            const bool f10 = message.wParam == VK_F10 && !f10WithShift && ::GetKeyState(VK_SHIFT) >= 0;
             const bool alt = message.wParam == VK_MENU && altAlone;
             altAlone = false;
             if (f10 || alt) return 0;

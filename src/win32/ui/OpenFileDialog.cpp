@@ -8,9 +8,6 @@ OpenFileDialogFunction OpenFileDialogCall = RunOpenFileDialog;
 
 namespace {
 
-// Room for a long path; the dialog reports a longer choice as a failure.
-constexpr std::size_t FileNameRoom = 4096;
-
 // Description and pattern of each entry, each ending in a zero, and one more
 // zero after the last.
 std::string FilterText(const std::vector<FileFilter>& filters) {
@@ -36,7 +33,7 @@ FileDialogSetup::FileDialogSetup(HWND owner, const char* filter, const std::stri
     Dialog.nFilterIndex = 1;
     Dialog.lpstrFile = fileName_.data();
     Dialog.nMaxFile = static_cast<DWORD>(fileName_.size());
-    Dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+    Dialog.Flags = FileDialogFlags;
 }
 
 std::optional<std::string> RunOpenFileDialog(HWND owner, OpenFileRequest& request) {

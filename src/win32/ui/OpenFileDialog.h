@@ -12,6 +12,11 @@
 
 namespace kv {
 
+// Room for a long path; the dialog reports a longer choice as a failure.
+inline constexpr std::size_t FileNameRoom = 4096;
+// The explorer look, sizing, no read-only box and the current directory left alone.
+inline constexpr DWORD FileDialogFlags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+
 // What every file dialog of the program starts from: the owner, the filter
 // (pairs of zero-ended texts, one more zero at the end), room for a long path
 // holding the file name to start with, and the explorer look, sizing, no

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "win32/host/WinApi.h"
+
 namespace kv::ui {
 
 inline constexpr char TextEditClass[] = "KvTextEdit";
@@ -54,6 +56,16 @@ struct TextEditGutter {
     std::int32_t ArrowLine = -1;
 };
 inline constexpr unsigned TextEditSetGutter = TextEditSetColourer + 1;
+
+// Typed and pasted text comes as Unicode and is kept in the ANSI code page.
+// Text holding a character the code page cannot hold is not taken: the
+// parent gets WM_NOTIFY with this code, lParam pointing to a TextEditRefusal.
+inline constexpr UINT TextEditRefused = 0x4B56;
+struct TextEditRefusal {
+    NMHDR Header;
+    std::wstring_view Character;   // the first one the code page lacks
+    bool Typed;                    // typed; otherwise pasted
+};
 
 // Registers the class for this module once; create it after this call.
 void RegisterTextEditClass();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ide/ScriptFileText.h"
+#include "win32/host/AnsiText.h"
 #include "win32/host/Handles.h"
 #include "win32/ui/TextEditView.h"
 
@@ -10,13 +11,14 @@ namespace kv::ui {
 
 namespace {
 
-// The clipboard's text, nothing when it holds none or another program has it open.
-std::optional<std::string> ClipboardText(HWND owner) {
-    if (!::IsClipboardFormatAvailable(CF_TEXT) || !::OpenClipboard(owner)) return std::nullopt;
-    std::optional<std::string> text;
-    if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(::GlobalLock(data))) {
-            text = std::string(bytes);
+// The clipboard's text as Unicode (the system makes it of ANSI text too),
+// nothing when it holds none or another program has it open.
+std::optional<std::wstring> ClipboardText(HWND owner) {
+    if (!::IsClipboardFormatAvailable(CF_UNICODETEXT) || !::OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = std::wstring(units);
             ::GlobalUnlock(data);
         }
     }
@@ -129,8 +131,13 @@ void TextEditView::Cut() {
 void TextEditView::Paste() {
     if (ReadOnly()) return;
     // Bare line feeds or returns would not be line breaks here.
-    if (std::optional<std::string> text = ClipboardText(window_)) {
-        ReplaceSelection(NormalizeLineEnds(*text), TextHistory::Kind::Other);
+    if (std::optional<std::wstring> text = ClipboardText(window_)) {
+        const AnsiText ansi = ToAnsi(*text);
+        if (!ansi.Unusable.empty()) {
+            Refuse(ansi.Unusable, false);
+            return;
+        }
+        ReplaceSelection(NormalizeLineEnds(ansi.Text), TextHistory::Kind::Other);
         ScrollCaretIntoView();
     }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "win32/host/AnsiText.h"
 #include "win32/ui/TextEditView.h"
 
 namespace kv::ui {
@@ -107,6 +108,40 @@ void TextEditView::Char(WPARAM code) {
         ReplaceSelection(*typed, TextHistory::Kind::Typing);
         ScrollCaretIntoView();
     }
+}
+
+void TextEditView::TakeTypedCharacter() {
+    MSG typed;
+    if (::PeekMessageW(&typed, window_, WM_CHAR, WM_CHAR, PM_REMOVE))
+        UnicodeCharacter(static_cast<wchar_t>(typed.wParam));
+}
+
+void TextEditView::UnicodeCharacter(wchar_t unit) {
+    if (IS_HIGH_SURROGATE(unit)) {
+        highSurrogate_ = unit;
+        return;
+    }
+    std::wstring typed(1, unit);
+    if (IS_LOW_SURROGATE(unit) && highSurrogate_) typed.insert(typed.begin(), highSurrogate_);
+    highSurrogate_ = 0;
+    const AnsiText ansi = ToAnsi(typed);
+    if (!ansi.Unusable.empty()) {
+        if (!ReadOnly()) Refuse(ansi.Unusable, true);
+        return;
+    }
+    if (ansi.Text.size() == 1) {
+        Char(static_cast<unsigned char>(ansi.Text[0]));
+    } else if (!ReadOnly() && !ansi.Text.empty()) {
+        // A character of two bytes in a double-byte code page.
+        ReplaceSelection(ansi.Text, TextHistory::Kind::Typing);
+        ScrollCaretIntoView();
+    }
+}
+
+void TextEditView::Refuse(std::wstring_view character, bool typed) const {
+    TextEditRefusal refusal{{window_, static_cast<UINT_PTR>(::GetDlgCtrlID(window_)), TextEditRefused},
+                            character, typed};
+    ::SendMessageA(::GetParent(window_), WM_NOTIFY, refusal.Header.idFrom, reinterpret_cast<LPARAM>(&refusal));
 }
 
 void TextEditView::MouseDown(POINT point, bool extend) {

@@ -60,6 +60,13 @@ private:
     // TextEditInput.cpp: keys and the mouse.
     void KeyDown(WPARAM key);
     void Char(WPARAM code);
+    // The character the key typed, taken from the queue as Unicode before an
+    // ANSI message loop turns what the code page lacks into "?".
+    void TakeTypedCharacter();
+    // One UTF-16 unit typed; a surrogate pair is typed in two.
+    void UnicodeCharacter(wchar_t unit);
+    // Tells the parent that text holding this character was not taken.
+    void Refuse(std::wstring_view character, bool typed) const;
     void MouseDown(POINT point, bool extend);
     void MouseMove(POINT point);
     void DoubleClick(POINT point);
@@ -96,6 +103,7 @@ private:
     // Up and Down keep the caret near this x, across short lines.
     int wantedX_ = -1;
     bool focused_ = false;
+    wchar_t highSurrogate_ = 0;
     bool dragging_ = false;
     // What the scroll bars were last given.
     struct ScrollState {

@@ -84,7 +84,31 @@ LRESULT TextEditView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             ::DestroyCaret();
             return 0;
         case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_HASSETSEL;
-        case WM_KEYDOWN: KeyDown(wParam); return 0;
+        case WM_KEYDOWN:
+            if (wParam != VK_APPS) KeyDown(wParam);
+            TakeTypedCharacter();
+            return 0;
+        case WM_UNICHAR: {
+            if (wParam == UNICODE_NOCHAR) return TRUE;
+            const auto code = static_cast<unsigned>(wParam);
+            if (code < 0x10000) {
+                UnicodeCharacter(static_cast<wchar_t>(code));
+            } else {
+                UnicodeCharacter(static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10)));
+                UnicodeCharacter(static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+            }
+            return 0;
+        }
+        // Shift+F10 and the Menu key ask for the pop-up menu, at the caret;
+        // the system's own handling of F10 would also open the menu bar.
+        case WM_SYSKEYDOWN:
+            if (wParam != VK_F10 || ::GetKeyState(VK_SHIFT) >= 0) break;
+            if (!(lParam & (1 << 30))) ::SendMessageA(window_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window_), -1);
+            return 0;
+        case WM_KEYUP:
+            if (wParam != VK_APPS) break;
+            ::SendMessageA(window_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window_), -1);
+            return 0;
         case WM_CHAR: Char(wParam); return 0;
         case WM_LBUTTONDOWN:
             MouseDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, (wParam & MK_SHIFT) != 0);
@@ -113,8 +137,9 @@ LRESULT TextEditView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFONT: SetFont(reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
         case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
         case WM_ENABLE: Invalidate(); return 0;
-        default: return ::DefWindowProcA(window_, message, wParam, lParam);
+        default: break;
     }
+    return ::DefWindowProcA(window_, message, wParam, lParam);
 }
 
 LRESULT TextEditView::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {

@@ -5,16 +5,22 @@
 //
 // The executable goes beside the script under its name with ".EXE" unless
 // /out names another. Exit code 0 when it was written, 1 when it could not
-// be, 2 for a wrong command line.
+// be, 2 for a wrong command line. The command line is read as Unicode, so
+// that a name the code page cannot hold is named as the reason (exit code 1).
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Errors.h"
 #include "ide/MakeExe.h"
 #include "ide/ScriptFileStore.h"
 #include "support/Text.h"
+#include "win32/host/AnsiText.h"
 #include "win32/host/Win32Host.h"
+
+#include <shellapi.h>
 #include "win32/launcher/LauncherImage.h"
 
 namespace {
@@ -25,10 +31,55 @@ struct Request {
     std::string Script, Icon, Out;
 };
 
+// The words of the command line as typed, in Unicode.
+std::vector<std::wstring> CommandLineWords() {
+    int count = 0;
+    LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::wstring> result;
+    for (int i = 0; words && i < count; ++i) result.emplace_back(words[i]);
+    ::LocalFree(words);
+    return result;
+}
+
+// A message on standard error: a console shows it as it is, a file or pipe
+// gets it in UTF-8, since a name in it may be outside the code page.
+void ReportWide(const std::wstring& message) {
+    HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0, written = 0;
+    const std::wstring line = L"KVMAKE: " + message + L"\n";
+    if (::GetConsoleMode(error, &mode)) {
+        ::WriteConsoleW(error, line.c_str(), static_cast<DWORD>(line.size()), &written, nullptr);
+        return;
+    }
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), bytes.data(), size, nullptr,
+                          nullptr);
+    std::fflush(stderr);
+    ::WriteFile(error, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+// The words in the code page, after the program's name; nothing, with the
+// reason reported, when one holds a character the code page lacks.
+std::optional<std::vector<std::string>> AnsiWords(const std::vector<std::wstring>& words) {
+    std::vector<std::string> result;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        kv::AnsiText word = kv::ToAnsi(words[i]);
+        if (!word.Unusable.empty()) {
+            ReportWide(kv::UnusableNameMessage(words[i], word.Unusable));
+            return std::nullopt;
+        }
+        result.push_back(std::move(word.Text));
+    }
+    return result;
+}
+
 // False for an unknown option, a missing value or no script.
-bool ReadArguments(int argc, char** argv, Request& request) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+bool ReadArguments(const std::vector<std::string>& words, Request& request) {
+    const std::size_t count = words.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view argument = words[i];
         std::string* value = nullptr;
         if (kv::EqualsIgnoringAsciiCase(argument, "/icon"))
             value = &request.Icon;
@@ -39,8 +90,8 @@ bool ReadArguments(int argc, char** argv, Request& request) {
         else
             request.Script = argument;
         if (value) {
-            if (++i == argc) return false;
-            *value = argv[i];
+            if (++i == count) return false;
+            *value = words[i];
         }
     }
     return !request.Script.empty();
@@ -48,9 +99,11 @@ bool ReadArguments(int argc, char** argv, Request& request) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
+    const std::optional<std::vector<std::string>> words = AnsiWords(CommandLineWords());
+    if (!words) return 1;
     Request request;
-    if (!ReadArguments(argc, argv, request)) {
+    if (!ReadArguments(*words, request)) {
         std::fputs(Usage, stderr);
         return 2;
     }
