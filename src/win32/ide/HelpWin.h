@@ -38,10 +38,11 @@ public:
     // Hides the window and frees it once the close has completed.
     void Close();
 
-    // Tab, Enter and the underlined letters among the viewer's controls, for
-    // the message loop; true when the message was taken.
+    // Tab, Enter, Escape (which closes) and the underlined letters among the
+    // viewer's controls, for the message loop; true when the message was taken.
     bool TakeDialogKeys(MSG& message);
 
+    const HelpFile& File() const { return file_; }
     const std::string& CurrentTopic() const { return current_; }
     bool IndexShown() const;
     HWND Tree() const { return tree_; }
