@@ -56,9 +56,11 @@ TEST_F(ClosingByKeyboardInADesktopTest, EscapeAndAltF4CloseCheckScriptsWindow) {
     Text().SetText("FROB\r\n");
     for (const auto& keys : {Escape, AltF4}) {
         const char* name = keys.size() == 1 ? "Escape" : "Alt+F4";
-        Command(IDM_CHECKSCRIPT);
+        // Ctrl+F7 in the editor opens it in front, with the focus in its list.
+        ASSERT_TRUE(test::MakeForeground(Editor().Handle())) << name;
+        test::PressKeys(Main(), {VK_CONTROL, VK_F7});
         ASSERT_TRUE(::IsWindowVisible(CheckWindow())) << name;
-        ASSERT_TRUE(test::MakeForeground(CheckWindow())) << name;
+        ASSERT_EQ(::GetForegroundWindow(), CheckWindow()) << name;
         test::PressKeys(Main(), keys);
         EXPECT_FALSE(::IsWindowVisible(CheckWindow())) << name;
         // The editor keeps its text and is usable again.
