@@ -60,7 +60,8 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --preset win32 >/dev/null
 	cmake --build --preset bench -j $(JOBS) --target kvbench kvbench_editor
-	cmake --build --preset win32 -j $(JOBS) --target KVRUN bench_exit_code dialog_bench debug_bench kvbench_editor_win
+	cmake --build --preset win32 -j $(JOBS) --target KVRUN bench_exit_code dialog_bench debug_bench kvbench_editor_win \
+	    kvbench_check_win
 	@# Every benchmark runs; the target fails at the end when one missed its goal or could not run.
 	status=0; \
 	$(WINE_SESSION) bench/run.sh build/bench/bench/kvbench $(KVRUN) build/win32/bin/exit_code.exe \
@@ -68,11 +69,12 @@ bench: deps
 	echo "Editor text rules on a 2 MB, 60000-line script"; \
 	build/bench/bench/kvbench_editor || status=1; \
 	$(WINE_SESSION) tools/wine-run build/win32/bin/kvbench_editor_win.exe || status=1; \
+	$(WINE_SESSION) tools/wine-run build/win32/bin/kvbench_check_win.exe || status=1; \
 	exit $$status
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS) --target fuzz_script fuzz_line fuzz_lists fuzz_readers fuzz_ini fuzz_icon
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
 	fuzz/run.sh build/fuzz/fuzz $(FUZZ_SECONDS)
 
 DIALOG_EXAMPLE := Z:$(subst /,\,$(CURDIR)/examples/dialog.kvs)

@@ -58,7 +58,7 @@ int main() {
 
     std::size_t replaced = 0;
     double replace = BestSeconds([&] {
-        replaced = kv::ReplaceAll(text, {0, 0}, "target", "new value", {true, false, false}).Count;
+        replaced = kv::ReplaceAll(text, 0, "target", "new value", {true, false, false}).Count;
     });
     std::printf("replace seconds=%.6f count=%zu (Replace All)\n", replace, replaced);
     return found && replaced == 10000 ? 0 : 1;

@@ -1,11 +1,12 @@
-# The product's name, version and publisher, read from src/support/Product.h,
-# where the programs take them from too: KV_PRODUCT_NAME, KV_PRODUCT_VERSION
-# ("2.00"), KV_PRODUCT_PUBLISHER and KV_PRODUCT_VERSION_COMMAS ("2,0,0,0", as
+# The product's name, version, publisher and copyright line, read from
+# src/support/Product.h, where the programs take them from too:
+# KV_PRODUCT_NAME, KV_PRODUCT_VERSION ("2.00"), KV_PRODUCT_PUBLISHER,
+# KV_PRODUCT_COPYRIGHT and KV_PRODUCT_VERSION_COMMAS ("2,0,0,0", as
 # a version resource's numbers write it).
 set(kv_product_header ${PROJECT_SOURCE_DIR}/src/support/Product.h)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kv_product_header})
 file(READ ${kv_product_header} kv_product_text)
-foreach(field Name Version Publisher)
+foreach(field Name Version Publisher Copyright)
   if(NOT kv_product_text MATCHES "Product${field} = \"([^\"]+)\"")
     message(FATAL_ERROR "src/support/Product.h: no Product${field}")
   endif()

@@ -10,7 +10,9 @@ Source: a topic begins with "@topic NAME", then "@title TEXT", then an
 optional "@keywords A; B". Its body holds "## " and "### " headings,
 paragraphs (a blank line ends one), "- " bullets, pipe tables whose second
 row is the |---| rule, and fenced code (```kvs runs as an example, ``` is
-only shown). Inline: `code`, **bold**, [[topic]] and [[topic|text]].
+only shown). Inline: `code`, **bold**, [[topic]] and [[topic|text]], and
+{#name}, a place in its topic (its heading, paragraph, bullet or table row)
+that [[topic#name]] and [[topic#name|text]] lead to.
 
 The contents topic's headings and its bullets of links make the contents
 tree; a bullet that links cmdref or funcref holds every command or function
@@ -25,7 +27,8 @@ Kestov.hlp is text in Windows-1252, one record a line, a tag and its text:
     H2 text / H3 text / P spans / LI spans
     TH cell TAB cell ... / TR cell TAB cell ...
     CODE kvs|text, then L line ..., then END
-Spans keep the inline markup with every link written [[topic|text]].
+Spans keep the inline markup with every link written [[topic|text]] or
+[[topic#name|text]], and every place as {#name}.
 Any error names its file and line and the compiler ends with status 1.
 """
 
@@ -57,19 +60,29 @@ class Topic:
 
 # ---- reading the source ---------------------------------------------------
 
-INLINE = re.compile(r"`([^`]*)`|\*\*(.+?)\*\*|\[\[([^\]|]+)(?:\|([^\]]+))?\]\]")
+INLINE = re.compile(r"`([^`]*)`|\*\*(.+?)\*\*|\[\[([^\]|]+)(?:\|([^\]]+))?\]\]|\{#([A-Za-z0-9_.-]+)\}")
 
 
 def check_inline(text, where):
     """Refuses markup that does not close: a lone ` or ** or [[ left over."""
     rest = INLINE.sub("", text)
-    for mark in ("`", "**", "[[", "]]"):
+    for mark in ("`", "**", "[[", "]]", "{#"):
         if mark in rest:
             raise HelpError(where, f"unclosed or unknown inline markup {mark!r}")
 
 
 def links_in(text):
     return [(m.group(3).strip(), m.group(4)) for m in INLINE.finditer(text) if m.group(3)]
+
+
+def places_in(text):
+    return [m.group(5) for m in INLINE.finditer(text) if m.group(5)]
+
+
+def split_target(target):
+    """topic#place into (topic, place); place is None without a #."""
+    topic, mark, place = target.partition("#")
+    return topic, (place if mark else None)
 
 
 def split_row(line, where):
@@ -316,6 +329,8 @@ def contents_tree(topics):
             if not links:
                 continue
             target = links[0][0]
+            if split_target(target)[1] is not None:
+                raise HelpError(where, "the contents lead to whole topics, not to places in them")
             depth = 1 if folder else 0
             if folder and folder[1] is None:
                 folder[1] = target
@@ -340,12 +355,31 @@ def inline_texts(topic):
                     yield cell, where
 
 
+def places_of(topic):
+    """The topic's places, each named once."""
+    places = set()
+    for text, where in inline_texts(topic):
+        for place in places_in(text):
+            if place in places:
+                raise HelpError(where, f"place {place} is marked twice in {topic.name}")
+            places.add(place)
+    return places
+
+
 def check_links(topics):
+    places = {name: places_of(topic) for name, topic in topics.items()}
     for topic in topics.values():
         for text, where in inline_texts(topic):
             for target, _ in links_in(text):
-                if target not in topics:
-                    raise HelpError(where, f"link to the unknown topic {target}")
+                name, place = split_target(target)
+                if name not in topics:
+                    raise HelpError(where, f"link to the unknown topic {name}")
+                if place is not None and place not in places[name]:
+                    raise HelpError(where, f"link to the unknown place {place} of {name}")
+
+
+def link_label(target, text, topics):
+    return text or topics[split_target(target)[0]].title
 
 
 def resolve_links(text, topics):
@@ -353,7 +387,7 @@ def resolve_links(text, topics):
         if not m.group(3):
             return m.group(0)
         target = m.group(3).strip()
-        return f"[[{target}|{m.group(4) or topics[target].title}]]"
+        return f"[[{target}|{link_label(target, m.group(4), topics)}]]"
     return INLINE.sub(one, text)
 
 
@@ -398,9 +432,12 @@ def markdown_inline(text, topics, in_table=False):
             return f"`{code}`" if "`" not in code else f"`` {code} ``"
         if m.group(2) is not None:
             return f"**{escape(m.group(2), in_table)}**"
+        if m.group(5) is not None:
+            return f'<a id="{m.group(5)}"></a>'
         target = m.group(3).strip()
-        label = m.group(4) or topics[target].title
-        return f"[{escape(label, in_table)}]({page_name(target)})"
+        name, place = split_target(target)
+        label = link_label(target, m.group(4), topics)
+        return f"[{escape(label, in_table)}]({page_name(name)}{'#' + place if place else ''})"
     pieces = []
     last = 0
     for m in INLINE.finditer(text):

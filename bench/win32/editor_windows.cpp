@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "WindowBench.h"
 #include "win32/host/WinApi.h"
 
 #include <commctrl.h>
@@ -39,20 +40,8 @@ constexpr int TypedLine = Lines / 2 + 1;
 constexpr char UntypedCommand[] = "NFO %A";
 constexpr int Typings = 20;
 
-double Now() {
-    LARGE_INTEGER frequency, now;
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void Settle() {
-    MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
-    }
-}
+using kv::bench::Now;
+using kv::bench::Settle;
 
 // 60,000 lines of about 35 bytes; every sixth line holds "foo" for Replace
 // All, only the last one the word the search looks for, and the one in the

@@ -60,6 +60,8 @@ struct EngineState {
     std::array<std::unique_ptr<ScriptList>, ListCount> ListSlots;
     std::array<std::int32_t, ListCount> ListPositions{};
     bool DdeLinkOpen = false;
+    // Nobody watches the run (KVRUN.EXE /unattended): see engine/Unattended.h.
+    bool Unattended = false;
 };
 
 // The dispatcher's working record of the line being executed, handed to every

@@ -43,10 +43,12 @@ std::optional<RunSession::Turn> RunSession::Begin() {
     return Turn(*this);
 }
 
-std::optional<RunOutcome> RunSession::RunWhole(ScriptLineList lines, const std::string& parameters) {
+std::optional<RunOutcome> RunSession::RunWhole(ScriptLineList lines, const std::string& parameters,
+                                               Attendance attendance) {
     std::optional<Turn> turn = Begin();
     if (!turn) return std::nullopt;
     SetDebug(false);
+    Engine().Unattended = attendance == Attendance::Unattended;
     return PrepareAndRunGuarded(std::move(lines), parameters);
 }
 

@@ -18,12 +18,17 @@
 
 namespace kv {
 
+// One list slot's items and position, as the debug window shows them. Not
+// nested in DebugSnapshot: a class with member initializers is not default-
+// constructible (for std::optional) until the class around it is complete.
+struct DebugListSnapshot {
+    std::vector<std::string> Items;
+    std::int32_t Position = 0;
+};
+
 // The state of a run as the debug window shows it, copied out of the engine.
 struct DebugSnapshot {
-    struct List {
-        std::vector<std::string> Items;
-        std::int32_t Position = 0;
-    };
+    using List = DebugListSnapshot;
     // Slots 1..35, as the variables are numbered; slot 0 is unused.
     std::array<std::string, VariableCount + 1> Variables;
     // Nothing for a list slot that holds no list, and for every slot when
@@ -32,6 +37,10 @@ struct DebugSnapshot {
     std::int32_t CurrentLine = 0;
     bool OkFlag = true;
 };
+
+// Whether a person watches a whole run; an unattended one never waits for
+// an answer (engine/Unattended.h).
+enum class Attendance { Watched, Unattended };
 
 class RunSession {
 public:
@@ -77,7 +86,8 @@ public:
 
     // A whole run, as KVRUN.EXE makes it: the lines, taken over, from the
     // first one with the parameters. Nothing while a turn is held.
-    std::optional<RunOutcome> RunWhole(ScriptLineList lines, const std::string& parameters);
+    std::optional<RunOutcome> RunWhole(ScriptLineList lines, const std::string& parameters,
+                                       Attendance attendance = Attendance::Watched);
 
     // Asks the run to stop at the end of the current line.
     void RequestStop();

@@ -53,6 +53,7 @@ RuntimeCommand ParseRuntimeCommand(std::string_view arguments) {
         taken = false;
         if (TakeSwitch(arguments, "/errors-to-stderr")) taken = command.ErrorsToStderr = true;
         if (TakeSwitch(arguments, "/check")) taken = command.CheckOnly = true;
+        if (TakeSwitch(arguments, "/unattended")) taken = command.Unattended = true;
     }
     if (!arguments.empty() && arguments[0] == '@') {
         command.FromEnvironment = true;

@@ -40,6 +40,7 @@ struct RuntimeCommand {
     bool FromEnvironment = false;   // the "@" form: errors are reported by exit code alone
     bool ErrorsToStderr = false;    // /errors-to-stderr: the script's error goes to stderr, not a box
     bool CheckOnly = false;         // /check: the script is checked, never run
+    bool Unattended = false;        // /unattended: nothing waits for a person (engine/Unattended.h)
 };
 
 // The arguments of a full process command line: the program name (quoted or
@@ -48,8 +49,9 @@ std::string_view CommandLineArguments(std::string_view commandLine);
 
 // Reads `@"file" params`, `@file params` or `file params` (a quoted file is
 // accepted without "@" too, as a double-clicked script arrives). The parameters
-// are the text after the file and one blank. The switches /errors-to-stderr
-// and /check (any case, each followed by blanks) may come before the file.
+// are the text after the file and one blank. The switches /errors-to-stderr,
+// /check and /unattended (any case, each followed by blanks) may come before
+// the file.
 RuntimeCommand ParseRuntimeCommand(std::string_view arguments);
 
 }  // namespace kv

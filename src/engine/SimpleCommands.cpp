@@ -5,6 +5,7 @@
 #include "engine/EngineWords.h"
 #include "engine/Errors.h"
 #include "engine/Readers.h"
+#include "engine/Unattended.h"
 #include "engine/Utilities.h"
 
 namespace kv {
@@ -54,7 +55,9 @@ void ScriptMessageBox(const std::string& text, BoxStyle style) {
         engine.ErrorCode = Err::MissingParameter;
         return;
     }
-    BoxButton pressed = TheHost().ShowMessageBox(text, engine.MessageTitle, style);
+    const BoxButton pressed = engine.Unattended
+                                  ? AnswerUnattended(text, style)
+                                  : TheHost().ShowMessageBox(text, engine.MessageTitle, style);
     engine.OkFlag = pressed == BoxButton::Ok || pressed == BoxButton::Yes;
 }
 
@@ -144,6 +147,7 @@ void WaitCommand(StatementContext& ctx) {
     Host& host = TheHost();
     std::uint32_t last = host.TickCount();
     std::int64_t timeout = std::numeric_limits<std::int32_t>::max();
+    bool timed = false;
     bool forEvents = false;
     bool first = true;
     for (;;) {
@@ -156,8 +160,11 @@ void WaitCommand(StatementContext& ctx) {
             std::int32_t seconds = 0;
             if (!ParseInteger(parameter, seconds) || seconds < 1) seconds = 1;
             timeout = std::int64_t{seconds} * 1000;
+            timed = true;
         }
     }
+    // Only a person makes the events that would end it.
+    if (forEvents && !timed && engine.EventText.empty()) RequirePerson("WAIT EVENT");
     // The time is summed poll by poll, each step taken modulo 2^32, so that
     // neither the counter's wrap-around nor a wait longer than it can count ends it.
     std::int64_t elapsed = 0;

@@ -5,6 +5,7 @@
 #include "dialogs/FileDialog.h"
 #include "engine/Errors.h"
 #include "engine/SimpleCommands.h"
+#include "engine/Unattended.h"
 #include "functions/Arguments.h"
 #include "functions/FunctionHandlers.h"
 #include "hostcmds/DdeLink.h"
@@ -61,6 +62,7 @@ void InputFunction(StatementContext& ctx, std::string& result) {
         return;
     }
     const std::string defaultText = NextArgument(ctx);
+    RequirePerson("@INPUT");
     std::optional<std::string> typed =
         TheHost().ShowInputBox(engine.MessageTitle, prompt, defaultText);
     engine.OkFlag = typed.has_value();
@@ -73,6 +75,7 @@ void FileDlgFunction(StatementContext& ctx, std::string& result) {
     OpenFileRequest& fileDlg = FileDlg();
     fileDlg.Filters = FileDlgFilters(filters);
     fileDlg.Title = ArgumentOrDefault(ctx, "Choose file");
+    RequirePerson("@FILEDLG");
     result = TheHost().ShowOpenFileDialog(fileDlg).value_or(std::string());
 }
 

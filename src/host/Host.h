@@ -84,6 +84,9 @@ public:
     // The system's open-file dialog, owned by the script dialog: the chosen
     // file's full path; nothing when cancelled.
     virtual std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) = 0;
+    // Writes the text as it is to the process's standard output; nothing when
+    // the process has none. What an unattended run shows instead of a box.
+    virtual void WriteStandardOutput(const std::string& text) = 0;
 
     // --- message pump and time ---
     // Called before every script line; may skip the real queue check when the
@@ -112,6 +115,9 @@ public:
     virtual std::string FullPathName(const std::string& name) = 0;
     // The short (8.3) form, or nothing when the system has none.
     virtual std::optional<std::string> ShortPathName(const std::string& path) = 0;
+    // True when both names are one existing file, however each is spelt
+    // (case, short form, relative, "/" or ".\"); false when either is missing.
+    virtual bool SameFile(const std::string& a, const std::string& b) = 0;
     virtual std::string CurrentDirectory() = 0;
     virtual bool CopyFileTo(const std::string& source, const std::string& destination,
                             bool failIfExists) = 0;

@@ -9,4 +9,6 @@ std::string CursorPositionText(std::int32_t cursorLine, std::int32_t cursorCol) 
 
 std::string ModifiedText(bool modified) { return modified ? "  Modified" : ""; }
 
+std::string ReplacedCountText(std::size_t count) { return "  " + std::to_string(count) + " replaced"; }
+
 }  // namespace kv

@@ -1,6 +1,7 @@
 // The editor's status bar texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,5 +11,7 @@ namespace kv {
 std::string CursorPositionText(std::int32_t cursorLine, std::int32_t cursorCol);
 // Panel 2.
 std::string ModifiedText(bool modified);
+// Panel 1 after Replace All, until the caret next moves.
+std::string ReplacedCountText(std::size_t count);
 
 }  // namespace kv

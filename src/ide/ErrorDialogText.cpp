@@ -7,13 +7,16 @@ namespace kv {
 
 ErrorDialogTexts FillErrorDialog(std::int32_t line, std::int32_t code, std::string_view text) {
     const std::string& message = ErrorMessage(code);
-    return {std::to_string(line), TrimControls(std::string(text)), message};
+    return {std::to_string(line), TrimControls(std::string(text)), message, code};
 }
+
+std::string ErrorCodeLabel(std::int32_t code) { return "Error " + std::to_string(code) + ":"; }
 
 ErrorDialogTexts FillExceptionDialog(std::int32_t currentLine, std::string_view message,
                                      std::string_view text) {
     return {std::to_string(static_cast<std::int64_t>(currentLine) + 1),
-            TrimControls(std::string(text)), "Unexpected error: " + std::string(message)};
+            TrimControls(std::string(text)), "Unexpected error: " + std::string(message),
+            Err::Unexpected};
 }
 
 ErrorDialogTexts OutcomeDialogTexts(const RunOutcome& outcome) {

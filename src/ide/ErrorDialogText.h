@@ -16,7 +16,11 @@ struct ErrorDialogTexts {
     std::string LineNo;    // tcLineNo
     std::string Command;   // tcCommand: the line, trimmed
     std::string ErrMsg;    // tcErrMsg
+    std::int32_t Code = 0;   // shown beside the message; its entry is the dialog's help
 };
+
+// The label beside the message: "Error 12:".
+std::string ErrorCodeLabel(std::int32_t code);
 
 // A run that stopped with an error code: the reported line as it is and the
 // code's message (empty for the codes that have none). Throws RangeError for a
@@ -24,7 +28,7 @@ struct ErrorDialogTexts {
 ErrorDialogTexts FillErrorDialog(std::int32_t line, std::int32_t code, std::string_view text);
 
 // An exception that left the engine while it ran the line at index
-// currentLine.
+// currentLine: code 29, as KVRUN.EXE reports it.
 ErrorDialogTexts FillExceptionDialog(std::int32_t currentLine, std::string_view message,
                                      std::string_view text);
 

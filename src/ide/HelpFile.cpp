@@ -152,6 +152,12 @@ std::size_t HelpFile::IndexPosition(std::string_view prefix) const {
     return static_cast<std::size_t>(at - index_.begin());
 }
 
+HelpTarget SplitHelpTarget(std::string_view target) {
+    const std::size_t mark = target.find('#');
+    if (mark == std::string_view::npos) return {std::string(target), {}};
+    return {std::string(target.substr(0, mark)), std::string(target.substr(mark + 1))};
+}
+
 std::vector<HelpSpan> HelpSpans(std::string_view text) {
     std::vector<HelpSpan> spans;
     auto plain = [&](std::string_view part) {
@@ -163,7 +169,7 @@ std::vector<HelpSpan> HelpSpans(std::string_view text) {
     };
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t mark = text.find_first_of("`*[", at);
+        const std::size_t mark = text.find_first_of("`*[{", at);
         if (mark == std::string_view::npos) break;
         plain(text.substr(at, mark - at));
         const std::string_view rest = text.substr(mark);
@@ -181,6 +187,9 @@ std::vector<HelpSpan> HelpSpans(std::string_view text) {
             const std::string_view label = bar == std::string_view::npos ? target : link.substr(bar + 1);
             spans.push_back({HelpSpan::Kind::Link, std::string(label), std::string(target)});
             at = mark + close + 2;
+        } else if (rest.starts_with("{#") && (close = rest.find('}', 2)) != std::string_view::npos) {
+            spans.push_back({HelpSpan::Kind::Place, {}, std::string(rest.substr(2, close - 2))});
+            at = mark + close + 1;
         } else {
             plain(rest.substr(0, 1));
             at = mark + 1;

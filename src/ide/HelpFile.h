@@ -43,10 +43,18 @@ struct HelpIndexEntry {
 };
 
 struct HelpSpan {
-    enum class Kind { Text, Code, Bold, Link } SpanKind = Kind::Text;
+    // A place shows nothing: it marks where its block (or table row) is, for links to it.
+    enum class Kind { Text, Code, Bold, Link, Place } SpanKind = Kind::Text;
     std::string Text;
-    std::string Target;   // links
+    std::string Target;   // links: the topic, and after "#" a place in it; places: the name
 };
+
+// A link's target split into its topic and the place in it (empty for the topic's top).
+struct HelpTarget {
+    std::string Topic;
+    std::string Place;
+};
+HelpTarget SplitHelpTarget(std::string_view target);
 
 class HelpFile {
 public:
@@ -71,7 +79,8 @@ private:
     std::vector<HelpIndexEntry> index_;
 };
 
-// The inline markup of a text: `code`, **bold** and [[topic|text]].
+// The inline markup of a text: `code`, **bold**, [[topic|text]] (the topic
+// may be topic#place) and {#place}.
 std::vector<HelpSpan> HelpSpans(std::string_view text);
 
 }  // namespace kv

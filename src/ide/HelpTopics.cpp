@@ -39,6 +39,10 @@ std::string CursorHelpTopic(std::string_view lineText, std::int32_t cursorCol) {
     return "key_" + s.Range(std::max(p, 1), q - 1);
 }
 
+std::string ErrorHelpTopic(std::int32_t code) {
+    return std::string(ErrorMessagesTopic) + "#error_" + std::to_string(code);
+}
+
 std::string HelpSearchKey(std::string_view selectedText) {
     if (selectedText.empty() || selectedText.size() > MaxHelpKeyLength) return {};
     return std::string(selectedText);

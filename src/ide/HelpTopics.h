@@ -15,6 +15,9 @@ inline constexpr std::string_view ErrorMessagesTopic = "Error_Messages";
 inline constexpr std::string_view MakeExeTopic = "makeexe";
 inline constexpr std::string_view LanguageTopic = "language";
 
+// The entry of an error code in the error messages' topic.
+std::string ErrorHelpTopic(std::int32_t code);
+
 // Help at Cursor: "fn_NAME" for the @function whose name holds the caret,
 // otherwise "key_WORD" for the word there. The word is found from the
 // character two to the left of the caret, so a caret just after a blank

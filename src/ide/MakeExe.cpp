@@ -54,7 +54,13 @@ std::string ExeDisplayName(std::string_view exeFileName) {
 }
 
 void MakeExecutable(Host& host, std::string_view launcher, const std::string& exeFileName,
-                    const std::string& iconFileName, std::string_view scriptText) {
+                    const std::string& scriptFileName, const std::string& iconFileName,
+                    std::string_view scriptText) {
+    // Replacing one of its own inputs would destroy it.
+    if (host.SameFile(exeFileName, scriptFileName))
+        CannotWrite(exeFileName, "that is the script file itself.");
+    if (!iconFileName.empty() && host.SameFile(exeFileName, iconFileName))
+        CannotWrite(exeFileName, "that is the icon file itself.");
     const std::string image =
         BuildExecutableImage(launcher, ReadIconFile(host, iconFileName), scriptText);
     if (host.FileExists(exeFileName) && !host.WritableFileStamp(exeFileName))

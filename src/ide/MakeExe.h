@@ -22,9 +22,11 @@ inline constexpr std::string_view IconRejectedText =
 // Reads the icon file (none when the name is empty), converts it to the
 // launcher's form (LauncherIcon.h) and builds the whole
 // executable in memory, then writes it beside its place and puts it there,
-// replacing a file of that name. Throws KvError with the reason; on failure
-// a file already there is left as it was.
+// replacing a file of that name, unless that file is the script file or the
+// icon file itself, under whatever name. Throws KvError with the reason; on
+// failure a file already there is left as it was.
 void MakeExecutable(Host& host, std::string_view launcher, const std::string& exeFileName,
-                    const std::string& iconFileName, std::string_view scriptText);
+                    const std::string& scriptFileName, const std::string& iconFileName,
+                    std::string_view scriptText);
 
 }  // namespace kv

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "support/Crc32.h"
+
 namespace kv {
 
 namespace {
@@ -73,9 +75,7 @@ std::optional<Chunks> ReadChunks(std::string_view bytes) {
         if (length > bytes.size() - at - 12) return std::nullopt;
         const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
         const std::uint32_t crc = BigEndian32(bytes, at + 8 + length);
-        if (crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
-                  static_cast<uInt>(typeAndData.size())) != crc)
-            return std::nullopt;
+        if (Crc32(typeAndData) != crc) return std::nullopt;
         const std::string_view type = typeAndData.substr(0, 4);
         const std::string_view data = typeAndData.substr(4);
         if (type == "IHDR") {

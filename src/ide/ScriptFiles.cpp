@@ -54,6 +54,13 @@ std::optional<std::string> DeviceNameOf(std::string_view fileName) {
     return std::nullopt;
 }
 
+SaveAsStart SaveAsProposal(std::string_view caption, std::string_view lastOpened) {
+    if (!IsUntitled(caption)) return {std::string(caption), {}};
+    const std::size_t slash = lastOpened.find_last_of("\\/");
+    if (slash == std::string_view::npos) return {};
+    return {{}, std::string(lastOpened.substr(0, slash + 1))};
+}
+
 std::string QuerySaveQuestion(std::string_view caption) {
     return std::string(caption) + " has changed.\rSave changes?";
 }

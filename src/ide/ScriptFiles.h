@@ -33,7 +33,15 @@ std::string SaveTempFileName(std::string_view scriptFile);
 // such a name in any folder, with any extension and trailing blanks.
 std::optional<std::string> DeviceNameOf(std::string_view fileName);
 
-// The text of QuerySave's Yes/No box.
+// Where Save As starts: the script's own file, or for a script without one
+// no name, in the folder of the script opened last (none: the dialog's own).
+struct SaveAsStart {
+    std::string FileName;
+    std::string Folder;
+};
+SaveAsStart SaveAsProposal(std::string_view caption, std::string_view lastOpened);
+
+// The text of QuerySave's Yes/No/Cancel box.
 std::string QuerySaveQuestion(std::string_view caption);
 // Save's Yes/No box when the script's file may not be written.
 std::string SaveAsInsteadQuestion(std::string_view reason);

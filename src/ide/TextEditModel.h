@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ struct TextRange {
 
 class TextEditModel {
 public:
+    // The clock tells the history the pauses between keys.
+    explicit TextEditModel(TextHistory::Clock clock = std::chrono::steady_clock::now)
+        : history_(std::move(clock)) {}
+
     const TextBuffer& Buffer() const { return buffer_; }
     TextHistory& History() { return history_; }
     const TextHistory& History() const { return history_; }

@@ -12,17 +12,23 @@ constexpr std::size_t MaxBytes = 64u << 20;
 std::size_t SizeOf(const HistoryStep& step) { return step.Removed.size() + step.Inserted.size(); }
 }  // namespace
 
+TextHistory::TextHistory(Clock clock) : clock_(std::move(clock)) {}
+
 void TextHistory::Record(std::size_t start, std::string removed, std::string inserted, Kind kind,
                          std::size_t anchorBefore, std::size_t caretBefore) {
+    const std::chrono::steady_clock::time_point now = clock_();
+    const bool paused = now - lastEdit_ >= StepPause;
+    lastEdit_ = now;
     while (steps_.size() > done_) {
         bytes_ -= SizeOf(steps_.back());
         steps_.pop_back();
     }
     if (savedAt_ && *savedAt_ > done_) savedAt_.reset();   // the saved text was undone and is gone
     bytes_ += removed.size() + inserted.size();
-    if (kind != Kind::Other && kind == lastKind_ && !steps_.empty()) {
+    if (kind != Kind::Other && kind == lastKind_ && !paused && !steps_.empty()) {
         HistoryStep& last = steps_.back();
-        if (kind == Kind::Typing && removed.empty() && start == last.Start + last.Inserted.size()) {
+        if (kind == Kind::Typing && removed.empty() && !inserted.starts_with("\r\n") &&
+            start == last.Start + last.Inserted.size()) {
             last.Inserted += inserted;
             return;
         }

@@ -1,7 +1,7 @@
 #include "ide/TextSearch.h"
 
 #include <algorithm>
-#include <vector>
+#include <string>
 
 #include "support/Text.h"
 
@@ -39,14 +39,11 @@ std::optional<std::size_t> NextWordStart(std::string_view text, std::size_t pos,
 
 namespace {
 
-// The text searched, and what follows it: a search inside a prefix of a text
-// being rewritten sees the rewritten character after the prefix.
 class Matcher {
 public:
     Matcher(std::string_view text, std::string_view pattern, const SearchOptions& options,
-            const CaseTable& upper, std::optional<char> after = std::nullopt)
-        : text_(text), options_(options), upper_(options.MatchCase ? Identity() : upper),
-          after_(after) {
+            const CaseTable& upper)
+        : text_(text), options_(options), upper_(options.MatchCase ? Identity() : upper) {
         pattern_.reserve(pattern.size());
         for (char c : pattern) pattern_.push_back(static_cast<char>(Upper(c)));
     }
@@ -86,8 +83,7 @@ private:
     unsigned char Upper(char c) const { return upper_[static_cast<unsigned char>(c)]; }
 
     bool SeparatorAt(std::size_t pos) const {
-        if (pos < text_.size()) return !IsWordCharacter(text_[pos]);
-        return !after_ || !IsWordCharacter(*after_);
+        return pos >= text_.size() || !IsWordCharacter(text_[pos]);
     }
 
     std::optional<std::size_t> FindDown(std::size_t s) const {
@@ -122,7 +118,6 @@ private:
     std::string pattern_;
     SearchOptions options_;
     const CaseTable& upper_;
-    std::optional<char> after_;
 };
 
 }  // namespace
@@ -141,70 +136,28 @@ bool SelectionMatches(std::string_view text, TextSelection selection, std::strin
            (!options.WholeWord || matcher.IsWordStart(selection.Start));
 }
 
-namespace {
-
-using Matches = std::vector<std::size_t>;   // in the original text, in the order replaced
-
-// Going down, the text after a replacement is the original text.
-void AddMatchesDown(std::string_view text, TextSelection from, std::string_view pattern,
-                    const SearchOptions& options, const CaseTable& upper, Matches& matches) {
-    Matcher matcher(text, pattern, options, upper);
-    while (std::optional<std::size_t> p = matcher.Find(from)) {
-        matches.push_back(*p);
-        from = {*p, pattern.size()};
-    }
-}
-
-// Going up, only the text before the last replacement is searched; the
-// character after that prefix is the rewritten text's.
-void AddMatchesUp(std::string_view text, TextSelection from, std::string_view pattern,
-                  std::string_view replacement, const SearchOptions& options,
-                  const CaseTable& upper, Matches& matches) {
-    std::size_t end = text.size();
-    std::optional<char> after;
-    auto replaced = [&](std::size_t p) {
-        if (!replacement.empty()) after = replacement[0];
-        else if (p + pattern.size() < end) after = text[p + pattern.size()];
-        end = p;
-    };
-    if (!matches.empty()) {
-        replaced(matches.back());
-        from = {end, 0};
-    }
-    while (std::optional<std::size_t> p =
-               Matcher(text.substr(0, end), pattern, options, upper, after).Find(from)) {
-        matches.push_back(*p);
-        replaced(*p);
-        from = {end, 0};
-    }
-}
-
-}  // namespace
-
-ReplaceAllResult ReplaceAll(std::string_view text, TextSelection selection,
-                            std::string_view pattern, std::string_view replacement,
-                            const SearchOptions& options, const CaseTable& upper) {
-    Matches matches;
-    if (SelectionMatches(text, selection, pattern, options, upper))
-        matches.push_back(selection.Start);
-    if (options.Down)
-        AddMatchesDown(text, matches.empty() ? selection : TextSelection{matches.back(), pattern.size()},
-                       pattern, options, upper, matches);
-    else
-        AddMatchesUp(text, selection, pattern, replacement, options, upper, matches);
-    if (matches.empty()) return {std::string(text), 0, selection};
-
-    Matches ordered = matches;
-    std::sort(ordered.begin(), ordered.end());
+ReplaceAllResult ReplaceAll(std::string_view text, std::size_t caret, std::string_view pattern,
+                            std::string_view replacement, const SearchOptions& options,
+                            const CaseTable& upper) {
     ReplaceAllResult result;
-    result.Count = matches.size();
-    result.Text.reserve(text.size() + ordered.size() * replacement.size());
+    caret = std::min(caret, text.size());
+    result.Caret = caret;
+    const std::size_t m = pattern.size();
+    const Matcher matcher(text, pattern, options, upper);
+    result.Text.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t p : ordered) {
+    for (std::size_t p = 0; m > 0 && p + m <= text.size();) {
+        if ((options.WholeWord && !matcher.IsWordStart(p)) || !matcher.MatchesAt(p)) {
+            ++p;
+            continue;
+        }
         result.Text.append(text, copied, p - copied);
         result.Text.append(replacement);
-        if (p == matches.back()) result.Selection = {result.Text.size(), 0};
-        copied = p + pattern.size();
+        ++result.Count;
+        // The caret keeps its place in the text; inside a match it goes after the replacement.
+        if (p < caret)
+            result.Caret = caret >= p + m ? caret - (p + m) + result.Text.size() : result.Text.size();
+        copied = p += m;
     }
     result.Text.append(text, copied);
     return result;

@@ -50,16 +50,16 @@ bool SelectionMatches(std::string_view text, TextSelection selection, std::strin
 struct ReplaceAllResult {
     std::string Text;
     std::size_t Count = 0;
-    TextSelection Selection;   // the caret after the last replacement
+    std::size_t Caret = 0;   // where the caret was, in the new text
 };
 
-// Replace All: the selection when it matches, then every match that the
-// searches from there find, each search starting beside the text just
-// inserted (after it going down, before it going up), so no replacement is
-// searched again. Built in one pass, so long texts stay fast.
-ReplaceAllResult ReplaceAll(std::string_view text, TextSelection selection,
-                            std::string_view pattern, std::string_view replacement,
-                            const SearchOptions& options, const CaseTable& upper = AsciiCaseTable());
+// Replace All: every match in the whole text, whatever the direction and the
+// caret, from the start on; a replacement is never searched again. Matches
+// and whole words are those of the text as it was. Built in one pass, so
+// long texts stay fast.
+ReplaceAllResult ReplaceAll(std::string_view text, std::size_t caret, std::string_view pattern,
+                            std::string_view replacement, const SearchOptions& options,
+                            const CaseTable& upper = AsciiCaseTable());
 
 // The warning after a search that found nothing.
 std::string NotFoundMessage(std::string_view pattern);

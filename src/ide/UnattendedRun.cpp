@@ -22,6 +22,13 @@ std::string StartText(const LocalDateTime& at) {
     return text;
 }
 
+std::string LogLine(const RunLogEntry& entry, std::int32_t line, std::string_view message) {
+    return StartText(entry.Start) + "\t" + OneLineField(entry.Script) + "\t" +
+           OneLineField(entry.Arguments) + "\t" + std::to_string(entry.ExitCode) + "\t" +
+           std::to_string(line) + "\t" + OneLineField(message) + "\t" +
+           std::to_string(entry.Milliseconds) + " ms\n";
+}
+
 }  // namespace
 
 std::string ErrorLineText(std::string_view file, std::int32_t line, std::int32_t code,
@@ -41,12 +48,16 @@ std::string UnattendedErrorText(std::string_view file, const RunOutcome& outcome
 }
 
 std::string RunLogLine(const RunLogEntry& entry, const RunOutcome& outcome) {
-    const bool failed = outcome.Code > 0;
-    std::string message = failed ? OutcomeDialogTexts(outcome).ErrMsg : std::string();
-    return StartText(entry.Start) + "\t" + OneLineField(entry.Script) + "\t" +
-           OneLineField(entry.Arguments) + "\t" + std::to_string(entry.ExitCode) + "\t" +
-           std::to_string(failed ? outcome.Line : 0) + "\t" + OneLineField(message) + "\t" +
-           std::to_string(entry.Milliseconds) + " ms\n";
+    if (outcome.Code <= 0) return LogLine(entry, 0, {});
+    return LogLine(entry, outcome.Line, OutcomeDialogTexts(outcome).ErrMsg);
+}
+
+std::string NotRunLogLine(const RunLogEntry& entry, std::string_view reason) {
+    return LogLine(entry, 0, reason);
+}
+
+int UnattendedExitStatus(const RunOutcome& outcome) {
+    return outcome.Code > 0 ? UnattendedStatus::ScriptError : UnattendedStatus::Clean;
 }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // What KVRUN.EXE writes for runs nobody watches: a script's error on the
-// standard error stream, in the form build tools read as a compiler's, and
-// one line per run in a log file.
+// standard error stream, in the form build tools read as a compiler's, one
+// line per run in a log file, and the exit status of /unattended.
 #pragma once
 
 #include <cstdint>
@@ -34,5 +34,18 @@ struct RunLogEntry {
 // end), and the run's time ("N ms"). Tabs and line breaks inside a field
 // become blanks so that each run stays one line.
 std::string RunLogLine(const RunLogEntry& entry, const RunOutcome& outcome);
+// The same for a run whose script never ran (missing, unreadable, not given):
+// line 0 and the reason as the message.
+std::string NotRunLogLine(const RunLogEntry& entry, std::string_view reason);
+
+// The exit status of KVRUN.EXE /unattended, which a shell reads whole (it
+// keeps only the low 8 bits of an exit code); the run log keeps the full code.
+namespace UnattendedStatus {
+constexpr int Clean = 0;
+constexpr int ScriptError = 1;   // any error code, an unexpected error (a crash too) and BREAK
+constexpr int NotRead = 2;       // the script is missing, unreadable or not given
+}  // namespace UnattendedStatus
+
+int UnattendedExitStatus(const RunOutcome& outcome);
 
 }  // namespace kv

@@ -47,7 +47,10 @@ bool HasPathEntry(const std::string& path, const std::string& folder) {
 
 std::string WithPathEntry(const std::string& path, const std::string& folder) {
     if (HasPathEntry(path, folder)) return path;
-    if (path.empty() || path.back() == ';') return path + folder;
+    if (path.empty()) return folder;
+    // Before a separator at the end, which stays last: removing the folder
+    // again gives back the value as it was.
+    if (path.back() == ';') return path + folder + ";";
     return path + ";" + folder;
 }
 

@@ -10,7 +10,8 @@ namespace kv {
 // to ASCII case, to quotes around them or to a trailing backslash.
 bool HasPathEntry(const std::string& path, const std::string& folder);
 
-// The value with the folder as its last entry; unchanged when it is one already.
+// The value with the folder as its last entry (before a ";" the value ends
+// with); unchanged when it is one already.
 std::string WithPathEntry(const std::string& path, const std::string& folder);
 
 // The value without every entry naming the folder, each with its separator.

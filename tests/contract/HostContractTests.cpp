@@ -2,6 +2,7 @@
 // run against the fake host and against Win32Host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
@@ -77,6 +78,22 @@ TEST_F(HostContract, CopyMoveAndRemove) {
 
     EXPECT_TRUE(host.RemoveFile(Path("moved.txt")));
     EXPECT_FALSE(host.RemoveFile(Path("moved.txt")));
+}
+
+TEST_F(HostContract, SameFileKnowsAFileByAnyOfItsSpellings) {
+    ASSERT_TRUE(host.MakeDirectory(Path("sub")));
+    ASSERT_TRUE(host.WriteFileBytes(Path("sub\\Script.kvs"), "x"));
+    ASSERT_TRUE(host.WriteFileBytes(Path("sub\\Script.exe"), "x"));
+    const std::string file = Path("sub\\Script.kvs");
+    ASSERT_TRUE(host.ChangeDirectory(folder));
+    std::string slashed = file;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    for (const std::string& name : {file, UpperAscii(file), "sub\\script.KVS"s,
+                                    ".\\sub\\Script.kvs"s, Path("sub\\.\\Script.kvs"), slashed})
+        EXPECT_TRUE(host.SameFile(file, name)) << name;
+    for (const std::string& name : {Path("sub\\Script.exe"), Path("sub"), Path("absent.kvs")})
+        EXPECT_FALSE(host.SameFile(file, name)) << name;
+    EXPECT_FALSE(host.SameFile(Path("absent.kvs"), Path("absent.kvs"))) << "neither exists";
 }
 
 TEST_F(HostContract, DirectoriesAndTheCurrentOne) {

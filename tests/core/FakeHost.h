@@ -82,6 +82,7 @@ public:
     bool FileExists(const std::string& name) override;
     std::string FullPathName(const std::string& name) override;
     std::optional<std::string> ShortPathName(const std::string& path) override;
+    bool SameFile(const std::string& a, const std::string& b) override;
     std::string CurrentDirectory() override { return currentDirectory; }
     std::string ReadSettingText(const std::string& section, const std::string& name,
                                 const std::string& defaultValue) override;
@@ -252,6 +253,10 @@ public:
     std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
                                             const std::string& defaultText) override;
     std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
+
+    // --- standard output ---
+    std::string standardOutput;   // everything written to it, in order
+    void WriteStandardOutput(const std::string& text) override { standardOutput += text; }
 
     // --- DDE servers ---
     struct FakeDdeServer {

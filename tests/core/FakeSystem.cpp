@@ -43,6 +43,18 @@ FakeHost::FakeFile* FakeHost::FindFile(const std::string& path) {
     return nullptr;
 }
 
+bool FakeHost::SameFile(const std::string& a, const std::string& b) {
+    // The spellings of one name the real system takes besides case: "/" and ".\".
+    auto file = [&](std::string name) {
+        std::replace(name.begin(), name.end(), '/', '\\');
+        for (std::size_t at; (at = name.find("\\.\\")) != std::string::npos;) name.erase(at, 2);
+        if (name.starts_with(".\\")) name.erase(0, 2);
+        return FindFile(name);
+    };
+    FakeFile* first = file(a);
+    return first && first == file(b);
+}
+
 void FakeHost::AddFile(const std::string& path, const std::string& content,
                        std::uint32_t attributes, std::uint32_t stamp) {
     files.push_back({FullPathName(path), content, attributes, stamp});

@@ -26,6 +26,8 @@ TEST_P(FillErrorDialogTest, ShowsLineCommandAndMessage) {
     EXPECT_EQ(texts.LineNo, c.expected.LineNo);
     EXPECT_EQ(texts.Command, c.expected.Command);
     EXPECT_EQ(texts.ErrMsg, c.expected.ErrMsg);
+    EXPECT_EQ(texts.Code, c.code);
+    EXPECT_EQ(ErrorCodeLabel(texts.Code), "Error " + std::to_string(c.code) + ":");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,6 +48,7 @@ TEST(FillExceptionDialogTest, ShowsTheExecutingLineOneBased) {
     EXPECT_EQ(texts.LineNo, "10");
     EXPECT_EQ(texts.Command, "LIST GET,1,3");
     EXPECT_EQ(texts.ErrMsg, "Unexpected error: List index out of bounds (3)");
+    EXPECT_EQ(texts.Code, Err::Unexpected);
 }
 
 TEST(ErrorReportTextTest, PicksTheDialogForTheOutcomeAndJoinsItsTexts) {

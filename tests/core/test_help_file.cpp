@@ -93,5 +93,30 @@ TEST(HelpSpansTest, SplitsCodeBoldAndLinks) {
     EXPECT_EQ(spans[8].Text, " 5 * 3 [x");
 }
 
+TEST(HelpSpansTest, APlaceShowsNothingAndALinkMayLeadToOne) {
+    const auto spans = HelpSpans("{#error_12}12 see [[Error_Messages#error_3|three]] {x} {#open");
+    using K = HelpSpan::Kind;
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[0].SpanKind, K::Place);
+    EXPECT_EQ(spans[0].Text, "");
+    EXPECT_EQ(spans[0].Target, "error_12");
+    EXPECT_EQ(spans[1].Text, "12 see ");
+    EXPECT_EQ(spans[2].Target, "Error_Messages#error_3");
+    EXPECT_EQ(spans[3].SpanKind, K::Text);
+    EXPECT_EQ(spans[3].Text, " {x} {#open");
+    struct Case {
+        const char* Target;
+        const char* Topic;
+        const char* Place;
+    } cases[] = {{"Error_Messages#error_3", "Error_Messages", "error_3"},
+                 {"key_INFO", "key_INFO", ""},
+                 {"key_INFO#", "key_INFO", ""}};
+    for (const Case& c : cases) {
+        const HelpTarget target = SplitHelpTarget(c.Target);
+        EXPECT_EQ(target.Topic, c.Topic) << c.Target;
+        EXPECT_EQ(target.Place, c.Place) << c.Target;
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -45,6 +45,21 @@ std::vector<std::string> InlineTexts(const HelpTopic& topic) {
     return texts;
 }
 
+// Whether a text of the topic marks the place {#place}.
+bool MarksPlace(const HelpTopic& topic, std::string_view place) {
+    for (const std::string& text : InlineTexts(topic))
+        for (const HelpSpan& span : HelpSpans(text))
+            if (span.SpanKind == HelpSpan::Kind::Place && span.Target == place) return true;
+    return false;
+}
+
+// The text a cell shows, without its places.
+std::string Shown(const std::string& cell) {
+    std::string shown;
+    for (const HelpSpan& span : HelpSpans(cell)) shown += span.Text;
+    return shown;
+}
+
 TEST(HelpReferenceTest, EveryLinkAndContentsEntryNamesATopic) {
     for (const HelpContentsNode& node : Reference().Contents())
         EXPECT_NE(Reference().Find(node.Topic), nullptr) << node.Label;
@@ -52,8 +67,13 @@ TEST(HelpReferenceTest, EveryLinkAndContentsEntryNamesATopic) {
         for (const std::string& text : InlineTexts(topic))
             for (const HelpSpan& span : HelpSpans(text))
                 if (span.SpanKind == HelpSpan::Kind::Link) {
-                    EXPECT_NE(Reference().Find(span.Target), nullptr)
-                        << topic.Name << " links " << span.Target;
+                    const HelpTarget target = SplitHelpTarget(span.Target);
+                    const HelpTopic* linked = Reference().Find(target.Topic);
+                    ASSERT_NE(linked, nullptr) << topic.Name << " links " << span.Target;
+                    if (!target.Place.empty()) {
+                        EXPECT_TRUE(MarksPlace(*linked, target.Place))
+                            << topic.Name << " links " << span.Target;
+                    }
                 }
 }
 
@@ -70,12 +90,22 @@ TEST(HelpReferenceTest, ErrorMessagesGivesEveryCodeWithItsMessage) {
     std::map<std::string, std::string> messages;   // code -> message cell
     for (const HelpBlock& block : topic->Blocks)
         for (const auto& row : block.Rows)
-            if (row.size() >= 2) messages[row[0]] = row[1];
+            if (row.size() >= 2) messages[Shown(row[0])] = row[1];
     for (std::int32_t code = FirstErrorCode; code <= LastErrorCode; ++code) {
         const std::string& message = ErrorMessage(code);
         if (message.empty()) continue;
         ASSERT_TRUE(messages.count(std::to_string(code))) << "no row for code " << code;
         EXPECT_EQ(messages[std::to_string(code)], message) << "code " << code;
+    }
+}
+
+// The error dialog's Help leads to the entry of its code, for every code.
+TEST(HelpReferenceTest, EveryErrorCodeHasItsEntryInErrorMessages) {
+    for (std::int32_t code = FirstErrorCode; code <= LastErrorCode; ++code) {
+        const HelpTarget target = SplitHelpTarget(ErrorHelpTopic(code));
+        const HelpTopic* topic = Reference().Find(target.Topic);
+        ASSERT_NE(topic, nullptr) << code;
+        EXPECT_TRUE(MarksPlace(*topic, target.Place)) << "code " << code << ": " << target.Place;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ide/BuiltExecutable.h"
 #include "ide/MakeExe.h"
 #include "ide/Scramble.h"
+#include "support/Crc32.h"
 
 namespace kv {
 namespace {
@@ -37,6 +38,12 @@ std::string Unscrambled(std::string bytes) {
     return bytes;
 }
 
+std::string ChecksumBytes(std::uint32_t crc) {
+    std::string bytes;
+    for (int k = 0; k < 4; ++k) bytes += static_cast<char>(crc >> (8 * k) & 0xFF);
+    return bytes;
+}
+
 TEST(ScrambleTest, RestoresOnTheSecondPassAndStartsAgainEachCall) {
     std::string text;
     for (int i = 0; i < 1000; ++i) text += static_cast<char>(i * 7);
@@ -63,7 +70,9 @@ TEST(BuiltExecutableTest, LaysOutLauncherReservedBlockAndText) {
     ASSERT_EQ(empty.size(), 9313u);
     EXPECT_EQ(empty.substr(0, LauncherSize), launcher);
     EXPECT_EQ(empty[9216], '\0');
-    EXPECT_EQ(Unscrambled(empty.substr(9216, 96)), std::string(96, '\0'));
+    // Zeros, the tag and the CRC-32 of the empty text, which is 0.
+    EXPECT_EQ(Unscrambled(empty.substr(9216, 96)), std::string(88, '\0') + "CRC1" +
+                                                       std::string(4, '\0'));
     EXPECT_EQ(empty[9312], '\0');
 
     const std::string ten = "INFO ab\r\nX";
@@ -71,8 +80,10 @@ TEST(BuiltExecutableTest, LaysOutLauncherReservedBlockAndText) {
     ASSERT_EQ(built.size(), 9323u);
     EXPECT_EQ(built[9312], 'I');
     EXPECT_EQ(Unscrambled(built.substr(9312)), ten + '\0');
-    // The reserved block is scrambled apart from the text.
-    EXPECT_EQ(built.substr(9216, 96), empty.substr(9216, 96));
+    // The reserved block is scrambled apart from the text, and differs from
+    // the empty script's in the checksum alone.
+    EXPECT_EQ(built.substr(9216, 92), empty.substr(9216, 92));
+    EXPECT_EQ(Unscrambled(built.substr(9216, 96)).substr(92), ChecksumBytes(Crc32(ten)));
 }
 
 TEST(BuiltExecutableTest, AnIconChangesExactlyItsImageAndTheTwoBytesBefore) {
@@ -158,6 +169,69 @@ TEST(BuiltExecutableTest, ReadsTheScriptBackAndRefusesBrokenFiles) {
     }
 }
 
+TEST(Crc32Test, GivesTheStandardValues) {
+    EXPECT_EQ(Crc32(""), 0u);
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+    EXPECT_EQ(Crc32(std::string(3, '\0')), 0xFF41D912u);
+}
+
+// A build whose reserved block is the scrambled zeros, as they were before
+// the checksum was kept.
+std::string OlderBuild(const std::string& built) {
+    std::string older = built;
+    older.replace(LauncherSize, ReservedBlockSize, Unscrambled(std::string(ReservedBlockSize, '\0')));
+    return older;
+}
+
+TEST(BuiltExecutableTest, AChangedTextIsRefusedByItsChecksum) {
+    const std::string text = "DIRECTORY CREATE,madeA\r\nINFO done";
+    const std::string built = BuildExecutableImage(FakeLauncher(), {}, text);
+    std::string read;
+    // Every single bit of the text: 'A' to 'C' is one of them.
+    for (std::size_t at = ScriptTextOffset; at + 1 < built.size(); ++at)
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string damaged = built;
+            damaged[at] = static_cast<char>(damaged[at] ^ 1 << bit);
+            read = "untouched";
+            const BuiltImageRead result = ReadBuiltImage(damaged, read);
+            // A bit that makes a NUL is caught as the text's end first.
+            if (result != BuiltImageRead::TextDamaged) {
+                ASSERT_EQ(result, BuiltImageRead::ChecksumMismatch) << at << " bit " << bit;
+            }
+            ASSERT_EQ(read, "untouched") << at << " bit " << bit;
+        }
+    // And every bit of the checksum.
+    for (std::size_t at = LauncherSize + ChecksumOffset; at < ScriptTextOffset; ++at) {
+        std::string damaged = built;
+        damaged[at] ^= 0x10;
+        EXPECT_EQ(ReadBuiltImage(damaged, read), BuiltImageRead::ChecksumMismatch) << at;
+    }
+    EXPECT_NE(BuiltImageProblem(BuiltImageRead::ChecksumMismatch).find("damaged"),
+              std::string::npos);
+}
+
+TEST(BuiltExecutableTest, AnOlderBuildWithoutAChecksumIsStillRead) {
+    const std::string text = "INFO from an older build";
+    const std::string older = OlderBuild(BuildExecutableImage(FakeLauncher(), {}, text));
+    std::string read;
+    EXPECT_EQ(ReadBuiltImage(older, read), BuiltImageRead::Built);
+    EXPECT_EQ(read, text);
+    // A reserved block that is neither: a tag of another kind, or zeros broken
+    // before the tag.
+    struct Case {
+        const char* what;
+        std::size_t at;
+    };
+    const std::string built = BuildExecutableImage(FakeLauncher(), {}, text);
+    for (Case c : {Case{"the tag", ChecksumTagOffset + 1}, Case{"the zeros", 1},
+                   Case{"the zeros' last", ChecksumTagOffset - 1}}) {
+        std::string damaged = built;
+        damaged[LauncherSize + c.at] ^= 0x01;
+        EXPECT_EQ(ReadBuiltImage(damaged, read), BuiltImageRead::NotBuilt) << c.what;
+    }
+}
+
 TEST(MakeExeNamesTest, TheExecutableTakesTheScriptsNameAndPlace) {
     EXPECT_EQ(ExeFileNameFor("C:\\Scripts\\backup.kvs"), "C:\\Scripts\\backup.EXE");
     EXPECT_EQ(ExeFileNameFor("Untitled.KVS"), "Untitled.EXE");
@@ -173,6 +247,7 @@ protected:
     const std::string launcher = FakeLauncher();
     const std::string exe = "C:\\WORK\\a.EXE";
     const std::string icon = "C:\\WORK\\a.ico";
+    const std::string script = "C:\\WORK\\a.kvs";
 
     void SetUp() override { host.directories.push_back("C:\\WORK"); }
 
@@ -189,9 +264,9 @@ protected:
 TEST_F(MakeExecutableTest, WritesTheImageAndReplacesAnOldOne) {
     host.AddFile(icon, IconFile());
     host.AddFile(exe, "old");
-    MakeExecutable(host, launcher, exe, icon, "INFO x");
+    MakeExecutable(host, launcher, exe, script, icon, "INFO x");
     EXPECT_EQ(Content(exe), BuildExecutableImage(launcher, IconFile(), "INFO x"));
-    MakeExecutable(host, launcher, exe, "", "INFO y");
+    MakeExecutable(host, launcher, exe, script, "", "INFO y");
     EXPECT_EQ(Content(exe), BuildExecutableImage(launcher, {}, "INFO y"));
     ExpectNoLeftovers();
 }
@@ -199,10 +274,10 @@ TEST_F(MakeExecutableTest, WritesTheImageAndReplacesAnOldOne) {
 TEST_F(MakeExecutableTest, AFailureLeavesTheOldFileAsItWas) {
     host.AddFile(exe, "old");
     // The icon file is read again at the build: gone, or no longer of the form.
-    EXPECT_THROW(MakeExecutable(host, launcher, exe, icon, "INFO x"), KvError);
+    EXPECT_THROW(MakeExecutable(host, launcher, exe, script, icon, "INFO x"), KvError);
     host.AddFile(icon, IconFile() + "more");
     try {
-        MakeExecutable(host, launcher, exe, icon, "INFO x");
+        MakeExecutable(host, launcher, exe, script, icon, "INFO x");
         ADD_FAILURE() << "an icon file of another form was taken";
     } catch (const KvError& error) {
         EXPECT_NE(std::string(error.what()).find(IconRejectedText), std::string::npos);
@@ -210,7 +285,7 @@ TEST_F(MakeExecutableTest, AFailureLeavesTheOldFileAsItWas) {
     EXPECT_EQ(Content(exe), "old");
     // A temporary file that cannot be written.
     host.AddFile(exe + ".$ex", "stale", FileAttribute::ReadOnly);
-    EXPECT_THROW(MakeExecutable(host, launcher, exe, "", "INFO x"), KvError);
+    EXPECT_THROW(MakeExecutable(host, launcher, exe, script, "", "INFO x"), KvError);
     EXPECT_EQ(Content(exe), "old");
     host.FindFile(exe + ".$ex")->Attributes = FileAttribute::Archive;
     host.RemoveFile(exe + ".$ex");
@@ -219,10 +294,39 @@ TEST_F(MakeExecutableTest, AFailureLeavesTheOldFileAsItWas) {
 
 TEST_F(MakeExecutableTest, AReadOnlyExecutableIsRefused) {
     host.AddFile(exe, "old", FileAttribute::ReadOnly);
-    EXPECT_THROW(MakeExecutable(host, launcher, exe, "", "INFO x"), KvError);
+    EXPECT_THROW(MakeExecutable(host, launcher, exe, script, "", "INFO x"), KvError);
     EXPECT_EQ(Content(exe), "old");
     ExpectNoLeftovers();
-    EXPECT_THROW(MakeExecutable(host, launcher, "C:\\NOWHERE\\b.EXE", "", "x"), KvError);
+    EXPECT_THROW(MakeExecutable(host, launcher, "C:\\NOWHERE\\b.EXE", script, "", "x"), KvError);
+}
+
+TEST_F(MakeExecutableTest, NeverReplacesItsOwnScriptOrIcon) {
+    host.AddFile(icon, IconFile());
+    // A script that happens to be named like an executable, under other spellings.
+    const std::string namedExe = "C:\\WORK\\tool.exe";
+    host.AddFile(namedExe, "INFO keep me");
+    host.AddFile(script, "INFO keep me");
+    struct Case {
+        const char* what;
+        std::string script, exe, kept, reason;
+    };
+    for (const Case& c : {Case{"the script", namedExe, "C:\\WORK\\TOOL.EXE", namedExe, "script"},
+                          Case{"the script, relative", namedExe, ".\\tool.Exe", namedExe, "script"},
+                          Case{"the icon", script, "c:/work/A.ICO", icon, "icon"}}) {
+        const std::string before = *Content(c.kept);
+        try {
+            MakeExecutable(host, launcher, c.exe, c.script, icon, "INFO keep me");
+            ADD_FAILURE() << c.what << " was replaced";
+        } catch (const KvError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason + " file itself"), std::string::npos)
+                << c.what << ": " << error.what();
+        }
+        EXPECT_EQ(Content(c.kept), before) << c.what;
+        EXPECT_EQ(Content(c.exe + ".$ex"), std::nullopt) << c.what;
+    }
+    // Its own name elsewhere is fine.
+    MakeExecutable(host, launcher, "C:\\WORK\\tool.EXE.exe", namedExe, "", "INFO x");
+    EXPECT_EQ(Content(namedExe), "INFO keep me");
 }
 
 }  // namespace

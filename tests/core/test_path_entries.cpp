@@ -24,6 +24,10 @@ TEST_P(PathEntriesTest, AddsAndRemovesOnlyTheFolder) {
     EXPECT_EQ(WithoutPathEntry(c.path, Folder), c.removed);
     EXPECT_TRUE(HasPathEntry(c.added, Folder));
     EXPECT_FALSE(HasPathEntry(c.removed, Folder));
+    // An install and an uninstall give back every character of the value.
+    if (!HasPathEntry(c.path, Folder)) {
+        EXPECT_EQ(WithoutPathEntry(c.added, Folder), c.path);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,8 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PathCase{"", Folder, ""},
         PathCase{"C:\\bin", "C:\\bin;" + Folder, "C:\\bin"},
-        // A separator at the end is not doubled.
-        PathCase{"C:\\bin;", "C:\\bin;" + Folder, "C:\\bin;"},
+        // A separator at the end is not doubled, and stays last.
+        PathCase{"C:\\bin;", "C:\\bin;" + Folder + ";", "C:\\bin;"},
+        PathCase{";", ";" + Folder + ";", ";"},
         // Present already, in another case, quoted or with a trailing
         // backslash: left as it is, and removed in each of those forms.
         PathCase{"c:\\users\\ANN\\programs\\kestovane;C:\\bin", "c:\\users\\ANN\\programs\\kestovane;C:\\bin",

@@ -47,6 +47,24 @@ TEST(ScriptFilesTest, UntitledIsComparedCaseBlindExceptBySave) {
     EXPECT_FALSE(IsExactlyUntitled("untitled.kvs"));
 }
 
+TEST(ScriptFilesTest, SaveAsProposesTheScriptsOwnFile) {
+    struct Case {
+        std::string caption, lastOpened;
+        std::string fileName, folder;
+    };
+    const Case cases[] = {
+        {"C:\\work\\d.kvs", "C:\\other\\hello.kvs", "C:\\work\\d.kvs", ""},
+        // Without a file: no name, in the folder last opened from.
+        {"untitled.kvs", "C:\\other\\hello.kvs", "", "C:\\other\\"},
+        {"Untitled.KVS", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const SaveAsStart start = SaveAsProposal(c.caption, c.lastOpened);
+        EXPECT_EQ(start.FileName, c.fileName) << c.caption;
+        EXPECT_EQ(start.Folder, c.folder) << c.caption;
+    }
+}
+
 struct DeviceCase {
     std::string name;
     std::optional<std::string> device;

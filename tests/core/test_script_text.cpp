@@ -95,12 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"b.kvs 1 2", "b.kvs", "1 2", false}, CommandCase{"", "", "", false}));
 
 TEST(ParseRuntimeCommandSwitches, TakesLeadingSwitchesOnly) {
-    RuntimeCommand both = ParseRuntimeCommand(R"(/CHECK  /errors-to-stderr @"a b.kvs" /check x)");
-    EXPECT_TRUE(both.CheckOnly);
-    EXPECT_TRUE(both.ErrorsToStderr);
-    EXPECT_EQ(both.ScriptFile, "a b.kvs");
-    EXPECT_EQ(both.Parameters, "/check x");   // after the file: the script's own words
-    EXPECT_TRUE(both.FromEnvironment);
+    RuntimeCommand all = ParseRuntimeCommand(
+        R"(/CHECK  /errors-to-stderr /Unattended @"a b.kvs" /check /unattended x)");
+    EXPECT_TRUE(all.CheckOnly);
+    EXPECT_TRUE(all.ErrorsToStderr);
+    EXPECT_TRUE(all.Unattended);
+    EXPECT_EQ(all.ScriptFile, "a b.kvs");
+    // After the file: the script's own words.
+    EXPECT_EQ(all.Parameters, "/check /unattended x");
+    EXPECT_TRUE(all.FromEnvironment);
+
+    RuntimeCommand unattended = ParseRuntimeCommand("/unattended b.kvs 1");
+    EXPECT_TRUE(unattended.Unattended);
+    EXPECT_FALSE(unattended.ErrorsToStderr);
+    EXPECT_EQ(unattended.ScriptFile, "b.kvs");
+    EXPECT_EQ(unattended.Parameters, "1");
 
     // A switch is a whole word: a file whose name starts like one is a file.
     RuntimeCommand file = ParseRuntimeCommand("/checked.kvs 1");

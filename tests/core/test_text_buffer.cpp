@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,7 @@ struct HistoryCase {
         std::size_t Start;
         std::string Removed, Inserted;
         TextHistory::Kind Kind;
+        int PauseMs = 0;   // since the step before
     };
     std::vector<Step> Recorded;
     std::vector<HistoryStep> Undone;   // what Undo takes back, last first
@@ -115,10 +117,13 @@ void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.Name; }
 
 class TextHistorySteps : public ::testing::TestWithParam<HistoryCase> {};
 
-TEST_P(TextHistorySteps, JoinOnlyRunsAtOnePlace) {
-    TextHistory history;
-    for (const auto& step : GetParam().Recorded)
+TEST_P(TextHistorySteps, JoinOnlyRunsAtOnePlaceWithinALineAndWithoutAPause) {
+    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+    TextHistory history([&now] { return now; });
+    for (const auto& step : GetParam().Recorded) {
+        now += std::chrono::milliseconds(step.PauseMs);
         history.Record(step.Start, step.Removed, step.Inserted, step.Kind);
+    }
     for (const HistoryStep& expected : GetParam().Undone) {
         ASSERT_TRUE(history.CanUndo());
         HistoryStep step = history.Undo();
@@ -147,7 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {{2, "", "c"}, {1, "", "b"}, {0, "", "a"}}},
         HistoryCase{"TypingAfterDeletingStartsAStep",
                     {{2, "x", "", K::Deleting}, {2, "", "y", K::Typing}},
-                    {{2, "", "y"}, {2, "x", ""}}}),
+                    {{2, "", "y"}, {2, "x", ""}}},
+        // Enter starts the next line's step, its indent included.
+        HistoryCase{"EnterStartsAStep",
+                    {{0, "", "a", K::Typing}, {1, "", "\r\n  ", K::Typing}, {5, "", "b", K::Typing},
+                     {6, "", "\r\n", K::Typing}},
+                    {{6, "", "\r\n"}, {1, "", "\r\n  b"}, {0, "", "a"}}},
+        HistoryCase{"APauseOfASecondStartsAStep",
+                    {{0, "", "a", K::Typing}, {1, "", "b", K::Typing, 999}, {2, "", "c", K::Typing, 1000},
+                     {3, "", "d", K::Typing, 10}},
+                    {{2, "", "cd"}, {0, "", "ab"}}},
+        HistoryCase{"APauseEndsADeletingRun",
+                    {{4, "d", "", K::Deleting}, {3, "c", "", K::Deleting, 1500}},
+                    {{3, "c", ""}, {4, "d", ""}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(TextHistory, SealAndClearEndTheRun) {

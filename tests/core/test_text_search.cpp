@@ -144,54 +144,66 @@ INSTANTIATE_TEST_SUITE_P(
 struct ReplaceAllCase {
     const char* name;
     std::string text;
-    TextSelection selection;
+    std::size_t caret;
     std::string pattern, replacement;
     SearchOptions options;
     std::string result;
     std::size_t count;
-    std::size_t caret;
+    std::size_t caretAfter;
 };
 void PrintTo(const ReplaceAllCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplaceAllTest : public ::testing::TestWithParam<ReplaceAllCase> {};
 
-TEST_P(ReplaceAllTest, ReplacesEveryMatchFromTheSelectionOn) {
+TEST_P(ReplaceAllTest, ReplacesEveryMatchOfTheTextWhereverTheCaretAndWhicheverTheDirection) {
     const ReplaceAllCase& c = GetParam();
-    ReplaceAllResult r = ReplaceAll(c.text, c.selection, c.pattern, c.replacement, c.options);
+    ReplaceAllResult r = ReplaceAll(c.text, c.caret, c.pattern, c.replacement, c.options);
     EXPECT_EQ(r.Text, c.result);
     EXPECT_EQ(r.Count, c.count);
-    EXPECT_EQ(r.Selection.Start, c.caret);
-    EXPECT_EQ(r.Selection.Length, 0u);
+    EXPECT_EQ(r.Caret, c.caretAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceAllTest,
     ::testing::Values(
-        ReplaceAllCase{"Down", "a b a b a", {0, 0}, "a", "xy", Down, "xy b xy b xy", 3, 12},
-        // Matches before the selection stay.
-        ReplaceAllCase{"DownFromCaret", "a b a b a", {3, 0}, "a", "x", Down, "a b x b x", 2, 9},
-        // The selected match counts, in another case too when case is ignored.
-        ReplaceAllCase{"SelectionFirst", "A b a", {0, 1}, "a", "x", Down, "x b x", 2, 5},
-        ReplaceAllCase{"SelectionNotMatching", "A b a", {0, 1}, "a", "x", DownCase, "A b x", 1, 5},
-        // A replacement holding the pattern is not searched again, either way.
-        ReplaceAllCase{"DownGrowing", "aa", {0, 0}, "a", "aa", Down, "aaaa", 2, 4},
-        ReplaceAllCase{"UpGrowing", "aa", {2, 0}, "a", "aa", Up, "aaaa", 2, 2},
-        ReplaceAllCase{"Up", "ab ab ab", {5, 0}, "ab", "X", Up, "X X ab", 2, 1},
-        ReplaceAllCase{"UpWithSelection", "ab ab", {3, 2}, "ab", "", Up, " ", 2, 0},
-        ReplaceAllCase{"WholeWord", "cat concat cat", {0, 0}, "cat", "dog", DownWord, "cat concat dog", 1, 14},
-        // Going up, a match just before a replacement sees the replacement after it.
-        ReplaceAllCase{"UpWholeWordBeforeSeparatorReplacement", "ab ab  x", {3, 3}, "ab ", "-", UpWord, "-- x", 2, 1},
-        ReplaceAllCase{"UpWholeWordBeforeWordReplacement", "ab ab  x", {3, 3}, "ab ", "z", UpWord, "ab z x", 1, 4},
-        ReplaceAllCase{"NothingFound", "abc", {1, 0}, "z", "y", Down, "abc", 0, 1}),
+        ReplaceAllCase{"Down", "a b a b a", 0, "a", "xy", Down, "xy b xy b xy", 3, 0},
+        // The matches before the caret go too, and those after it going up;
+        // the caret keeps its place in the text.
+        ReplaceAllCase{"DownFromCaret", "a b a b a", 3, "a", "x", Down, "x b x b x", 3, 3},
+        ReplaceAllCase{"UpFromCaret", "ab ab ab", 5, "ab", "X", Up, "X X X", 3, 3},
+        ReplaceAllCase{"UpFromTheStart", "ab ab", 0, "ab", "", Up, " ", 2, 0},
+        ReplaceAllCase{"CaretInsideAMatchGoesAfterIt", "abcd", 2, "bc", "XYZ", Down, "aXYZd", 1, 4},
+        ReplaceAllCase{"CaretAtTheEnd", "a a", 3, "a", "bb", Up, "bb bb", 2, 5},
+        ReplaceAllCase{"CaseIgnored", "A b a", 0, "a", "x", Down, "x b x", 2, 0},
+        ReplaceAllCase{"MatchCase", "A b a", 0, "a", "x", DownCase, "A b x", 1, 0},
+        ReplaceAllCase{"MatchCaseUp", "A b a", 5, "A", "x", UpCase, "x b a", 1, 5},
+        // A replacement holding the pattern is not searched again.
+        ReplaceAllCase{"Growing", "aa", 0, "a", "aa", Down, "aaaa", 2, 0},
+        ReplaceAllCase{"NotOverlapping", "aaa", 0, "aa", "b", Up, "ba", 1, 0},
+        // Whole words, the text's first word included, as the text was.
+        ReplaceAllCase{"WholeWord", "cat concat cat", 14, "cat", "dog", UpWord, "dog concat dog", 2, 14},
+        ReplaceAllCase{"WholeWordEndingInASeparator", "ab ab  x", 0, "ab ", "-", DownWord, "ab - x", 1, 0},
+        ReplaceAllCase{"WholeWordNotInsideAWord", "xab ab", 0, "ab", "y", DownWord, "xab y", 1, 0},
+        ReplaceAllCase{"NothingFound", "abc", 1, "z", "y", Down, "abc", 0, 1},
+        ReplaceAllCase{"EmptyPattern", "abc", 1, "", "y", Down, "abc", 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReplaceAllTest, ReplacesTenThousandMatchesInALongText) {
+TEST(ReplaceAllTest, ReplacesEveryMatchOfALongTextFromACaretLateInIt) {
+    // 20,000 lines, a match on every fourth, the caret at the start of line 15,002.
     std::string text;
-    for (int i = 0; i < 10000; ++i) text += "LINE item" + std::to_string(i) + " old\r\n";
-    ReplaceAllResult r = ReplaceAll(text, {0, 0}, "old", "new value", DownWord);
-    EXPECT_EQ(r.Count, 10000u);
-    EXPECT_EQ(r.Text.find("old"), std::string::npos);
-    EXPECT_EQ(r.Selection.Start, r.Text.size() - 2);
+    std::size_t caret = 0;
+    for (int line = 0; line < 20000; ++line) {
+        if (line == 15001) caret = text.size();
+        text += line % 4 == 0 ? "INFO old " + std::to_string(line) + "\r\n" : "REM line\r\n";
+    }
+    for (const SearchOptions& options : {UpWord, DownWord}) {
+        ReplaceAllResult r = ReplaceAll(text, caret, "old", "new value", options);
+        EXPECT_EQ(r.Count, 5000u);
+        EXPECT_EQ(r.Text.find("old"), std::string::npos);
+        // 3,751 matches on lines 1 to 15,001, each 6 characters longer.
+        EXPECT_EQ(r.Caret, caret + 3751 * 6);
+        EXPECT_EQ(r.Text.substr(r.Caret, 8), "REM line");
+    }
 }
 
 TEST(NotFoundMessageTest, QuotesThePattern) {

@@ -49,5 +49,18 @@ TEST(RunLogLine, OneTabSeparatedLinePerRun) {
               "2027-01-02 03:04:05\tC:\\s\\a.kvs\tx y\t3\t2\tUnexpected error: bad  thing\t42 ms\n");
 }
 
+// A script that never ran is logged too, with its reason and no line.
+TEST(RunLogLine, ARunThatNeverRanGivesItsReason) {
+    RunLogEntry entry{{2027, 1, 2, 3, 4, 5, 600}, "", "", 237568, 0};
+    EXPECT_EQ(NotRunLogLine(entry, "No script file given."),
+              "2027-01-02 03:04:05\t\t\t237568\t0\tNo script file given.\t0 ms\n");
+}
+
+TEST(UnattendedExitStatus, CleanOrScriptError) {
+    EXPECT_EQ(UnattendedExitStatus(Outcome(3, 0, std::nullopt)), 0);
+    for (std::int32_t code : {Err::InvalidCommand, Err::Unexpected, Err::Breakpoint})
+        EXPECT_EQ(UnattendedExitStatus(Outcome(2, code, std::nullopt)), 1) << code;
+}
+
 }  // namespace
 }  // namespace kv

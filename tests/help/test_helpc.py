@@ -51,6 +51,11 @@ class RefusalTest(unittest.TestCase):
         ("text before any topic", "Hello\n@topic key_A\n@title A\n", 1, "before the first"),
         ("a character Windows-1252 lacks", "@topic key_A\n@title A\nArrow \u2192 here\n", 3, "1252"),
         ("a tab", "@topic key_A\n@title A\nA\tB\n", 3, "tab"),
+        ("a link to no place", "@topic key_A\n@title A\n{#here} See [[key_A#there]].\n", 3,
+         "unknown place there of key_A"),
+        ("a place marked twice", "@topic key_A\n@title A\n{#here} One.\n\n- {#here} two\n", 5,
+         "marked twice"),
+        ("a place of the wrong form", "@topic key_A\n@title A\n{#two words} here\n", 3, "inline markup"),
     ]
 
     def test_each_fault_is_named_with_its_file_and_line(self):
@@ -78,6 +83,8 @@ class OutputTest(unittest.TestCase):
                   "```kvs\nREM expect code 1 line 2\nNOPE\n```\n"),
         "b.khs": "@topic key_INFO\n@title INFO\n- one\n- two\nafter\n",
         "c.khs": "@topic guide\n@title Guide\n@keywords start\n## Part\nText é.\n",
+        "d.khs": ("@topic codes\n@title Codes\n| Code | Message |\n|---|---|\n"
+                  "| {#code_1}1 | One |\n| {#code_2}2 | Two, see [[codes#code_1]] |\n"),
     }
 
     def test_the_help_file_holds_resolved_links_the_tree_and_examples(self):
@@ -98,6 +105,21 @@ class OutputTest(unittest.TestCase):
         self.assertIn("P Text \u00e9.", hlp)
         cmdref = hlp[hlp.index("TOPIC cmdref"):]
         self.assertLess(cmdref.index("LI [[key_INFO|INFO]]"), cmdref.index("LI [[key_WARN|WARN]]"))
+
+    def test_places_and_links_to_them_stay_as_written_in_the_help_file(self):
+        status, errors, out = compile_tree(self.SOURCE)
+        self.assertEqual(status, 0, errors)
+        hlp = out["hlp"].split("\r\n")
+        self.assertIn("TR {#code_1}1\tOne", hlp)
+        self.assertIn("TR {#code_2}2\tTwo, see [[codes#code_1|Codes]]", hlp)
+        self.assertIn('| <a id="code_1"></a>1 | One |', out["codes.md"])
+        self.assertIn("| <a id=\"code_2\"></a>2 | Two, see [Codes](codes.md#code_1) |", out["codes.md"])
+
+    def test_the_contents_lead_to_whole_topics(self):
+        status, errors, _ = compile_tree({"contents.khs": CONTENTS + "- [[key_A#here]]\n",
+                                          "a.khs": "@topic key_A\n@title A\n{#here} Text.\n"})
+        self.assertEqual(status, 1)
+        self.assertIn("help/contents.khs:5: the contents lead to whole topics", errors)
 
     def test_markdown_pages_link_each_other(self):
         status, errors, out = compile_tree(self.SOURCE)

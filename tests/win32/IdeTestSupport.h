@@ -33,11 +33,12 @@ struct IdeAnswers {
     std::deque<std::optional<std::string>> OpenNames;
     std::deque<std::optional<std::string>> SaveNames;
     std::deque<bool> Questions;   // missing answers are No
+    std::deque<SaveChangesAnswer> SaveChanges;   // "Save changes?"; missing answers are No
     std::deque<std::optional<std::string>> Inputs;
     std::optional<FontChoice> Font;   // none: the font dialog is cancelled
     std::vector<ScriptFileRequest> OpenRequests;
     std::vector<ScriptFileRequest> SaveRequests;
-    std::vector<std::string> QuestionTexts;
+    std::vector<std::string> QuestionTexts;   // both kinds of question, in turn
     std::vector<std::string> Warnings;
     std::vector<InputBoxRequest> InputRequests;
     std::vector<std::pair<HelpCommand, std::string>> Help;
@@ -71,6 +72,10 @@ inline void AnswerDialogsInTheTest() {
         Answers().QuestionTexts.push_back(text);
         return Next(Answers().Questions, false);
     };
+    SaveChangesBoxCall = [](HWND, const std::string& text) {
+        Answers().QuestionTexts.push_back(text);
+        return Next(Answers().SaveChanges, SaveChangesAnswer::No);
+    };
     WarningBoxCall = [](HWND, const std::string& text) { Answers().Warnings.push_back(text); };
     HelpCall = [](HWND, HelpCommand command, const std::string& argument) {
         Answers().Help.emplace_back(command, argument);
@@ -97,6 +102,7 @@ inline void RestoreRealDialogs() {
     ScriptOpenDialogCall = RunScriptOpenDialog;
     ScriptSaveDialogCall = RunScriptSaveDialog;
     QuestionBoxCall = RunQuestionBox;
+    SaveChangesBoxCall = RunSaveChangesBox;
     WarningBoxCall = ShowWarningBox;
     HelpCall = ShowHelp;
     InputBoxCall = RunInputBox;
@@ -107,6 +113,45 @@ inline void RestoreRealDialogs() {
 }
 
 inline void Settle() { FlushEvents(5); }
+// Long enough for the desktop's order to settle after a window was
+// activated: the display's own raise of it comes back, and is mended.
+inline void SettleOrder() { FlushEvents(150); }
+
+// Whether upper lies above lower in the order of the desktop's windows.
+inline bool Above(HWND upper, HWND lower) {
+    for (HWND window = ::GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        if (window == upper) return true;
+        if (window == lower) return false;
+    }
+    return false;
+}
+
+// Real input, as the mouse and the keyboard give it to whatever window is there.
+inline void ClickAt(POINT screen) {
+    INPUT input[3] = {};
+    for (INPUT& one : input) one.type = INPUT_MOUSE;
+    input[0].mi.dx = screen.x * 65536 / ::GetSystemMetrics(SM_CXSCREEN);
+    input[0].mi.dy = screen.y * 65536 / ::GetSystemMetrics(SM_CYSCREEN);
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(3, input, sizeof(INPUT));
+}
+inline void PressKey(WORD key) {
+    INPUT input[2] = {};
+    for (INPUT& one : input) {
+        one.type = INPUT_KEYBOARD;
+        one.ki.wVk = key;
+    }
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+}
+// The middle of a window on the screen.
+inline POINT Middle(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
 
 class IdeTest : public ::testing::Test {
 protected:

@@ -127,9 +127,9 @@ protected:
 
 namespace kv {
 inline bool operator==(const ErrorDialogTexts& a, const ErrorDialogTexts& b) {
-    return a.LineNo == b.LineNo && a.Command == b.Command && a.ErrMsg == b.ErrMsg;
+    return a.LineNo == b.LineNo && a.Command == b.Command && a.ErrMsg == b.ErrMsg && a.Code == b.Code;
 }
 inline std::ostream& operator<<(std::ostream& out, const ErrorDialogTexts& t) {
-    return out << "{" << t.LineNo << " | " << t.Command << " | " << t.ErrMsg << "}";
+    return out << "{" << t.LineNo << " | " << t.Command << " | " << t.ErrMsg << " | " << t.Code << "}";
 }
 }  // namespace kv

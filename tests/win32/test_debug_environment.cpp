@@ -50,7 +50,7 @@ TEST_F(EnvironmentTest, DebugAScriptToItsBreakLineAndOn) {
     Command(IDM_TRACE);
     EXPECT_EQ(main->Run().State(), RunState::Paused);
     ASSERT_EQ(ShownErrorDialogs().size(), 1u);
-    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "%B = 2", "Breakpoint reached"}));
+    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "%B = 2", "Breakpoint reached", 30}));
     EXPECT_EQ(main->Editor().Editor().SelectedText(), "%B = 2");
     EXPECT_TRUE(ToolbarEnabled(IDM_CONTINUE));
     EXPECT_TRUE(ToolbarEnabled(IDM_STOP));

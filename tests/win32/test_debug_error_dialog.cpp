@@ -29,12 +29,12 @@ void ExpectNear(const RECT& actual, const RECT& design, const char* what) {
     EXPECT_NEAR(actual.bottom, design.bottom, 2) << what << " " << actual;
 }
 
-TEST(ErrorDialogTest, ShowsTheFieldsAsDesignedAndHelpKeepsItOpen) {
+TEST(ErrorDialogTest, ShowsTheFieldsAsDesignedAndHelpAtTheCodesEntryKeepsItOpen) {
     HelpTopics().clear();
     HelpCall = [](HWND, HelpCommand command, const std::string& topic) {
         if (command == HelpCommand::Topic) HelpTopics().push_back(topic);
     };
-    std::string lineNo, command, message, caption;
+    std::string lineNo, command, message, codeLabel, caption;
     RECT client{};
     std::vector<std::pair<RECT, RECT>> bounds;
     bool openAfterHelp = false;
@@ -43,6 +43,7 @@ TEST(ErrorDialogTest, ShowsTheFieldsAsDesignedAndHelpKeepsItOpen) {
         lineNo = WindowText(::GetDlgItem(dialog, KV_ERRORDLG_LINENO));
         command = WindowText(::GetDlgItem(dialog, KV_ERRORDLG_COMMAND));
         message = WindowText(::GetDlgItem(dialog, KV_ERRORDLG_ERRMSG));
+        codeLabel = WindowText(::GetDlgItem(dialog, KV_ERRORDLG_ERRMSG_LABEL));
         ::GetClientRect(dialog, &client);
         struct { int Id; RECT Design; } design[] = {
             {KV_ERRORDLG_BEVEL, {8, 8, 421, 109}},       {KV_ERRORDLG_LINENO, {128, 24, 408, 37}},
@@ -61,10 +62,11 @@ TEST(ErrorDialogTest, ShowsTheFieldsAsDesignedAndHelpKeepsItOpen) {
     EXPECT_EQ(lineNo, "5");
     EXPECT_EQ(command, "GOTO missing");
     EXPECT_EQ(message, "Label not found");
+    EXPECT_EQ(codeLabel, "Error 12:");
     EXPECT_NEAR(client.right, 432, 2);
     EXPECT_NEAR(client.bottom, 158, 2);
     for (const auto& [actual, design] : bounds) ExpectNear(actual, design, "control");
-    EXPECT_EQ(HelpTopics(), (std::vector<std::string>{"Error_Messages"}));
+    EXPECT_EQ(HelpTopics(), (std::vector<std::string>{"Error_Messages#error_12"}));
     EXPECT_TRUE(openAfterHelp);
 }
 

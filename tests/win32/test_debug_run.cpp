@@ -65,7 +65,7 @@ TEST_F(DebugRunTest, BreakLinePausesWithItsNumberAndTheNextLinesText) {
     control->TraceBtnClick(RunSender::TraceBtn);
     EXPECT_EQ(control->State(), RunState::Paused);
     ASSERT_EQ(ShownErrorDialogs().size(), 1u);
-    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "%B = 2", "Breakpoint reached"}));
+    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "%B = 2", "Breakpoint reached", 30}));
     EXPECT_EQ(environment.Selection(), "  %B = 2  ");
 }
 
@@ -78,7 +78,7 @@ TEST_F(DebugRunTest, StopDuringWaitPausesAndContinueResumesThere) {
     EXPECT_LT(::GetTickCount() - start, 5000u);
     EXPECT_EQ(control->State(), RunState::Paused);
     ASSERT_EQ(ShownErrorDialogs().size(), 1u);
-    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "%B = 2", "Stopped by user"}));
+    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "%B = 2", "Stopped by user", 31}));
     EXPECT_EQ(environment.Selection(), "%B = 2");
     EXPECT_EQ(StatusPanel(0), "Line: 3");
 
@@ -112,7 +112,7 @@ TEST_F(DebugRunTest, ErrorEndsTheRunWithTheFailingLine) {
     control->TraceBtnClick(RunSender::TraceBtn);
     EXPECT_EQ(control->State(), RunState::Ready);
     ASSERT_EQ(ShownErrorDialogs().size(), 1u);
-    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "GOTO nowhere", "Label not found"}));
+    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"2", "GOTO nowhere", "Label not found", 12}));
     EXPECT_EQ(environment.Selection(), "   GOTO nowhere   ");
     EXPECT_FALSE(environment.ReadOnly());
 }
@@ -145,7 +145,7 @@ TEST_F(DebugRunTest, ExceptionFromTheEngineEndsTheRunAtTheExecutingLine) {
     EXPECT_EQ(control->State(), RunState::Ready);
     EXPECT_EQ(environment.patterns.back(), "TTFFTT");
     ASSERT_EQ(ShownErrorDialogs().size(), 1u);
-    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"3", "WAIT 20", "Unexpected error: disk on fire"}));
+    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"3", "WAIT 20", "Unexpected error: disk on fire", 29}));
     EXPECT_EQ(environment.Selection(), "WAIT 20");
     // The run is over: what it built is released, and Continue is not offered.
     EXPECT_FALSE(Engine().ListSlots[0]);

@@ -29,8 +29,8 @@ TEST_F(RuntimeRunTest, ExitCodesAreDecodedAndTheCopyIsGone) {
     } cases[] = {
         {"%A = 1\r\n%B = 2", RunState::Ready, "", {}},
         {"%A = 1\r\n  GOTO nowhere\r\n%B = 2", RunState::Ready, "  GOTO nowhere",
-         {{"2", "GOTO nowhere", "Label not found"}}},
-        {"%A = 1\r\nBREAK\r\n%B = 2", RunState::Ready, "%B = 2", {{"2", "%B = 2", "Breakpoint reached"}}},
+         {{"2", "GOTO nowhere", "Label not found", 12}}},
+        {"%A = 1\r\nBREAK\r\n%B = 2", RunState::Ready, "%B = 2", {{"2", "%B = 2", "Breakpoint reached", 30}}},
     };
     for (const Case& c : cases) {
         LoadScript(c.Text);
@@ -81,7 +81,7 @@ TEST_F(RuntimeRunTest, LinesBeyondTheExitCodesRangeComeBackExactly) {
     LoadScript(text);
     control->RunBtnClick();
     ASSERT_EQ(ShownErrorDialogs().size(), 1u);
-    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"9001", "GOTO nowhere", "Label not found"}));
+    EXPECT_EQ(ShownErrorDialogs()[0], (ErrorDialogTexts{"9001", "GOTO nowhere", "Label not found", 12}));
     EXPECT_EQ(FileContent(RunResultFileName(RunCopy())), "<missing>");
 }
 

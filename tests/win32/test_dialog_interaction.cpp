@@ -169,6 +169,21 @@ TEST_F(DialogDdeTest, TheLinkCarriesOnAfterAnExecute) {
     EXPECT_EQ(Var('G'), "EXECUTE [slow]\nPOKE Count=9\nEXECUTE [fast]\n");
 }
 
+// Under Wine the library loses every second answer of a run of requests
+// unless the client sees to it; a refused item fails at once, asked once.
+TEST_F(DialogDdeTest, EveryItemOfALongRunArrives) {
+    ASSERT_NO_FATAL_FAILURE(Link());
+    ASSERT_EQ(Run({"%N = 0", "%C = 0", "REPEAT", "  %A = @DDEITEM(Total)", "  IF @OK()",
+                   "    IF @EQUAL(%A,42)", "      %C = @SUCC(%C)", "    END", "  END",
+                   "  %N = @SUCC(%N)", "UNTIL @EQUAL(%N,100)", "%R = @DDEITEM(Nothing)",
+                   "%S = @OK()", "%T = @DDEITEM(Answers)"}),
+              0);
+    EXPECT_EQ(Var('C'), "100");
+    EXPECT_EQ(Var('R'), "");
+    EXPECT_EQ(Var('S'), "");
+    EXPECT_NE(Var('T').find(" refused 1"), std::string::npos) << Var('T');
+}
+
 // The shell's server: a group made by one EXECUTE is listed by the next
 // request, and gone after the next EXECUTE, all over one link.
 TEST_F(ScriptDialogTest, ShellProgramGroupsOverOneLink) {

@@ -105,6 +105,48 @@ TEST_F(HelpViewerTest, ShowsATopicFollowsItsLinksAndGoesBack) {
     EXPECT_EQ(HelpWindows(), 1);
 }
 
+// The page's client height, for what is in view.
+int ViewHeight(const THelpPage& page) {
+    RECT client{};
+    ::GetClientRect(page.Handle(), &client);
+    return client.bottom;
+}
+
+TEST_F(HelpViewerTest, ATopicShownAtAPlaceHasItsRowInViewAndBackReturnsThere) {
+    struct Case {
+        const char* Target;
+        bool Marked;
+    } cases[] = {{"Error_Messages#error_12", true},
+                 {"Error_Messages#error_31", true},   // the last row: the page ends in view
+                 {"error_messages#error_2", true},
+                 {"Error_Messages#nosuch", false}};
+    for (const Case& c : cases) {
+        Help(HelpCommand::Topic, c.Target);
+        EXPECT_EQ(Viewer().CurrentTopic(), "Error_Messages") << c.Target;
+        const THelpPage& page = Viewer().Page();
+        ASSERT_EQ(page.PlaceArea().has_value(), c.Marked) << c.Target;
+        if (!c.Marked) {
+            EXPECT_EQ(page.ScrollPosition(), 0) << c.Target;
+            continue;
+        }
+        const RECT row = *page.PlaceArea();
+        EXPECT_GT(page.ScrollPosition(), 0) << c.Target;
+        EXPECT_GE(row.top, page.ScrollPosition()) << c.Target;
+        EXPECT_LE(row.bottom, page.ScrollPosition() + ViewHeight(page)) << c.Target;
+    }
+    // Code 12's row stands at the top of the view, and Back from a link comes back there.
+    Help(HelpCommand::Topic, "Error_Messages#error_12");
+    const RECT row = *Viewer().Page().PlaceArea();
+    const int scrolled = Viewer().Page().ScrollPosition();
+    EXPECT_LE(row.top - scrolled, 20);
+    ClickLink("dialog_controls");   // in the row of code 21, in view below 12's
+    ASSERT_EQ(Viewer().CurrentTopic(), "dialog_controls");
+    ::SendMessageA(Viewer().BackButton(), BM_CLICK, 0, 0);
+    test::Settle();
+    EXPECT_EQ(Viewer().CurrentTarget(), "Error_Messages#error_12");
+    EXPECT_EQ(Viewer().Page().ScrollPosition(), scrolled);
+}
+
 TEST_F(HelpViewerTest, TheIndexFollowsThePrefixTypedAndShowsTheEntryChosen) {
     Help(HelpCommand::PartialKey, "inf");
     EXPECT_TRUE(Viewer().IndexShown());
@@ -124,6 +166,37 @@ TEST_F(HelpViewerTest, TheIndexFollowsThePrefixTypedAndShowsTheEntryChosen) {
     MSG altLeft{Viewer().Page().Handle(), WM_SYSKEYDOWN, VK_LEFT, 1 << 29, 0, {}};
     EXPECT_TRUE(Viewer().TakeDialogKeys(altLeft));
     EXPECT_EQ(Viewer().CurrentTopic(), "key_INFO");
+}
+
+// The colour drawn at a point of a control's frame, as the screen shows it.
+COLORREF FramePixel(HWND control, int x, int y) {
+    HDC dc = ::GetWindowDC(control);
+    const COLORREF color = ::GetPixel(dc, x, y);
+    ::ReleaseDC(control, dc);
+    return color;
+}
+
+TEST_F(HelpViewerTest, TheIndexIsDrawnWholeWhenTheWindowComesBackFromMaximized) {
+    Help(HelpCommand::PartialKey, "inf");
+    // The sunken frames of the box and of the list, halfway down their left sides.
+    const HWND controls[] = {Viewer().IndexEdit(), Viewer().IndexList()};
+    auto frames = [&] {
+        std::vector<COLORREF> colors;
+        for (HWND control : controls) {
+            RECT frame{};
+            ::GetWindowRect(control, &frame);
+            colors.push_back(FramePixel(control, 0, (frame.bottom - frame.top) / 2));
+        }
+        return colors;
+    };
+    const std::vector<COLORREF> drawn = frames();
+    for (COLORREF color : drawn) EXPECT_NE(color, ::GetSysColor(COLOR_WINDOW));
+    for (int show : {SW_MAXIMIZE, SW_RESTORE, SW_MAXIMIZE, SW_RESTORE}) {
+        ::ShowWindow(Viewer().Handle(), show);
+        ::UpdateWindow(Viewer().Handle());
+        test::Settle();
+        EXPECT_EQ(frames(), drawn) << (show == SW_MAXIMIZE ? "maximized" : "restored");
+    }
 }
 
 TEST_F(HelpViewerTest, TheContentsTreeShowsTheTopicChosen) {

@@ -8,6 +8,7 @@
 
 #include <dlgs.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/EngineState.h"
@@ -191,18 +192,17 @@ TEST_F(EditorTest, ReplaceTakesTheSelectionOnlyWhenItMatchesByTheDialogsOptions)
     EXPECT_TRUE(Answers().Warnings.empty());
 }
 
-TEST_F(EditorTest, ReplaceAllIsSilentAndOneUndoTakesItBack) {
+TEST_F(EditorTest, ReplaceAllTakesTheWholeTextAndOneUndoTakesItBack) {
     SetText("x a a a\r\na");
-    Text().Select(0, 1);
+    Text().Select(4, 1);
     Press(psh2, "a", "bb");
     EXPECT_EQ(Text().Text(), "x bb bb bb\r\nbb");
-    EXPECT_TRUE(Answers().Warnings.empty());
-    Press(psh2, "zzz", "y");
+    EXPECT_EQ(Status(0), "  4 replaced");
     EXPECT_TRUE(Answers().Warnings.empty());
     Command(IDM_UNDO);
     EXPECT_EQ(Text().Text(), "x a a a\r\na");
     // The selection comes back as it was, not the whole text.
-    EXPECT_EQ(Selection().Start, 0u);
+    EXPECT_EQ(Selection().Start, 4u);
     EXPECT_EQ(Selection().Length, 1u);
     Command(IDM_REDO);
     EXPECT_EQ(Text().Text(), "x bb bb bb\r\nbb");
@@ -225,32 +225,79 @@ TEST_F(EditorTest, F3FindsAgainAndTheDialogCanBeClosed) {
     EXPECT_EQ(Editor().FindDialog(), nullptr);
 }
 
-TEST_F(EditorTest, FindPreviousAndTheDialogsUpSearchBackward) {
+// F3 and Shift+F3 as the message loop receives them, Shift held or not.
+bool PressF3(TMainWin& main, bool shift) {
+    BYTE keys[256] = {};
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    // Pressed in the editor, as after a click into its text.
+    ::SetActiveWindow(main.Editor().Handle());
+    MSG key{main.Editor().Editor().Handle(), WM_KEYDOWN, VK_F3, 1, 0, {}};
+    const bool taken = FilterEnvironmentMessage(main, key);
+    keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+    test::Settle();
+    return taken;
+}
+
+TEST_F(EditorTest, TheDialogsUpSearchesBackwardAndF3DownAndShiftF3UpWhateverTheDirection) {
     SetText("one two one two one");
     Text().Select(8, 0);
     FindNext("one");
     EXPECT_EQ(Selection().Start, 8u);
-    Command(IDM_FINDPREVIOUS);
+    EXPECT_TRUE(PressF3(Main(), true));
     EXPECT_EQ(Selection().Start, 0u);
-    Command(IDM_FINDNEXT);
+    EXPECT_TRUE(PressF3(Main(), false));
     EXPECT_EQ(Selection().Start, 8u);
-    // Up in the dialog turns Find Next, and F3, backward; Find Previous forward.
+    // Up in the dialog turns its Find Next backward, and F3 and Shift+F3 not.
     HWND dialog = FindDialog();
     EXPECT_EQ(::IsDlgButtonChecked(dialog, rad2), BST_CHECKED);
     ::CheckRadioButton(dialog, rad1, rad2, rad1);
     FindNext("one");
     EXPECT_EQ(Selection().Start, 0u);
-    Command(IDM_FINDPREVIOUS);
+    EXPECT_TRUE(PressF3(Main(), false));
     EXPECT_EQ(Selection().Start, 8u);
-    // The direction outlasts the dialog.
+    EXPECT_TRUE(PressF3(Main(), false));
+    EXPECT_EQ(Selection().Start, 16u);
+    EXPECT_TRUE(PressF3(Main(), true));
+    EXPECT_EQ(Selection().Start, 8u);
+    // The direction outlasts the dialog; the keys still go their own ways.
     ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     test::Settle();
-    Command(IDM_FINDNEXT);
+    Command(IDM_FINDPREVIOUS);
     EXPECT_EQ(Selection().Start, 0u);
     EXPECT_TRUE(Answers().Warnings.empty());
-    Command(IDM_FINDNEXT);
+    Command(IDM_FINDPREVIOUS);
     EXPECT_EQ(Answers().Warnings, std::vector<std::string>{"Cannot find \"one\""});
     EXPECT_EQ(::IsDlgButtonChecked(FindDialog(), rad1), BST_CHECKED);
+}
+
+// A long script, Replace All with Up chosen and the caret late in it: every
+// occurrence goes, the count shows, and one Undo brings them all back.
+TEST_F(EditorTest, ReplaceAllReplacesEveryOccurrenceWhateverTheDirectionAndTheCaret) {
+    std::string script;
+    for (int line = 0; line < 20000; ++line)
+        script += line % 4 == 0 ? "INFO target " + std::to_string(line) + "\r\n" : "REM nothing here\r\n";
+    SetText(script);
+    const std::size_t caret = Text().LineStart(15001);
+    Text().Select(caret, 0);
+    ::CheckRadioButton(FindDialog(), rad1, rad2, rad1);
+    Press(psh2, "target", "done");
+    const std::string& replaced = Text().Text();
+    EXPECT_EQ(replaced.find("target"), std::string::npos);
+    EXPECT_EQ(Text().Line(0), "INFO done 0");
+    EXPECT_EQ(Text().Line(19996), "INFO done 19996");
+    EXPECT_EQ(Status(0), "  5000 replaced");
+    EXPECT_TRUE(Answers().Warnings.empty());
+    // The caret stays on its line.
+    EXPECT_EQ(Editor().CursorLine(), 15001);
+    Command(IDM_UNDO);
+    EXPECT_EQ(Text().Text(), script);
+    EXPECT_EQ(Selection().Start, caret);
+    // Nothing to replace says so too, without a box.
+    Press(psh2, "absent", "x");
+    EXPECT_EQ(Status(0), "  0 replaced");
+    EXPECT_TRUE(Answers().Warnings.empty());
 }
 
 // Whether a pixel of the colour is painted in the line's row of the editor.
@@ -423,6 +470,164 @@ TEST_F(EditorTest, HelpAtCursorNamesTheWordOrFunction) {
     const std::vector<std::pair<H, std::string>> expected = {
         {H::Topic, "fn_LEN"}, {H::Topic, "key_INFO"}, {H::Topic, "cmdref"}};
     EXPECT_EQ(Answers().Help, expected);
+}
+
+// The pop-up menu's clipboard items, beside its own, enabled as the Edit menu's are.
+TEST_F(EditorTest, ThePopupMenuCutsCopiesPastesDeletesAndSelectsAll) {
+    const auto popupEnabled = [this](int command) {
+        const UINT state = ::GetMenuState(::GetSubMenu(Editor().PopupMenu(), 0), command, MF_BYCOMMAND);
+        EXPECT_NE(state, static_cast<UINT>(-1)) << command << " is missing";
+        return !(state & (MF_GRAYED | MF_DISABLED));
+    };
+    for (int command : {IDM_CUT, IDM_COPY, IDM_PASTE, IDM_DELETE, IDM_SELECTALL})
+        EXPECT_FALSE(PopupCaption(command).empty()) << command;
+    SetText("INFO one");
+    PutOnClipboard("x");
+    Popup(2);
+    for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) EXPECT_FALSE(popupEnabled(command)) << command;
+    EXPECT_TRUE(popupEnabled(IDM_PASTE));
+    EXPECT_TRUE(popupEnabled(IDM_SELECTALL));
+    EXPECT_TRUE(popupEnabled(IDM_CURSORHELP));
+
+    Text().Select(5, 3);
+    Editor().PopupMenuPopup();
+    for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) EXPECT_TRUE(popupEnabled(command)) << command;
+    PopupCommand(IDM_CUT);
+    EXPECT_EQ(Text().Text(), "INFO ");
+    PopupCommand(IDM_PASTE);
+    PopupCommand(IDM_PASTE);
+    EXPECT_EQ(Text().Text(), "INFO oneone");
+    PopupCommand(IDM_SELECTALL);
+    EXPECT_EQ(Selection().Length, Text().Length());
+    PopupCommand(IDM_COPY);
+    PopupCommand(IDM_DELETE);
+    EXPECT_EQ(Text().Text(), "");
+    PopupCommand(IDM_PASTE);
+    EXPECT_EQ(Text().Text(), "INFO oneone");
+
+    // While a run reads the text, none of them changes it.
+    Text().Select(0, 4);
+    Main().SetRunButtons(RunControlsOf(RunState::Running));
+    Editor().PopupMenuPopup();
+    for (int command : {IDM_CUT, IDM_COPY, IDM_PASTE, IDM_DELETE, IDM_SELECTALL})
+        EXPECT_FALSE(popupEnabled(command)) << command;
+}
+
+// Keys as the keyboard sends them, through the environment's own message
+// loop: the key going down (Shift held for a capital), the character the
+// loop makes of it, the key coming up. A control character (Ctrl+Z, Ctrl+V)
+// comes as its character alone.
+void TypeKeys(TMainWin& main, const std::string& text) {
+    const HWND control = main.Editor().Editor().Handle();
+    const auto pump = [&main] {
+        test::FlushEvents(5, [&main](MSG& message) { return FilterEnvironmentMessage(main, message); });
+    };
+    for (char c : text) {
+        if (c != '\r' && static_cast<unsigned char>(c) < 0x20) {
+            ::PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+            pump();
+            continue;
+        }
+        const SHORT scan = c == '\r' ? VK_RETURN : ::VkKeyScanA(c);
+        BYTE keys[256] = {};
+        if (scan & 0x100) keys[VK_SHIFT] = 0x80;
+        ::SetKeyboardState(keys);
+        ::PostMessageA(control, WM_KEYDOWN, scan & 0xFF, 1);
+        pump();
+        keys[VK_SHIFT] = 0;
+        ::SetKeyboardState(keys);
+        ::PostMessageA(control, WM_KEYUP, scan & 0xFF, 0xC0000001);
+        pump();
+    }
+}
+
+TEST_F(EditorTest, TheLineBeingTypedTakesItsColoursAtEveryKey) {
+    const HWND control = Text().Handle();
+    // A line below, so that every row read has one after it.
+    SetText("\r\nREM below");
+    std::string line;
+    for (char c : std::string("INFO x\rFAIL")) {
+        TypeKeys(Main(), std::string(1, c));
+        line = c == '\r' ? "" : line + c;
+        const std::int32_t row = Editor().CursorLine();
+        ASSERT_EQ(Text().Line(row), line);
+        // A one-letter line does nothing; its letter is too thin to read back.
+        if (line.size() < 2) continue;
+        ::UpdateWindow(control);
+        // Each key's own colour shows at once, the one before it no longer.
+        const COLORREF now = FirstRunColour(line), before = FirstRunColour(line.substr(0, line.size() - 1));
+        EXPECT_TRUE(RowHasColour(control, row, now)) << line;
+        if (before != now && line.size() > 2) {
+            EXPECT_FALSE(RowHasColour(control, row, before)) << line;
+        }
+    }
+    EXPECT_EQ(FirstRunColour("FAIL"), FirstRunColour("FROB")) << "no command";
+    EXPECT_NE(FirstRunColour("FAIL"), FirstRunColour("INFO"));
+}
+
+// The rows of the text control as they are on the screen.
+std::vector<COLORREF> Rows(HWND control, int rows) {
+    RECT client{};
+    ::GetClientRect(control, &client);
+    const int height = HIWORD(::SendMessageA(control, EM_POSFROMCHAR,
+                                             ::SendMessageA(control, EM_LINEINDEX, 1, 0), 0));
+    std::vector<COLORREF> pixels;
+    WindowDC dc(control);
+    for (int y = 0; y < rows * height; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(::GetPixel(dc.Get(), x, y));
+    return pixels;
+}
+
+TEST_F(EditorTest, AnEnterThatWidensTheGutterRepaintsTheLinesAboveItToo) {
+    const HWND control = Text().Handle();
+    SetText("INFO 1\r\nINFO 2\r\nINFO 3\r\nINFO 4\r\nINFO 5\r\nINFO 6\r\nINFO 7\r\nINFO 8\r\nINFO 9");
+    Text().Select(Text().LineStart(5), 0);
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int left = LOWORD(::SendMessageA(control, EM_POSFROMCHAR, 0, 0));
+    TypeKeys(Main(), "\r");
+    ::UpdateWindow(control);
+    ASSERT_EQ(Text().LineCount(), 10);
+    ASSERT_GT(LOWORD(::SendMessageA(control, EM_POSFROMCHAR, 0, 0)), left) << "a wider gutter";
+    const std::vector<COLORREF> typed = Rows(control, 5);
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(typed == Rows(control, 5)) << "the rows above the Enter stayed where they were";
+}
+
+TEST_F(EditorTest, TypingUndoesALineAtATimeAndAPasteIsAStepOfItsOwn) {
+    const std::vector<std::string> lines{"%A = 1", "IF @EQUAL %A", "INFO one", "ELSE",
+                                         "INFO other", "END", ":LOOP", "REM done", "EXIT"};
+    std::string script, expected;
+    for (const std::string& line : lines) {
+        script += (script.empty() ? "" : "\r") + line;
+        expected += (expected.empty() ? "" : "\r\n") + line;
+    }
+    // Nine lines in one go.
+    TypeKeys(Main(), script);
+    ASSERT_EQ(Text().Text(), expected);
+    std::vector<std::string> undone;
+    for (std::size_t i = 0; i < lines.size() && Text().CanUndo(); ++i) {
+        TypeKeys(Main(), "\x1A");   // Ctrl+Z
+        undone.push_back(Text().Text());
+    }
+    ASSERT_EQ(undone.size(), lines.size());
+    EXPECT_EQ(undone.back(), "");
+    // Each Undo takes one line back: the text before it has one line fewer.
+    for (std::size_t i = 0; i + 1 < undone.size(); ++i)
+        EXPECT_EQ(std::count(undone[i].begin(), undone[i].end(), '\n'), static_cast<long>(lines.size() - 2 - i))
+            << undone[i];
+    EXPECT_FALSE(Text().CanUndo());
+
+    // Typing, a paste and typing again are three steps.
+    SetText("");
+    PutOnClipboard("PASTED");
+    TypeKeys(Main(), "ab\x16" "cd");   // Ctrl+V between
+    EXPECT_EQ(Text().Text(), "abPASTEDcd");
+    TypeKeys(Main(), "\x1A");
+    EXPECT_EQ(Text().Text(), "abPASTED");
+    TypeKeys(Main(), "\x1A");
+    EXPECT_EQ(Text().Text(), "ab");
+    TypeKeys(Main(), "\x1A");
+    EXPECT_EQ(Text().Text(), "");
 }
 
 TEST_F(EditorTest, HighlightLineSelectsTheLineAndMakesTheTextEditable) {

@@ -8,13 +8,7 @@
 namespace kv {
 namespace {
 
-bool Above(HWND upper, HWND lower) {
-    for (HWND window = ::GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
-        if (window == upper) return true;
-        if (window == lower) return false;
-    }
-    return false;
-}
+using test::Above;
 
 bool Overlap(const RECT& a, const RECT& b) {
     RECT both{};
@@ -93,6 +87,31 @@ TEST_F(FindDialogInADesktopTest, FindNextLeavesTheDialogAboveTheEditorAndWhereIt
         FindNext("line 2");   // line 20, also away from the dialog
         EXPECT_TRUE(Above(find_, Editor().Handle())) << maximized;
         EXPECT_EQ(DialogRect(), before) << maximized;
+    }
+}
+
+// A person goes back to the text, by a click into it or on the editor's
+// caption, and types on: the dialog stays above the editor, where it was.
+TEST_F(FindDialogInADesktopTest, AClickIntoTheEditorLeavesTheDialogAboveIt) {
+    RECT editor{};
+    ::GetWindowRect(Editor().Handle(), &editor);
+    MoveDialogTo(editor.right - (DialogRect().right - DialogRect().left) - 10, editor.top + 40);
+    const RECT before = DialogRect();
+    RECT text{};
+    ::GetWindowRect(Text().Handle(), &text);
+    const POINT places[] = {{text.left + 30, text.bottom - 30},
+                            {editor.left + 60, editor.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2}};
+    for (const POINT& place : places) {
+        ::SetForegroundWindow(find_);
+        test::Settle();
+        ASSERT_EQ(::GetActiveWindow(), find_);
+        test::ClickAt(place);
+        test::SettleOrder();
+        EXPECT_EQ(::GetActiveWindow(), Editor().Handle()) << place.x << "," << place.y;
+        EXPECT_TRUE(Above(find_, Editor().Handle())) << place.x << "," << place.y;
+        EXPECT_EQ(::GetAncestor(::WindowFromPoint(test::Middle(find_)), GA_ROOT), find_)
+            << place.x << "," << place.y;
+        EXPECT_EQ(DialogRect(), before);
     }
 }
 

@@ -64,6 +64,10 @@ TEST_F(MainWindowTest, NewShowsTheEditorAndEnablesTheScriptCommands) {
         EXPECT_FALSE(MenuEnabled(command)) << command;
     }
     EXPECT_FALSE(MenuEnabled(IDM_WATCHWINFONT));
+    // Named as the window is everywhere else.
+    char fontItem[64] = {};
+    ::GetMenuStringA(Main().Menu(), IDM_WATCHWINFONT, fontItem, sizeof fontItem, MF_BYCOMMAND);
+    EXPECT_STREQ(fontItem, "&Debug Window");
     EXPECT_EQ(Main().Run().State(), RunState::Ready);
     // Ready for typing: the focus in the text, the caret at its start.
     EXPECT_EQ(::GetFocus(), Text().Handle());

@@ -8,6 +8,8 @@
 #include <winspool.h>
 
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 
 #include "ModalDriver.h"
 #include "win32/host/SettingsStore.h"
@@ -99,7 +101,7 @@ TEST_F(ScriptFilesTest, QuerySaveAsksAndAFailedSaveKeepsTheChanges) {
     Command(IDM_NEW);
     Type("KEEP");
     // Yes, then the Save As it turns into is cancelled: New does not go on.
-    Answers().Questions.push_back(true);
+    Answers().SaveChanges.push_back(SaveChangesAnswer::Yes);
     Command(IDM_NEW);
     ASSERT_EQ(Answers().QuestionTexts.size(), 1u);
     EXPECT_EQ(Answers().QuestionTexts[0], "Untitled.KVS has changed.\rSave changes?");
@@ -107,7 +109,7 @@ TEST_F(ScriptFilesTest, QuerySaveAsksAndAFailedSaveKeepsTheChanges) {
     EXPECT_TRUE(Text().Modified());
 
     // Yes, and the file cannot be written: Open does not go on either.
-    Answers().Questions.push_back(true);
+    Answers().SaveChanges.push_back(SaveChangesAnswer::Yes);
     Answers().SaveNames.push_back(folder_.Path() + "\\no such folder\\x.kvs");
     Answers().OpenNames.push_back(folder_.AddFile("other.kvs", "OTHER"));
     Command(IDM_OPEN);
@@ -117,7 +119,7 @@ TEST_F(ScriptFilesTest, QuerySaveAsksAndAFailedSaveKeepsTheChanges) {
     EXPECT_EQ(Answers().Warnings.size(), 1u);
 
     // No: the changes go.
-    Answers().Questions.push_back(false);
+    Answers().SaveChanges.push_back(SaveChangesAnswer::No);
     Command(IDM_NEW);
     EXPECT_EQ(Text().Text(), "");
     EXPECT_FALSE(Text().Modified());
@@ -126,11 +128,35 @@ TEST_F(ScriptFilesTest, QuerySaveAsksAndAFailedSaveKeepsTheChanges) {
 TEST_F(ScriptFilesTest, ClosingWithUnsavedChangesStaysOpenWhenTheSaveFails) {
     Command(IDM_NEW);
     Type("KEEP");
-    Answers().Questions.push_back(true);
+    Answers().SaveChanges.push_back(SaveChangesAnswer::Yes);
     EXPECT_FALSE(Close());
     EXPECT_TRUE(::IsWindow(Main().Handle()));
-    Answers().Questions.push_back(false);
+    Answers().SaveChanges.push_back(SaveChangesAnswer::No);
     EXPECT_TRUE(Close());
+}
+
+// The end of the Windows session asks as closing does; once it ends, what
+// closing keeps is kept.
+TEST_F(ScriptFilesTest, TheSessionEndsOnceTheChangesAreSavedOrGivenUp) {
+    const std::string script = folder_.AddFile("session.kvs", "OLD");
+    Main().OpenDroppedFile(script);
+    Type("NEW ");
+    Answers().SaveChanges.push_back(SaveChangesAnswer::Yes);
+    EXPECT_EQ(::SendMessageA(Main().Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    EXPECT_EQ(FileContent(script), "NEW OLD");
+    // Another program refused: nothing else happens, and the next question is asked again.
+    ::SendMessageA(Main().Handle(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    test::Settle();
+    EXPECT_FALSE(destroyed_);
+    Type("X");
+    Answers().SaveChanges.push_back(SaveChangesAnswer::No);
+    EXPECT_EQ(::SendMessageA(Main().Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    EXPECT_EQ(Answers().QuestionTexts.size(), 2u);
+    ::SendMessageA(Main().Handle(), WM_ENDSESSION, TRUE, 0);
+    test::Settle();
+    EXPECT_TRUE(destroyed_);
+    EXPECT_EQ(ReadSettingText("History", "History0", ""), script);
+    EXPECT_EQ(FileContent(script), "NEW OLD");
 }
 
 // A read-only script stays as it is: Save says why and offers Save As, and
@@ -244,6 +270,153 @@ TEST_F(ScriptFilesTest, ADroppedOrNamedScriptOpensAsIfChosenInOpen) {
     EXPECT_EQ(Caption(), dropped);
     EXPECT_EQ(Text().Text(), "DROPPED");
     EXPECT_EQ(Main().RecentFiles(), RecentFileList{named});
+}
+
+// Every command that leaves a changed script stops at Cancel, and at a Save
+// As whose file dialog is cancelled, and leaves the script as it was.
+TEST_F(ScriptFilesTest, CancelAndACancelledSaveAsStopEveryCommandThatLeavesTheScript) {
+    const std::string recent = folder_.AddFile("recent.kvs", "RECENT");
+    const std::string other = folder_.AddFile("other.kvs", "OTHER");
+    Main().OpenDroppedFile(recent);
+    Command(IDM_NEW);
+    ASSERT_EQ(Main().RecentFiles(), RecentFileList{recent});
+    struct Leaving {
+        const char* Name;
+        std::function<void()> Leave;
+    };
+    const Leaving commands[] = {
+        {"New", [&] { Command(IDM_NEW); }},
+        {"Open", [&] { Answers().OpenNames.push_back(other), Command(IDM_OPEN); }},
+        {"a recent file", [&] { Command(IDM_HISTORY); }},
+        {"a dropped file",
+         [&] {
+             ::SendMessageA(Main().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFile(other)), 0);
+             test::Settle();
+         }},
+        {"the command line", [&] { Main().OpenDroppedFile(other); }},
+        {"Exit", [&] { Command(IDM_EXIT); }},
+        {"the close button",
+         [&] {
+             ::SendMessageA(Main().Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+             test::Settle();
+         }},
+        {"the session's end",
+         [&] { EXPECT_EQ(::SendMessageA(Main().Handle(), WM_QUERYENDSESSION, 0, 0), FALSE); }},
+    };
+    // Yes with no file name asks for one, and the Save dialog is cancelled.
+    for (SaveChangesAnswer answer : {SaveChangesAnswer::Cancel, SaveChangesAnswer::Yes}) {
+        for (const Leaving& command : commands) {
+            const std::string what = std::string(command.Name) +
+                                     (answer == SaveChangesAnswer::Cancel ? ", Cancel" : ", Save As cancelled");
+            Text().SetText("KEEP\r\n");
+            Text().Select(2, 1);
+            Type("x");
+            Answers() = {};
+            Answers().SaveChanges.push_back(answer);
+            command.Leave();
+            EXPECT_EQ(Answers().QuestionTexts.size(), 1u) << what;
+            EXPECT_EQ(Answers().SaveRequests.size(), answer == SaveChangesAnswer::Yes ? 1u : 0u) << what;
+            EXPECT_TRUE(Answers().OpenRequests.empty()) << what;
+            EXPECT_FALSE(destroyed_) << what;
+            EXPECT_EQ(Caption(), "Untitled.KVS") << what;
+            EXPECT_EQ(Text().Text(), "KExP\r\n") << what;
+            EXPECT_TRUE(Text().Modified()) << what;
+            EXPECT_EQ(Text().Selection().Start, 3u) << what;
+            EXPECT_EQ(Main().RecentFiles(), RecentFileList{recent}) << what;
+            EXPECT_EQ(FileContent(other), "OTHER") << what;
+        }
+    }
+}
+
+// The real box: Yes, No and Cancel, and Escape and its close button are Cancel.
+TEST_F(ScriptFilesTest, TheRealSaveChangesBoxGivesCancelForEscapeAndItsCloseButton) {
+    Command(IDM_NEW);
+    Type("KEEP");
+    SaveChangesBoxCall = RunSaveChangesBox;
+    auto press = [](std::initializer_list<INPUT> inputs) {
+        std::vector<INPUT> all(inputs);
+        ::SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT));
+    };
+    auto key = [](WORD vk, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        return input;
+    };
+    std::vector<std::string> buttons;
+    {
+        test::ModalDriver driver("Kestovane", [&](HWND box) {
+            for (int id : {IDYES, IDNO, IDCANCEL}) buttons.push_back(test::WindowText(::GetDlgItem(box, id)));
+            ::SetForegroundWindow(box);
+            press({key(VK_ESCAPE, false), key(VK_ESCAPE, true)});
+        });
+        Command(IDM_NEW);
+        ASSERT_TRUE(driver.Found());
+    }
+    EXPECT_EQ(buttons, (std::vector<std::string>{"&Yes", "&No", "Cancel"}));
+    EXPECT_EQ(Text().Text(), "KEEP");
+    EXPECT_TRUE(Text().Modified());
+
+    // A click on the close button of its caption.
+    bool clicked = false;
+    {
+        test::ModalDriver driver("Kestovane", [&](HWND box) {
+            RECT frame{};
+            ::GetWindowRect(box, &frame);
+            for (LONG x = frame.right - 2; x > frame.right - 60 && !clicked; --x)
+                for (LONG y = frame.top + 2; y < frame.top + 40 && !clicked; ++y) {
+                    if (::SendMessageA(box, WM_NCHITTEST, 0, MAKELPARAM(x, y)) != HTCLOSE) continue;
+                    INPUT click[3] = {};
+                    for (INPUT& one : click) one.type = INPUT_MOUSE;
+                    click[0].mi.dx = x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+                    click[0].mi.dy = y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+                    click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+                    click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+                    click[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+                    ::SendInput(3, click, sizeof(INPUT));
+                    clicked = true;
+                }
+            // A box left up would hold the test: No ends it.
+            ::Sleep(500);
+            if (::IsWindow(box)) test::PressButton(box, IDNO);
+        });
+        Command(IDM_NEW);
+        ASSERT_TRUE(driver.Found());
+    }
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(Text().Text(), "KEEP");
+    EXPECT_TRUE(Text().Modified());
+}
+
+// Save As starts from the script's own file, not from the one opened last.
+TEST_F(ScriptFilesTest, SaveAsProposesTheScriptsOwnNameAndFolder) {
+    const std::string hello = folder_.AddFile("hello.kvs", "HELLO");
+    test::TempFolder elsewhere;
+    const std::string d = elsewhere.Path() + "\\d.kvs";
+    Open(hello);
+    Command(IDM_NEW);
+    Type("NEW");
+    Answers().SaveNames.push_back(d);
+    Command(IDM_SAVEAS);
+    ASSERT_EQ(Answers().SaveRequests.size(), 1u);
+    // No name yet: none is proposed, in the folder worked in last.
+    EXPECT_EQ(Answers().SaveRequests[0].FileName, "");
+    EXPECT_EQ(Answers().SaveRequests[0].Folder, folder_.Path() + "\\");
+    ASSERT_EQ(Caption(), d);
+
+    // The real dialog shows the script's own name.
+    ScriptSaveDialogCall = RunScriptSaveDialog;
+    std::string proposed;
+    test::ModalDriver driver("Save Script", [&](HWND dialog) {
+        proposed = test::WindowText(test::FileNameField(dialog));
+        test::PressButton(dialog, IDCANCEL);
+    });
+    Command(IDM_SAVEAS);
+    ASSERT_TRUE(driver.Found());
+    EXPECT_NE(proposed.find("d.kvs"), std::string::npos) << proposed;
+    EXPECT_EQ(proposed.find("hello"), std::string::npos) << proposed;
+    EXPECT_EQ(FileContent(hello), "HELLO");
 }
 
 TEST_F(ScriptFilesTest, TheRealOpenDialogListsTheRecentFilesAndTakesATypedFileName) {

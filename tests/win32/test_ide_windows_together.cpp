@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "ModalDriver.h"
+#include "win32/ide/ErrorDialogIds.h"
 #include "win32/ide/ErrorDlg.h"
+#include "win32/ide/MakeExeDialogIds.h"
 #include "win32/ide/MessageFilter.h"
 
 namespace kv {
@@ -39,7 +41,7 @@ protected:
         ASSERT_NE(Editor().FindDialog(), nullptr);
         ASSERT_NE(CheckWindow(), nullptr);
     }
-    static HWND CheckWindow() { return ::FindWindowA("TCheckWin", "Check Script"); }
+    HWND CheckWindow() { return Main().CheckWindow(); }
     void TearDown() override {
         ErrorDialogCall = ShowErrorDialog;
         current = nullptr;
@@ -83,6 +85,9 @@ protected:
     }
     static void NoteEveryBox() {
         QuestionBoxCall = [](HWND owner, const std::string&) { return Note(owner), false; };
+        SaveChangesBoxCall = [](HWND owner, const std::string&) {
+            return Note(owner), SaveChangesAnswer::No;
+        };
         ScriptOpenDialogCall = [](HWND owner, const ScriptFileRequest&) {
             return Note(owner), std::optional<std::string>();
         };
@@ -112,8 +117,8 @@ TEST_F(WindowsTogetherTest, EveryBoxOfTheEnvironmentIsOwnedWhereThePersonIsAndLo
     };
     const Case cases[] = {
         {"Save changes?", Where::Editor, Where::Editor, "changed", IDM_NEW},
-        // Leaving the script, or marking where a run stopped, puts the
-        // person in the editor first.
+        // Leaving the script puts the person in the editor first; marking
+        // where a run stopped leaves them where they are.
         {"Open Script", Where::DebugWindow, Where::Editor, "", IDM_OPEN},
         {"Save Script", Where::Main, Where::Main, "", IDM_SAVEAS},
         {"Print", Where::Editor, Where::Editor, "", IDM_PRINT},
@@ -122,11 +127,16 @@ TEST_F(WindowsTogetherTest, EveryBoxOfTheEnvironmentIsOwnedWhereThePersonIsAndLo
         {"Command Line", Where::DebugWindow, Where::DebugWindow, "", IDM_CMDLINE},
         {"Default Directory", Where::Main, Where::Main, "", IDM_DEFDIR},
         {"About", Where::Editor, Where::Editor, "", IDM_ABOUT},
-        {"Script Error", Where::DebugWindow, Where::Editor, "NOSUCHCOMMAND", IDM_TRACE},
+        {"Script Error", Where::DebugWindow, Where::DebugWindow, "NOSUCHCOMMAND", IDM_TRACE},
         {"Cannot find", Where::FindDialog, Where::FindDialog, "text", 0},
     };
     for (const Case& c : cases) {
         Seen().clear();
+        // New takes the findings away with the script they were found in.
+        if (!::IsWindowVisible(CheckWindow())) {
+            Text().SetText("FROB\r\n");
+            Command(IDM_CHECKSCRIPT);
+        }
         Text().SetText(c.Text);
         Text().SetModified(!c.Text.empty());
         Activate(c.From);
@@ -157,7 +167,7 @@ TEST_F(WindowsTogetherTest, KeysAndClicksMeantForTheEditorReachNothingUnderAReal
     Type("x");
     ASSERT_EQ(Text().Text(), "xINFO one");
     Activate(Where::Editor);
-    QuestionBoxCall = RunQuestionBox;
+    SaveChangesBoxCall = RunSaveChangesBox;
     RECT text{};
     ::GetWindowRect(Text().Handle(), &text);
     bool mainEnabled = true, editorEnabled = true, debugEnabled = true;
@@ -322,6 +332,120 @@ TEST_F(WindowsTogetherTest, AMaximizedEditorStaysBelowTheMainWindow) {
     EXPECT_GE(editor.bottom, work.bottom) << editor;
     EXPECT_LE(editor.bottom, work.bottom + ::GetSystemMetrics(SM_CYFRAME) * 2) << editor;
     ::ShowWindow(Editor().Handle(), SW_RESTORE);
+}
+
+// The windows' order in a desktop, with the real dialogs, the real help
+// viewer and real clicks and keys.
+class WindowsInADesktopTest : public test::IdeTest {
+protected:
+    void SetUp() override {
+        IdeTest::SetUp();
+        HelpCall = ShowHelp;
+        Command(IDM_NEW);
+    }
+    void TearDown() override {
+        ShowHelp(nullptr, HelpCommand::Quit, {});
+        ErrorDialogCall = ShowErrorDialog;
+        IdeTest::TearDown();
+    }
+    // Pumps as the environment's loop does, its keys and all.
+    void SettleWithKeys() {
+        test::FlushEvents(150, [this](MSG& message) { return FilterEnvironmentMessage(Main(), message); });
+    }
+    static HWND ShownViewer() {
+        HWND viewer = ::FindWindowA("THelpWin", nullptr);
+        return viewer && ::IsWindowVisible(viewer) ? viewer : nullptr;
+    }
+};
+
+// What the driver saw while a box was up.
+struct BoxSeen {
+    HWND Box = nullptr, ViewerOwner = nullptr;
+    bool ViewerAboveBox = false;
+    HWND FrontAfterClick = nullptr;
+    bool BoxAboveEditor = false, ViewerAboveBoxAfterClick = false;
+};
+
+TEST_F(WindowsInADesktopTest, HelpFromABoxGoesWithItAndAClickOnALockedWindowBringsTheBoxBack) {
+    ErrorDialogCall = ShowErrorDialog;
+    struct Case {
+        const char* Caption;
+        int HelpButton;
+        int CloseButton;
+        int Command;
+        std::string Text;
+    } cases[] = {{"Script Error", KV_ERRORDLG_HELP, IDOK, IDM_TRACE, "NOSUCHCOMMAND"},
+                 {"Make EXE", KV_MAKEEXEDLG_HELP, IDCANCEL, IDM_MAKEEXE, "INFO x"}};
+    for (const Case& c : cases) {
+        Text().SetText(c.Text);
+        Text().SetModified(false);
+        ::SetForegroundWindow(Editor().Handle());
+        test::Settle();
+        RECT editor{};
+        ::GetWindowRect(Editor().Handle(), &editor);
+        // Away from the box in the middle of the screen, and from the viewer, placed to the right.
+        const POINT locked{editor.left + 40, editor.bottom - 40};
+        BoxSeen seen;
+        test::ModalDriver driver(c.Caption, [&](HWND box) {
+            seen.Box = box;
+            test::ClickAt(test::Middle(::GetDlgItem(box, c.HelpButton)));
+            HWND viewer = nullptr;
+            for (int wait = 0; wait < 100 && !(viewer = ShownViewer()); ++wait) ::Sleep(50);
+            if (viewer) {
+                ::Sleep(300);
+                ::SetWindowPos(viewer, nullptr, 600, 40, 420, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+                seen.ViewerOwner = ::GetWindow(viewer, GW_OWNER);
+                seen.ViewerAboveBox = test::Above(viewer, box);
+                // The person reads the help, then clicks the locked editor.
+                ::SetForegroundWindow(viewer);
+                ::Sleep(300);
+                test::ClickAt(locked);
+                ::Sleep(500);
+                seen.FrontAfterClick = ::GetForegroundWindow();
+                seen.BoxAboveEditor = test::Above(box, Editor().Handle());
+                seen.ViewerAboveBoxAfterClick = test::Above(viewer, box);
+            }
+            test::PressButton(box, c.CloseButton);
+        });
+        Command(c.Command);
+        ASSERT_TRUE(driver.Found()) << c.Caption;
+        EXPECT_EQ(seen.ViewerOwner, seen.Box) << c.Caption;
+        EXPECT_TRUE(seen.ViewerAboveBox) << c.Caption;
+        EXPECT_EQ(seen.FrontAfterClick, seen.Box) << c.Caption;
+        EXPECT_TRUE(seen.BoxAboveEditor) << c.Caption;
+        EXPECT_TRUE(seen.ViewerAboveBoxAfterClick) << c.Caption;
+        // The box gone, the help stays open, on its own, and usable.
+        HWND viewer = ShownViewer();
+        ASSERT_NE(viewer, nullptr) << c.Caption;
+        EXPECT_EQ(::GetWindow(viewer, GW_OWNER), nullptr) << c.Caption;
+        EXPECT_TRUE(::IsWindowEnabled(viewer)) << c.Caption;
+        EXPECT_TRUE(::IsWindowEnabled(Editor().Handle())) << c.Caption;
+    }
+}
+
+// F8 pressed in the debug window, which lies over the editor: each step
+// marks its line in the editor and leaves the debug window in front.
+TEST_F(WindowsInADesktopTest, ASingleStepLeavesTheDebugWindowInFrontOfTheEditor) {
+    ErrorDialogCall = [](HWND, const ErrorDialogTexts&) {};
+    Text().SetText("%A = 1\r\n%B = 2\r\n%C = 3\r\n%D = 4\r\n");
+    Command(IDM_WATCHVAR);
+    HWND debug = Main().Run().DebugWindow()->Handle();
+    RECT editor{};
+    ::GetWindowRect(Editor().Handle(), &editor);
+    ::SetWindowPos(debug, nullptr, editor.left + 100, editor.top + 60, 300, 200, SWP_NOZORDER);
+    ::SetForegroundWindow(debug);
+    test::Settle();
+    ASSERT_EQ(::GetActiveWindow(), debug);
+    for (int step = 1; step <= 3; ++step) {
+        test::PressKey(VK_F8);
+        SettleWithKeys();
+        EXPECT_EQ(Main().Run().State(), RunState::Paused) << step;
+        EXPECT_EQ(Text().SelectedText(), Text().Lines()[static_cast<std::size_t>(step)]) << step;
+        EXPECT_EQ(::GetActiveWindow(), debug) << step;
+        EXPECT_TRUE(test::Above(debug, Editor().Handle())) << step;
+    }
+    Command(IDM_CONTINUE);   // the run ends, out of single-step mode, for the tests after
+    EXPECT_EQ(Main().Run().State(), RunState::Ready);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // Make EXE dialog driven in real windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/Errors.h"
 #include "ide/BuiltExecutable.h"
 #include "ide/LauncherIcon.h"
+#include "ide/Scramble.h"
 #include "win32/ide/MakeExeDialogIds.h"
 #include "win32/ide/MakeExeDlg.h"
 #include "win32/launcher/LauncherImage.h"
@@ -24,8 +26,17 @@
 namespace kv {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr DWORD WaitLimitMs = 60000;
 constexpr std::uint32_t NotRunExitCode = Err::Unexpected * 8192;
+
+// The reserved block of executables built before it held a checksum.
+std::string OlderReservedBlock() {
+    std::string block(ReservedBlockSize, '\0');
+    Scramble(block.data(), static_cast<std::int32_t>(block.size()));
+    return block;
+}
 
 // A 766-byte icon file of one colour of the standard 16.
 std::string SolidIconFile(unsigned char colour) {
@@ -228,11 +239,11 @@ protected:
         return folder_.Path() + "\\writer.EXE";
     }
     // Ends the KVRUN.EXE that shows the window, and waits until it has gone.
-    static void EndOwner(HWND window) {
+    static void EndOwner(HWND window, UINT exitCode) {
         DWORD owner = 0;
         ::GetWindowThreadProcessId(window, &owner);
         KernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, owner));
-        ::TerminateProcess(process.Get(), 0);
+        ::TerminateProcess(process.Get(), exitCode);
         ::WaitForSingleObject(process.Get(), WaitLimitMs);
     }
 };
@@ -299,7 +310,7 @@ TEST_F(BuiltExecutableTest, RunsItsScriptWithItsParametersThroughKvRun) {
         ScopedVariable searched("PATH", (path + ";" + old).c_str());
         ScopedVariable quiet("KV_NO_UI", "1");
         Process launcher = Start(Quoted(exe) + " alpha \"two words\"", folder_.Path());
-        EXPECT_EQ(WaitForExit(launcher), 0u) << "beside " << beside;
+        EXPECT_EQ(WaitForExit(launcher), 4u) << "beside " << beside << ": a clean end of 4 lines";
         const std::string result = WaitForContent(folder_.Path() + "\\result.ini", "Done=yes");
         EXPECT_NE(result.find("First=alpha"), std::string::npos) << result;
         EXPECT_NE(result.find("Second=two words"), std::string::npos) << result;
@@ -324,9 +335,12 @@ TEST_F(BuiltExecutableTest, WithoutKvRunTheLauncherSaysSo) {
     std::optional<Seen> box = WaitForWindow({}, launcher.Id);
     ASSERT_TRUE(box) << "no box";
     EXPECT_EQ(box->Caption, "Kestovane");
-    EXPECT_EQ(box->Text, "Unable to run script");
+    EXPECT_EQ(box->Text,
+              "Unable to run script\n\nKVRUN.EXE, which runs it, was found neither beside this "
+              "program nor on the PATH. Installing Kestovane provides it.");
     ::PostMessageA(box->Window, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(WaitForExit(launcher), 1u);
+    // As KVRUN.EXE's own for a script that never ran: no clean end of any line.
+    EXPECT_EQ(WaitForExit(launcher), NotRunExitCode);
     EXPECT_EQ(test::FileContent(folder_.Path() + "\\result.ini"), "<missing>");
 }
 
@@ -350,7 +364,6 @@ TEST_F(BuiltExecutableTest, TheScriptsFirstWindowShowsDespiteTheHiddenStart) {
         ScopedVariable searched("PATH", (bin_ + ";" + old).c_str());
         ScopedVariable boxes("KV_NO_UI", nullptr);
         Process launcher = Start(Quoted(folder_.Path() + "\\shows.EXE"), folder_.Path());
-        EXPECT_EQ(WaitForExit(launcher), 0u);
         std::optional<Seen> shown = WaitForWindow(c.window);
         ASSERT_TRUE(shown) << c.script;
         RECT place{};
@@ -359,7 +372,8 @@ TEST_F(BuiltExecutableTest, TheScriptsFirstWindowShowsDespiteTheHiddenStart) {
         EXPECT_FALSE(::IsIconic(shown->Window)) << c.script;
         EXPECT_NE((shown->Caption + shown->Text).find(c.shows), std::string::npos)
             << shown->Caption << ": " << shown->Text;
-        EndOwner(shown->Window);
+        EndOwner(shown->Window, 77);
+        EXPECT_EQ(WaitForExit(launcher), 77u) << c.script;
     }
 }
 
@@ -374,15 +388,100 @@ TEST_F(BuiltExecutableTest, KvRunRefusesADamagedExecutable) {
     };
     std::string reserved = built;
     reserved[LauncherSize + 5] ^= 1;
+    std::string textBit = built;
+    textBit[ScriptTextOffset + 20] ^= 2;
+    std::string older = built;
+    older.replace(LauncherSize, ReservedBlockSize, OlderReservedBlock());
     for (const Case& c : {Case{"whole", built, 4},
                           Case{"truncated", built.substr(0, built.size() - 3), NotRunExitCode},
                           Case{"launcher only", built.substr(0, LauncherSize), NotRunExitCode},
-                          Case{"reserved block", reserved, NotRunExitCode}}) {
+                          Case{"reserved block", reserved, NotRunExitCode},
+                          Case{"one bit of the text", textBit, NotRunExitCode},
+                          Case{"built before the checksum", older, 4}}) {
         const std::string copy = folder_.AddFile("copy.exe", c.bytes);
         Process run =
             Start(Quoted(bin_ + "KVRUN.EXE") + " " + Quoted(copy) + " a b", folder_.Path());
         EXPECT_EQ(WaitForExit(run), c.code) << c.what;
     }
+}
+
+// A script that waits, then leaves its mark, then ends as it is told: the
+// executable ends with it, and with its exit code whole.
+TEST_F(BuiltExecutableTest, EndsWhenItsScriptEndsWithItsFullExitCode) {
+    const std::string mark = folder_.Path() + "\\mark.ini";
+    const std::string start = "WAIT 2\nINIFILE OPEN," + mark + "\nINIFILE WRITE,Run,Done,yes\n";
+    struct Case {
+        std::string end;
+        DWORD code;
+        std::string error;   // what reaches the caller's error output
+    };
+    char old[8192] = {};
+    ::GetEnvironmentVariableA("PATH", old, sizeof old);
+    ScopedVariable searched("PATH", (bin_ + ";" + old).c_str());
+    ScopedVariable quiet("KV_NO_UI", "1");
+    for (const Case& c : {Case{"%A = 1", 4, ""},
+                          Case{"FROB the widget", 1 * 8192 + 4, "error 1: Invalid Command"},
+                          Case{"GOTO NOWHERE", 12 * 8192 + 4, "error 12"}}) {
+        ::DeleteFileA(mark.c_str());
+        const std::string script = folder_.AddFile("waits.kvs", start + c.end + "\n");
+        ASSERT_EQ(KvMake(Quoted(script)).first, 0u);
+        const std::string errors = folder_.Path() + "\\errors.txt";
+        Process launcher = Start(Quoted(folder_.Path() + "\\waits.EXE"), folder_.Path(), errors);
+        // Not ended before the script: its mark is there the moment it ends.
+        EXPECT_EQ(WaitForExit(launcher), c.code) << c.end;
+        EXPECT_NE(test::FileContent(mark).find("Done=yes"), std::string::npos) << c.end;
+        const std::string written = test::FileContent(errors);
+        if (c.error.empty()) {
+            EXPECT_EQ(written, "") << c.end;
+        } else {
+            EXPECT_NE(written.find("waits.EXE(" + std::to_string(c.code % 8192) + "): " + c.error),
+                      std::string::npos)
+                << written;
+        }
+    }
+}
+
+// The issue as a person meets it: one bit changed turns "madeA" into "madeC".
+TEST_F(BuiltExecutableTest, ADamagedExecutableIsRefusedWithItsReason) {
+    const std::string text = "DIRECTORY CREATE," + folder_.Path() + "\\madeA\n";
+    ASSERT_EQ(KvMake(Quoted(folder_.AddFile("maker.kvs", text))).first, 0u);
+    std::string bytes = test::FileContent(folder_.Path() + "\\maker.EXE");
+    bytes[ScriptTextOffset + text.find("madeA") + 4] ^= 'A' ^ 'C';   // one bit
+    const std::string exe = folder_.AddFile("maker.EXE", bytes);
+    char old[8192] = {};
+    ::GetEnvironmentVariableA("PATH", old, sizeof old);
+    ScopedVariable searched("PATH", (bin_ + ";" + old).c_str());
+    ScopedVariable quiet("KV_NO_UI", "1");
+    const std::string errors = folder_.Path() + "\\errors.txt";
+    Process launcher = Start(Quoted(exe), folder_.Path(), errors);
+    EXPECT_EQ(WaitForExit(launcher), NotRunExitCode);
+    EXPECT_EQ(::GetFileAttributesA((folder_.Path() + "\\madeC").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesA((folder_.Path() + "\\madeA").c_str()), INVALID_FILE_ATTRIBUTES);
+    const std::string written = test::FileContent(errors);
+    EXPECT_NE(written.find(BuiltImageProblem(BuiltImageRead::ChecksumMismatch)), std::string::npos)
+        << written;
+}
+
+TEST_F(BuiltExecutableTest, KvMakeNeverReplacesItsOwnScript) {
+    const std::string text = "INFO keep me\r\n";
+    const std::string script = folder_.AddFile("Long Script Name.kvs", text);
+    const std::string icon = folder_.AddFile("own.ico", SolidIconFile(3));
+    char shortName[MAX_PATH] = {};
+    ::GetShortPathNameA(script.c_str(), shortName, MAX_PATH);
+    std::string slashed = script;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    // The current folder is the script's.
+    for (const std::string& out :
+         {"\"Long Script Name.kvs\""s, "\"LONG SCRIPT NAME.KVS\""s, "\".\\long script name.kvs\""s,
+          Quoted(slashed), Quoted(shortName)}) {
+        auto [code, printed] = KvMake(Quoted(script) + " /out " + out);
+        EXPECT_EQ(code, 1u) << out << ": " << printed;
+        EXPECT_NE(printed.find("the script file itself"), std::string::npos) << printed;
+        EXPECT_EQ(test::FileContent(script), text) << out;
+    }
+    auto [code, printed] = KvMake(Quoted(script) + " /icon own.ico /out OWN.ICO");
+    EXPECT_EQ(code, 1u) << printed;
+    EXPECT_EQ(test::FileContent(icon), SolidIconFile(3));
 }
 
 // --- the environment's Make EXE dialog ---
@@ -398,13 +497,34 @@ IconAnswers& Icons() {
 
 // What the dialog showed, read from the driver's thread.
 struct DialogState {
-    std::string ExeName, IconName;
+    std::string ExeName, IconName, RuntimeNote;
     bool HasPicture = false;
+    std::string RuntimeNoteFit;
     RECT Client{}, OkPlace{};
 };
 
+// The size the label's text takes, wrapped as the label wraps it, against its own.
+std::string TextFit(HWND label) {
+    RECT client{};
+    ::GetClientRect(label, &client);
+    RECT needed = client;
+    WindowDC dc(label);
+    const HGDIOBJ old = ::SelectObject(dc.Get(), reinterpret_cast<HFONT>(
+                                                     ::SendMessageA(label, WM_GETFONT, 0, 0)));
+    const std::string text = test::WindowText(label);
+    ::DrawTextA(dc.Get(), text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ::SelectObject(dc.Get(), old);
+    const bool fits = needed.bottom <= client.bottom && needed.right <= client.right;
+    return fits ? "fits" : "needs " + std::to_string(needed.right) + " x " +
+                               std::to_string(needed.bottom) + " of " +
+                               std::to_string(client.right) + " x " + std::to_string(client.bottom);
+}
+
 DialogState ReadDialog(HWND dialog) {
     DialogState state;
+    const HWND note = ::GetDlgItem(dialog, KV_MAKEEXEDLG_RUNTIMENOTE);
+    state.RuntimeNote = test::WindowText(note);
+    state.RuntimeNoteFit = TextFit(note);
     state.ExeName = test::WindowText(::GetDlgItem(dialog, KV_MAKEEXEDLG_EXENAME));
     state.IconName = test::WindowText(::GetDlgItem(dialog, KV_MAKEEXEDLG_ICONNAME));
     state.HasPicture = ::SendDlgItemMessageA(dialog, KV_MAKEEXEDLG_ICONPIC, STM_GETICON, 0, 0) != 0;
@@ -471,6 +591,9 @@ TEST_F(MakeExeDialogTest, BuildsWithTheChosenIconAndThenWithTheLaunchersOwn) {
     EXPECT_EQ(first.Client.right, 317);
     EXPECT_EQ(first.Client.bottom, 181);
     EXPECT_EQ(first.OkPlace, (RECT{24, 148, 96, 172}));
+    // Where the executable can run, in full.
+    EXPECT_EQ(first.RuntimeNote, "The executable needs KVRUN.EXE, which comes with Kestovane.");
+    EXPECT_EQ(first.RuntimeNoteFit, "fits");
     EXPECT_EQ(chosen.IconName, icon);
     EXPECT_TRUE(chosen.HasPicture);
     ASSERT_EQ(Icons().Requests.size(), 1u);
@@ -563,6 +686,22 @@ TEST_F(MakeExeDialogTest, AFailedBuildClosesTheDialogAndLeavesTheOldFile) {
     EXPECT_TRUE(driver.Found());
     held.Reset();
     EXPECT_EQ(test::FileContent(exe), "old");
+}
+
+// A script saved under a name ending in .EXE would become its own executable.
+TEST_F(MakeExeDialogTest, NeverReplacesTheScriptFileItself) {
+    const std::string script = folder_.AddFile("tool.exe", "INFO keep me");
+    TMakeEXEDlg dialog(host_, script, "INFO keep me");
+    test::ModalDriver driver("Make EXE", [](HWND box) { test::PressButton(box, IDOK); });
+    try {
+        dialog.ShowModal(nullptr);
+        ADD_FAILURE() << "the script was replaced";
+    } catch (const KvError& error) {
+        EXPECT_NE(std::string(error.what()).find("the script file itself"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(driver.Found());
+    EXPECT_EQ(test::FileContent(script), "INFO keep me");
 }
 
 }  // namespace

@@ -65,6 +65,28 @@ Finished RunKvRun(const test::TempFolder& folder, const std::string& arguments,
     return finished;
 }
 
+// The lines of a run log, without their line breaks.
+std::vector<std::string> LogLines(const std::string& path) {
+    const std::string text = test::FileContent(path);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// A log line's fields after the start time: script, arguments, exit code, line, message.
+std::string LogFields(const std::string& line) {
+    const std::size_t time = line.rfind('\t');
+    return line.size() > 20 && time != std::string::npos ? line.substr(20, time - 20) : line;
+}
+
+std::string ScriptText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
 struct StderrCase {
     const char* name;
     std::vector<std::string> lines;
@@ -113,12 +135,8 @@ TEST(UnattendedRuns, LogGetsOneLinePerRun) {
     for (const char* parameter : {"good", "bad", "good"})
         RunKvRun(folder, "@\"" + script + "\" " + parameter, "1", log.c_str());
 
-    std::string text = test::FileContent(log);
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-         start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    ASSERT_EQ(lines.size(), 3u) << text;
+    const std::vector<std::string> lines = LogLines(log);
+    ASSERT_EQ(lines.size(), 3u) << test::FileContent(log);
     const std::string tail[] = {"\t" + script + "\tgood\t3\t0\t\t",
                                 "\t" + script + "\tbad\t8194\t2\tInvalid Command\t",
                                 "\t" + script + "\tgood\t3\t0\t\t"};
@@ -129,6 +147,104 @@ TEST(UnattendedRuns, LogGetsOneLinePerRun) {
         EXPECT_EQ(lines[i].substr(19, tail[i].size()), tail[i]) << lines[i];
         EXPECT_EQ(lines[i].substr(lines[i].size() - 3), " ms") << lines[i];
     }
+}
+
+// A scheduled task with a wrong path leaves a trace: the runs whose script
+// never ran are logged with their exit code and the reason.
+TEST(UnattendedRuns, LogRecordsRunsWhoseScriptNeverRan) {
+    test::TempFolder folder;
+    const std::string log = folder.Path() + "\\runs.log";
+    const std::string missing = folder.Path() + "\\missing.kvs";
+    const std::string notRun = "\t237568\t0\t";
+    struct NotRunCase {
+        std::string arguments, fields;
+    };
+    const NotRunCase cases[] = {
+        {"\"" + missing + "\" a b",
+         missing + "\ta b" + notRun + "Cannot open script file: "},
+        {"", "\t" + notRun + "No script file given."},
+        {"/unattended @\"" + folder.Path() + "\" x",
+         folder.Path() + "\tx" + notRun + "Cannot open script file: "},
+    };
+    for (const NotRunCase& c : cases) RunKvRun(folder, c.arguments, "1", log.c_str());
+    const std::vector<std::string> lines = LogLines(log);
+    ASSERT_EQ(lines.size(), 3u) << test::FileContent(log);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string fields = LogFields(lines[k]);
+        EXPECT_EQ(fields.substr(0, cases[k].fields.size()), cases[k].fields) << lines[k];
+        // The system's reason follows "Cannot open script file: ".
+        if (k != 1) {
+            EXPECT_GT(fields.size(), cases[k].fields.size()) << lines[k];
+        }
+    }
+}
+
+struct UnattendedCase {
+    const char* name;
+    std::vector<std::string> lines;
+    DWORD status;
+    std::int32_t fullCode;   // as the log keeps it
+    std::string out;
+    std::string err;         // after the script's path
+};
+
+// /unattended: the script's boxes become standard output, whatever would
+// wait for an answer ends the run naming itself, and the exit status is 0
+// or 1 while the log keeps the full code.
+TEST(UnattendedRuns, NothingWaitsForAPerson) {
+    const std::string dialog = "DIALOG CREATE,Backup,,,200,100,BUTTON(B1)";
+    const UnattendedCase cases[] = {
+        {"clean.kvs", {"INFO Copied 3 files", "WARN Disk almost full", "%A = 1"}, 0, 3,
+         "Copied 3 files\nwarning: Disk almost full\n", ""},
+        {"error.kvs", {"INFO start", "FROB the widget"}, 1, 1 * 8192 + 2, "start\n",
+         "(2): error 1: Invalid Command\n    FROB the widget\n"},
+        {"ask.kvs", {"INFO start", "IF @ASK(Go on?)", "END"}, 1, 29 * 8192 + 2, "start\n",
+         "(2): error 29: Unexpected error: @ASK needs a person\n    IF @ASK(Go on?)\n"},
+        {"query.kvs", {"%A = @QUERY(Sure?)"}, 1, 29 * 8192 + 1, "",
+         "(1): error 29: Unexpected error: @QUERY needs a person\n    %A = @QUERY(Sure?)\n"},
+        {"input.kvs", {"%A = @INPUT(Name,Bob)"}, 1, 29 * 8192 + 1, "",
+         "(1): error 29: Unexpected error: @INPUT needs a person\n    %A = @INPUT(Name,Bob)\n"},
+        {"file.kvs", {dialog, "%A = @FILEDLG()"}, 1, 29 * 8192 + 2, "",
+         "(2): error 29: Unexpected error: @FILEDLG needs a person\n    %A = @FILEDLG()\n"},
+        {"events.kvs", {dialog, "WAIT EVENT"}, 1, 29 * 8192 + 2, "",
+         "(2): error 29: Unexpected error: WAIT EVENT needs a person\n    WAIT EVENT\n"},
+        // A timed wait needs nobody: it ends with its time.
+        {"timed.kvs", {dialog, "WAIT 1,EVENT", "INFO @EVENT()"}, 0, 3, "TIMER\n", ""},
+    };
+    test::TempFolder folder;
+    const std::string log = folder.Path() + "\\runs.log";
+    for (const UnattendedCase& c : cases) {
+        const std::string path = folder.AddFile(c.name, ScriptText(c.lines));
+        const std::size_t logged = LogLines(log).size();
+        // Neither KV_NO_UI nor /errors-to-stderr: the switch alone keeps every box away.
+        Finished run = RunKvRun(folder, "/unattended \"" + path + "\"", nullptr, log.c_str());
+        EXPECT_EQ(run.exitCode, c.status) << c.name;
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.err, c.err.empty() ? "" : path + c.err) << c.name;
+        const std::vector<std::string> lines = LogLines(log);
+        ASSERT_EQ(lines.size(), logged + 1) << c.name;
+        EXPECT_EQ(LogFields(lines.back()).substr(0, path.size() + 2 + std::to_string(c.fullCode).size()),
+                  path + "\t\t" + std::to_string(c.fullCode))
+            << lines.back();
+    }
+}
+
+// The "@" form says as much; a script that cannot be read, or none, exits with 2.
+TEST(UnattendedRuns, UnattendedStatusOfEveryForm) {
+    test::TempFolder folder;
+    const std::string path = folder.AddFile("s.kvs", "INFO hello\r\nFROB\r\n");
+    Finished run = RunKvRun(folder, "/UNATTENDED @\"" + path + "\" p");
+    EXPECT_EQ(run.exitCode, 1u);
+    EXPECT_EQ(run.out, "hello\n");
+    EXPECT_EQ(run.err, path + "(2): error 1: Invalid Command\n    FROB\n");
+
+    const std::string missing = folder.Path() + "\\missing.kvs";
+    run = RunKvRun(folder, "/unattended \"" + missing + "\"");
+    EXPECT_EQ(run.exitCode, 2u);
+    EXPECT_EQ(run.err.substr(0, 30), "KVRUN: Cannot open script file") << run.err;
+    run = RunKvRun(folder, "/unattended");
+    EXPECT_EQ(run.exitCode, 2u);
+    EXPECT_EQ(run.err.substr(0, 28), "KVRUN: No script file given.") << run.err;
 }
 
 TEST(UnattendedRuns, CheckListsFindingsAndRunsNothing) {

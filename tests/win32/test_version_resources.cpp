@@ -45,6 +45,7 @@ TEST_P(VersionResourceTest, CarriesTheProductsVersion) {
     EXPECT_EQ(VersionString(data, "ProductVersion"), ProductVersion);
     EXPECT_EQ(VersionString(data, "ProductName"), ProductName);
     EXPECT_EQ(VersionString(data, "CompanyName"), ProductPublisher);
+    EXPECT_EQ(VersionString(data, "LegalCopyright"), ProductCopyright);
     if (!file.originalName.empty()) {
         EXPECT_EQ(VersionString(data, "OriginalFilename"), file.originalName);
     }

@@ -2,6 +2,7 @@
 // records what it receives and answers requests.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "DdeHelperServer.h"
@@ -41,6 +42,41 @@ protected:
 TEST_F(Win32DdeTest, RequestAnswersTheItem) {
     EXPECT_EQ(host_.DdeRequest(conversation_, "Total", 5000), std::optional<std::string>("42"));
     EXPECT_EQ(host_.DdeRequest(conversation_, "Nothing", 5000), std::nullopt);
+}
+
+// Wine's library loses every second answer of a plain run of requests unless
+// the client sees to it; a refusal is the server's answer and is asked once.
+TEST_F(Win32DdeTest, EveryRequestOfALongRunIsAnswered) {
+    int answeredTotal = 0, refusedNothing = 0;
+    for (int k = 0; k < 100; ++k) {
+        if (host_.DdeRequest(conversation_, "Total", 5000) == std::optional<std::string>("42"))
+            ++answeredTotal;
+        // Every fourth request asks for an item the server refuses.
+        if (k % 4 == 3 && host_.DdeRequest(conversation_, "Nothing", 5000) == std::nullopt)
+            ++refusedNothing;
+    }
+    EXPECT_EQ(answeredTotal, 100);
+    EXPECT_EQ(refusedNothing, 25);
+    // What the server answered: each refused item was asked for once; the
+    // answered ones at least once each.
+    const std::string answers = host_.DdeRequest(conversation_, "Answers", 5000).value_or("");
+    int answered = 0, refused = 0;
+    ASSERT_EQ(std::sscanf(answers.c_str(), "answered %d refused %d", &answered, &refused), 2)
+        << answers;
+    EXPECT_GE(answered, 100);
+    EXPECT_EQ(refused, 25);
+}
+
+// The shell's own server, which Wine's library serves as it does ours.
+TEST(Win32DdeShell, EveryRequestOfALongRunIsAnswered) {
+    Win32Host host;
+    const DdeConversation conversation = host.DdeConnect("PROGMAN", "PROGMAN");
+    ASSERT_NE(conversation, 0u);
+    int answered = 0;
+    for (int k = 0; k < 100; ++k)
+        if (host.DdeRequest(conversation, "Groups", 5000)) ++answered;
+    host.DdeDisconnect(conversation);
+    EXPECT_EQ(answered, 100);
 }
 
 TEST_F(Win32DdeTest, PokeReachesTheServer) {

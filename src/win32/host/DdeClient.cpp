@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "host/DdeRetry.h"
 #include "support/Text.h"
 
 namespace kv {
@@ -66,6 +67,36 @@ bool Acknowledged(HDDEDATA returned, DWORD result) {
     return returned != nullptr && (LOWORD(result) & DDE_FACK) != 0;
 }
 
+// Why a try failed, from the library's last error and the status word of the
+// acknowledgement it took for the answer. A positive acknowledgement of a
+// try that failed was no answer to it: an earlier transaction's, come late.
+DdeFailure FailureOf(DWORD instance, DWORD status) {
+    switch (::DdeGetLastError(instance)) {
+        case DMLERR_BUSY: return DdeFailure::Busy;
+        case DMLERR_MEMORY_ERROR:
+        case DMLERR_LOW_MEMORY: return DdeFailure::OutOfMemory;
+        case DMLERR_POSTMSG_FAILED: return DdeFailure::NotPosted;
+        case DMLERR_DATAACKTIMEOUT:
+        case DMLERR_POKEACKTIMEOUT:
+        case DMLERR_EXECACKTIMEOUT: return DdeFailure::TimedOut;
+        case DMLERR_NO_ERROR:
+        case DMLERR_NOTPROCESSED:
+            if (LOWORD(status) & DDE_FACK) return DdeFailure::StrayAnswer;
+            return LOWORD(status) & DDE_FBUSY ? DdeFailure::Busy : DdeFailure::Refused;
+        default: return DdeFailure::Other;
+    }
+}
+
+// Messages pumped for a moment before the next try: the library's windows
+// take in what is still on its way.
+void PauseBeforeRetry() {
+    const DWORD start = ::GetTickCount();
+    for (DWORD waited = 0; waited < DdeRetryPauseMs; waited = ::GetTickCount() - start) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, DdeRetryPauseMs - waited, QS_ALLINPUT);
+        DdeClient::DispatchQueued();
+    }
+}
+
 }  // namespace
 
 void DdeClient::DispatchQueued() {
@@ -113,6 +144,20 @@ void DdeClient::Settle(Conversation& conversation) {
     conversation.ExecuteStarted = false;
 }
 
+// Answers still queued from earlier transactions are dispatched first, so
+// that the library, which matches an answer to the transaction waiting,
+// cannot take one of them for this try's.
+template <typename Try>
+void DdeClient::Transact(Conversation& conversation, DdeTransaction transaction, Try tryOnce) {
+    Settle(conversation);
+    for (int tries = 1;; ++tries) {
+        DispatchQueued();
+        const std::optional<DdeFailure> failure = tryOnce();
+        if (!failure || !DdeTryAgain(transaction, *failure, tries)) return;
+        PauseBeforeRetry();
+    }
+}
+
 DdeConversation DdeClient::Connect(const std::string& service, const std::string& topic) {
     DdeName serviceName(instance_, service), topicName(instance_, topic);
     if (!serviceName.Handle() || !topicName.Handle()) return 0;
@@ -136,14 +181,19 @@ bool DdeClient::Poke(DdeConversation conversation, const std::string& item,
                      const std::string& data, int timeoutMs) {
     Conversation* open = Find(conversation);
     if (!open) return false;
-    Settle(*open);
     DdeName itemName(instance_, item);
     if (!itemName.Handle()) return false;
     HeldItemAtom held(item);
-    DWORD result = 0;
-    HDDEDATA returned =
-        SendText(open->Handle, data, itemName.Handle(), XTYP_POKE, TimeoutOf(timeoutMs), &result);
-    return Acknowledged(returned, result);
+    bool accepted = false;
+    Transact(*open, DdeTransaction::Poke, [&]() -> std::optional<DdeFailure> {
+        DWORD result = 0;
+        HDDEDATA returned = SendText(open->Handle, data, itemName.Handle(), XTYP_POKE,
+                                     TimeoutOf(timeoutMs), &result);
+        accepted = Acknowledged(returned, result);
+        if (accepted) return std::nullopt;
+        return FailureOf(instance_, result);
+    });
+    return accepted;
 }
 
 // Asynchronous: a server that is slow to carry the command out holds nothing
@@ -151,11 +201,14 @@ bool DdeClient::Poke(DdeConversation conversation, const std::string& item,
 bool DdeClient::Execute(DdeConversation conversation, const std::string& command) {
     Conversation* open = Find(conversation);
     if (!open) return false;
-    Settle(*open);
-    DWORD transaction = 0;
-    open->ExecuteAnswered = false;
-    open->ExecuteStarted = SendText(open->Handle, command, nullptr, XTYP_EXECUTE, TIMEOUT_ASYNC,
-                                    &transaction) != nullptr;
+    Transact(*open, DdeTransaction::Execute, [&]() -> std::optional<DdeFailure> {
+        DWORD transaction = 0;
+        open->ExecuteAnswered = false;
+        open->ExecuteStarted = SendText(open->Handle, command, nullptr, XTYP_EXECUTE,
+                                        TIMEOUT_ASYNC, &transaction) != nullptr;
+        if (open->ExecuteStarted) return std::nullopt;
+        return FailureOf(instance_, 0);
+    });
     return open->ExecuteStarted;
 }
 
@@ -163,18 +216,24 @@ std::optional<std::string> DdeClient::Request(DdeConversation conversation,
                                               const std::string& item, int timeoutMs) {
     Conversation* open = Find(conversation);
     if (!open) return std::nullopt;
-    Settle(*open);
     DdeName itemName(instance_, item);
     if (!itemName.Handle()) return std::nullopt;
     HeldItemAtom held(item);
-    HDDEDATA data = ::DdeClientTransaction(nullptr, 0, open->Handle, itemName.Handle(), CF_TEXT,
-                                           XTYP_REQUEST, TimeoutOf(timeoutMs), nullptr);
-    if (!data) return std::nullopt;
-    std::string text(::DdeGetData(data, nullptr, 0, 0), '\0');
-    if (!text.empty())
-        ::DdeGetData(data, reinterpret_cast<BYTE*>(text.data()), static_cast<DWORD>(text.size()), 0);
-    ::DdeFreeDataHandle(data);
-    return TextUpToNul(text);
+    std::optional<std::string> text;
+    Transact(*open, DdeTransaction::Request, [&]() -> std::optional<DdeFailure> {
+        DWORD status = 0;
+        HDDEDATA data = ::DdeClientTransaction(nullptr, 0, open->Handle, itemName.Handle(),
+                                               CF_TEXT, XTYP_REQUEST, TimeoutOf(timeoutMs), &status);
+        if (!data) return FailureOf(instance_, status);
+        std::string bytes(::DdeGetData(data, nullptr, 0, 0), '\0');
+        if (!bytes.empty())
+            ::DdeGetData(data, reinterpret_cast<BYTE*>(bytes.data()),
+                         static_cast<DWORD>(bytes.size()), 0);
+        ::DdeFreeDataHandle(data);
+        text = TextUpToNul(bytes);
+        return std::nullopt;
+    });
+    return text;
 }
 
 }  // namespace kv

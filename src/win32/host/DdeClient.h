@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/DdeRetry.h"
 #include "host/Host.h"
 #include "win32/host/WinApi.h"
 
@@ -51,6 +52,10 @@ private:
     Conversation* Find(DdeConversation conversation);
     // Lets an execute under way on the conversation finish, then drops it.
     void Settle(Conversation& conversation);
+    // Settles the conversation, then calls tryOnce, which gives the failure
+    // of its try or nothing, until it succeeds or DdeTryAgain says no.
+    template <typename Try>
+    void Transact(Conversation& conversation, DdeTransaction transaction, Try tryOnce);
 
     DWORD instance_ = 0;   // 0 when the library could not start
     std::map<DdeConversation, Conversation> conversations_;

@@ -1,4 +1,7 @@
 // Win32Host: file names and the current directory.
+#include <tuple>
+
+#include "win32/host/Handles.h"
 #include "win32/host/SystemText.h"
 #include "win32/host/Win32Host.h"
 
@@ -32,6 +35,27 @@ std::optional<std::string> Win32Host::ShortPathName(const std::string& path) {
     return SystemText([&](char* buffer, DWORD size) {
         return ::GetShortPathNameA(path.c_str(), buffer, size);
     });
+}
+
+namespace {
+
+// The volume and the file's index on it: one file has one, whatever its name.
+std::optional<std::tuple<DWORD, DWORD, DWORD>> FileIdentity(const std::string& name) {
+    if (!SystemTakes(name)) return std::nullopt;
+    // No access asked: a file open elsewhere, even for writing, still answers.
+    FileHandle file(::CreateFileA(name.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file || !::GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
+    return std::tuple{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+}  // namespace
+
+bool Win32Host::SameFile(const std::string& a, const std::string& b) {
+    const auto first = FileIdentity(a);
+    return first && first == FileIdentity(b);
 }
 
 std::string Win32Host::CurrentDirectory() {

@@ -8,6 +8,7 @@
 #include "support/Product.h"
 #include "win32/host/MessageBoxText.h"
 #include "win32/host/SettingsStore.h"
+#include "win32/host/StandardStreams.h"
 
 namespace kv {
 
@@ -80,6 +81,10 @@ std::optional<std::string> Win32Host::ShowInputBox(const std::string&, const std
 
 std::optional<std::string> Win32Host::ShowOpenFileDialog(OpenFileRequest&) {
     throw KvError("This program shows no open-file dialog");
+}
+
+void Win32Host::WriteStandardOutput(const std::string& text) {
+    WriteStandardStream(STD_OUTPUT_HANDLE, text);
 }
 
 std::string Win32Host::ReadSettingText(const std::string& section, const std::string& name,

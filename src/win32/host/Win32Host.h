@@ -41,6 +41,7 @@ public:
     std::optional<std::string> ShowInputBox(const std::string& caption, const std::string& prompt,
                                             const std::string& defaultText) override;
     std::optional<std::string> ShowOpenFileDialog(OpenFileRequest& request) override;
+    void WriteStandardOutput(const std::string& text) override;
 
     // --- message pump and time ---
     void ProcessMessages() override;
@@ -64,6 +65,7 @@ public:
     bool FileExists(const std::string& name) override;
     std::string FullPathName(const std::string& name) override;
     std::optional<std::string> ShortPathName(const std::string& path) override;
+    bool SameFile(const std::string& a, const std::string& b) override;
     std::string CurrentDirectory() override;
     bool CopyFileTo(const std::string& source, const std::string& destination,
                     bool failIfExists) override;

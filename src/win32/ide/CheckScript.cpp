@@ -17,21 +17,33 @@ void TMainWin::CheckScriptClick() {
     const std::vector<std::string> lines = editor_->Lines();
     const CheckReport report = CheckScript(ScriptLineList(lines));
     if (report.Findings.empty()) {
-        if (checkWin_) ::ShowWindow(checkWin_->Handle(), SW_HIDE);
-        ::SendMessageA(editor_->StatusBar(), SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(NoProblems));
+        if (checkWin_) checkWin_->Clear();
+        editor_->ShowNote(NoProblems);
         return;
     }
     if (!checkWin_)
         checkWin_ = std::make_unique<TCheckWin>(
             editor_->Handle(),
-            [this](std::int32_t index) {
-                // A run marks its own line; the text is not the person's to move in then.
-                if (RunLocked()) return;
-                editor_->HighlightLine(index);
-                ::SetActiveWindow(editor_->Handle());
-            },
+            [this](const FindingPlace& place) { ShowFinding(place); },
             [this](const std::string& topic) { HelpCall(Handle(), HelpCommand::Topic, topic); });
     checkWin_->ShowFindings(report, lines);
+}
+
+void TMainWin::ShowFinding(const FindingPlace& place) {
+    // A run marks its own line; the text is not the person's to move in then.
+    if (RunLocked()) return;
+    const std::int32_t line = LocateFinding(place, editor_->Editor().Lines());
+    // A line that is gone: where it was, the place nearest to what was checked.
+    editor_->HighlightLine(line >= 0 ? line : place.Index);
+    ::SetActiveWindow(editor_->Handle());
+}
+
+void TMainWin::CheckedScriptLeft() {
+    if (checkWin_) checkWin_->Clear();
+}
+
+void TMainWin::CheckedTextChanged() {
+    if (checkWin_) checkWin_->MarkOutOfDate();
 }
 
 }  // namespace kv

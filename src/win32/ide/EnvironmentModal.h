@@ -2,7 +2,8 @@
 // are up, as an owned modal dialog locks a single-window program: the box is
 // owned by the window the person is in, and every other window shown by this
 // thread (the main window, the editor, the debug window, the find dialog, a
-// paused run's dialog) is disabled until it closes. A script's own boxes
+// paused run's dialog) is disabled until it closes. A click on a locked
+// window brings the box to the front. A script's own boxes
 // during a run do not come this way: they leave Stop and the debug window
 // usable.
 #pragma once
@@ -32,6 +33,11 @@ private:
     HWND owner_;
     std::vector<HWND> disabled_;
 };
+
+// A modal window: shown and enabled while the owner it waits on is disabled.
+bool IsModalWindow(HWND window);
+// The frontmost modal window of this thread (the innermost box), or nullptr.
+HWND FrontModalWindow();
 
 // Runs show(owner) with the environment locked; its result.
 template <typename Show>

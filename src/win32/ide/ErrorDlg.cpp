@@ -70,7 +70,10 @@ INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, 
                 ui::PlaceAsDesigned(dialog, DesignPlaces, ClientWidth, ClientHeight);
                 ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
                                       reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
+                ::SetWindowLongPtrA(dialog, DWLP_USER, lParam);
                 ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());
+                ::SetDlgItemTextA(dialog, KV_ERRORDLG_ERRMSG_LABEL,
+                                  ErrorCodeLabel(self->texts_.Code).c_str());
                 SetFittingText(dialog, KV_ERRORDLG_COMMAND, self->texts_.Command);
                 SetFittingText(dialog, KV_ERRORDLG_ERRMSG, self->texts_.ErrMsg);
                 return TRUE;   // the focus goes to OK
@@ -81,9 +84,12 @@ INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, 
                     case IDCANCEL:
                         ::EndDialog(dialog, IDOK);
                         return TRUE;
-                    case KV_ERRORDLG_HELP:
-                        HelpCall(dialog, HelpCommand::Topic, std::string(ErrorMessagesTopic));
+                    case KV_ERRORDLG_HELP: {
+                        const auto* self =
+                            reinterpret_cast<const TErrorDlg*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+                        HelpCall(dialog, HelpCommand::Topic, ErrorHelpTopic(self->texts_.Code));
                         return TRUE;
+                    }
                     default: return FALSE;
                 }
             default: return FALSE;

@@ -12,7 +12,8 @@ public:
     // Filled by FillErrorDialog or FillExceptionDialog.
     explicit TErrorDlg(ErrorDialogTexts texts) : texts_(std::move(texts)) {}
     // Centred on the screen until OK, Esc or its close box; Help opens the
-    // error messages' help topic and leaves the dialog open.
+    // entry of the error's code in the error messages' help topic and leaves
+    // the dialog open.
     void ShowModal(HWND owner);
 
 private:

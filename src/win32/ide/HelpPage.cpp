@@ -25,6 +25,7 @@ constexpr COLORREF CodeFill = RGB(244, 244, 244);
 constexpr COLORREF HeaderFill = RGB(228, 228, 228);
 constexpr COLORREF GridColor = RGB(192, 192, 192);
 constexpr COLORREF HeadingColor = RGB(0, 64, 128);
+constexpr COLORREF PlaceFill = RGB(255, 248, 200);
 
 // pitch: as LOGFONT has it, so that a system without the face maps a like one.
 FontHandle MakeFont(const char* face, int height, int weight, bool underline,
@@ -56,7 +57,23 @@ public:
     }
 
 private:
+    // The block from y; returns its bottom. A table marks its place row by row.
     int Block(const HelpBlock& block, int y) {
+        const int bottom = BlockOfKind(block, y);
+        if (block.Kind != HelpBlockKind::Table && MarksShownPlace(block.Text))
+            page_.placeArea_ = RECT{Margin, y, width_ - Margin, bottom};
+        return bottom;
+    }
+
+    // Whether the text marks the place the page shows.
+    bool MarksShownPlace(const std::string& text) const {
+        if (page_.place_.empty()) return false;
+        for (const HelpSpan& span : HelpSpans(text))
+            if (span.SpanKind == HelpSpan::Kind::Place && span.Target == page_.place_) return true;
+        return false;
+    }
+
+    int BlockOfKind(const HelpBlock& block, int y) {
         const int left = Margin, right = width_ - Margin;
         switch (block.Kind) {
             case HelpBlockKind::Heading2:
@@ -105,6 +122,8 @@ private:
         }
         std::vector<int> widths = ColumnWidths(wanted, needed, right - left);
         for (std::size_t r = 0; r < block.Rows.size(); ++r) {
+            const bool place = std::any_of(block.Rows[r].begin(), block.Rows[r].end(),
+                                           [this](const std::string& cell) { return MarksShownPlace(cell); });
             int bottom = y;
             int x = left;
             for (std::size_t c = 0; c < columns; ++c) {
@@ -119,9 +138,12 @@ private:
             x = left;
             for (std::size_t c = 0; c < columns; ++c) {
                 page_.boxes_.push_back({{x, y, x + widths[c] + 1, bottom + 1},
-                                        r == 0 ? Fill::TableHeader : Fill::TableCell});
+                                        r == 0 ? Fill::TableHeader
+                                        : place ? Fill::PlaceCell
+                                                : Fill::TableCell});
                 x += widths[c];
             }
+            if (place) page_.placeArea_ = RECT{left, y, x + 1, bottom + 1};
             y = bottom;
         }
         return y;
@@ -200,7 +222,8 @@ private:
             case HelpSpan::Kind::Code: return Face::Code;
             case HelpSpan::Kind::Bold: return Face::Bold;
             case HelpSpan::Kind::Link: return Face::Link;
-            case HelpSpan::Kind::Text: break;
+            case HelpSpan::Kind::Text:
+            case HelpSpan::Kind::Place: break;
         }
         return base;
     }
@@ -289,11 +312,14 @@ HFONT THelpPage::FontOf(Face face) const {
     return text_.Get();
 }
 
-void THelpPage::Show(const HelpTopic& topic) {
+void THelpPage::Show(const HelpTopic& topic, const std::string& place) {
     topic_ = &topic;
+    place_ = place;
     scroll_ = 0;
     focused_ = -1;
     Relayout();
+    // A little of what comes before stays in view, so the place reads in its setting.
+    if (placeArea_) ScrollTo(placeArea_->top - Margin);
 }
 
 std::string THelpPage::PlainText() const {
@@ -307,6 +333,7 @@ void THelpPage::Relayout() {
     boxes_.clear();
     links_.clear();
     stops_.clear();
+    placeArea_.reset();
     height_ = 0;
     if (topic_) {
         RECT client{};
@@ -346,11 +373,13 @@ void THelpPage::Paint() {
     BrushHandle codeFill(::CreateSolidBrush(CodeFill));
     BrushHandle headerFill(::CreateSolidBrush(HeaderFill));
     BrushHandle grid(::CreateSolidBrush(GridColor));
+    BrushHandle placeFill(::CreateSolidBrush(PlaceFill));
     for (const Box& box : boxes_) {
         RECT area = box.Area;
         ::OffsetRect(&area, 0, -scroll_);
         if (box.Kind == Fill::Code) ::FillRect(dc, &area, codeFill.Get());
         if (box.Kind == Fill::TableHeader) ::FillRect(dc, &area, headerFill.Get());
+        if (box.Kind == Fill::PlaceCell) ::FillRect(dc, &area, placeFill.Get());
         if (box.Kind != Fill::Code) ::FrameRect(dc, &area, grid.Get());
     }
     ::SetBkMode(dc, TRANSPARENT);

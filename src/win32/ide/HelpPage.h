@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ public:
     // A child of parent; onLink runs with the target of a clicked link.
     THelpPage(HWND parent, std::function<void(const std::string&)> onLink);
 
-    void Show(const HelpTopic& topic);
+    // The topic from its top, or with the block or table row that marks the
+    // place at the top of the view, that row highlighted.
+    void Show(const HelpTopic& topic, const std::string& place = {});
 
     struct Link {
         RECT Area;   // in page coordinates, before scrolling
@@ -33,6 +36,8 @@ public:
     std::string PlainText() const;
     int ScrollPosition() const { return scroll_; }
     int PageHeight() const { return height_; }
+    // Where the place shown lies, in page coordinates; none when the topic has no such place.
+    std::optional<RECT> PlaceArea() const { return placeArea_; }
 
 private:
     enum class Face { Text, Bold, Code, Link, Title, Heading2, Heading3 };
@@ -42,7 +47,7 @@ private:
         std::string Text;
         Face Font;
     };
-    enum class Fill { Code, TableHeader, TableCell };
+    enum class Fill { Code, TableHeader, TableCell, PlaceCell };
     struct Box {
         RECT Area;
         Fill Kind;
@@ -63,6 +68,8 @@ private:
 
     std::function<void(const std::string&)> onLink_;
     const HelpTopic* topic_ = nullptr;
+    std::string place_;
+    std::optional<RECT> placeArea_;
     std::vector<Run> runs_;
     std::vector<Box> boxes_;
     std::vector<Link> links_;

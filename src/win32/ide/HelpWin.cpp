@@ -9,6 +9,7 @@
 #include "support/Text.h"
 #include "win32/host/ProcedureGuard.h"
 #include "win32/ui/ApplicationIcon.h"
+#include "win32/ui/OwnedWindows.h"
 #include "win32/ui/StoredFont.h"
 #include "win32/ui/WindowPlacement.h"
 
@@ -69,6 +70,7 @@ THelpWin::THelpWin(HelpFile file, std::function<void()> onClosed)
 
 THelpWin::~THelpWin() {
     if (!Handle()) return;
+    LetGoOfDialog();
     SavePlacement(PlacementSection, Handle(), true);
     page_.reset();
     ::DestroyWindow(Handle());
@@ -100,6 +102,10 @@ void THelpWin::CreateControls() {
     indexList_ = make(WS_EX_CLIENTEDGE, "LISTBOX", "",
                       LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, IdIndexList);
     displayButton_ = make(0, "BUTTON", "&Display", BS_PUSHBUTTON | WS_TABSTOP, IdDisplay);
+    // The tab control lies under the controls shown on it, and clips them
+    // out: above them it would paint over them whenever it repaints, as after
+    // a restore from maximized. The Tab key reaches it after them.
+    ::SetWindowPos(tabs_, displayButton_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ::SetWindowSubclass(indexEdit_, IndexEditProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
     page_ = std::make_unique<THelpPage>(Handle(), [this](const std::string& target) {
         Display(target, true);
@@ -233,10 +239,10 @@ void THelpWin::ShowContents() {
     Display(ContentsTopic, true);
 }
 
-bool THelpWin::ShowTopic(std::string_view name) {
-    if (!file_.Find(name)) return false;
+bool THelpWin::ShowTopic(std::string_view target) {
+    if (!file_.Find(SplitHelpTarget(target).Topic)) return false;
     BringToFront();
-    Display(name, true);
+    Display(target, true);
     return true;
 }
 
@@ -249,14 +255,21 @@ void THelpWin::ShowIndex(std::string_view key) {
     ::SendMessageA(indexEdit_, EM_SETSEL, 0, -1);
 }
 
-void THelpWin::Display(std::string_view name, bool remember) {
-    const HelpTopic* topic = file_.Find(name);
+void THelpWin::Display(std::string_view target, bool remember) {
+    const HelpTarget wanted = SplitHelpTarget(target);
+    const HelpTopic* topic = file_.Find(wanted.Topic);
     if (!topic) return;
-    if (remember && !current_.empty() && current_ != topic->Name) history_.push_back(current_);
+    const std::string shown = wanted.Place.empty() ? topic->Name : topic->Name + "#" + wanted.Place;
+    if (remember && !current_.empty() && CurrentTarget() != shown) history_.push_back(CurrentTarget());
     current_ = topic->Name;
-    page_->Show(*topic);
+    currentPlace_ = wanted.Place;
+    page_->Show(*topic, currentPlace_);
     SelectInTree(current_);
     ::EnableWindow(backButton_, !history_.empty());
+}
+
+std::string THelpWin::CurrentTarget() const {
+    return currentPlace_.empty() ? current_ : current_ + "#" + currentPlace_;
 }
 
 void THelpWin::Back() {
@@ -269,9 +282,41 @@ void THelpWin::Back() {
 void THelpWin::Close() {
     if (closing_) return;
     closing_ = true;
+    LetGoOfDialog();
     ::ShowWindow(Handle(), SW_HIDE);
     if (onClosed_) onClosed_();
     ::PostMessageA(Handle(), ReleaseMessage, 0, 0);
+}
+
+void THelpWin::StayWith(HWND dialog) {
+    if (dialog == dialog_) return;
+    LetGoOfDialog();
+    dialog_ = dialog;
+    ::SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(dialog));
+    ::SetWindowSubclass(dialog, DialogProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void THelpWin::LetGoOfDialog() {
+    if (!dialog_) return;
+    ::RemoveWindowSubclass(dialog_, DialogProcedure, 1);
+    ::SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, 0);
+    dialog_ = nullptr;
+}
+
+// A dialog is hidden before it goes, and a window going takes the windows
+// it owns with it: the viewer lets go of the dialog when it is hidden. While
+// it is owned it stays above the dialog.
+LRESULT CALLBACK THelpWin::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self) {
+    return GuardedProcedure<LRESULT>(0, [&]() -> LRESULT {
+        const bool hiding =
+            (message == WM_WINDOWPOSCHANGING &&
+             (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW)) ||
+            (message == WM_SHOWWINDOW && !wParam) || message == WM_DESTROY;
+        if (hiding) reinterpret_cast<THelpWin*>(self)->LetGoOfDialog();
+        if (ui::KeepOwnedWindowsAbove(dialog, message, wParam)) return 0;
+        return ::DefSubclassProc(dialog, message, wParam, lParam);
+    });
 }
 
 bool THelpWin::TakeDialogKeys(MSG& message) {

@@ -29,14 +29,20 @@ public:
 
     // Shows the window in front, at the contents: the tree and the contents topic.
     void ShowContents();
-    // Shows the named topic (without regard to case); false when there is none.
-    bool ShowTopic(std::string_view name);
+    // Shows the named topic (without regard to case), at the place after a
+    // "#" when it has one; false when there is no such topic.
+    bool ShowTopic(std::string_view target);
     // Shows the index with the key typed in its box, its first match selected.
     void ShowIndex(std::string_view key);
     // The topic shown before the current one, if any.
     void Back();
     // Hides the window and frees it once the close has completed.
     void Close();
+    // Owned by the modal dialog it was opened from while that is up, so that
+    // it stays above the dialog and comes to the front with it; the dialog's
+    // end leaves it open and owned by no window again.
+    void StayWith(HWND dialog);
+    HWND Dialog() const { return dialog_; }
 
     // Tab, Enter, Escape (which closes) and the underlined letters among the
     // viewer's controls, for the message loop; true when the message was taken.
@@ -44,6 +50,8 @@ public:
 
     const HelpFile& File() const { return file_; }
     const std::string& CurrentTopic() const { return current_; }
+    // The current topic, with "#" and its place when it was shown at one.
+    std::string CurrentTarget() const;
     bool IndexShown() const;
     HWND Tree() const { return tree_; }
     HWND IndexEdit() const { return indexEdit_; }
@@ -59,7 +67,7 @@ private:
     void FillIndex();
     void Layout();
     void SelectTab(int tab);
-    void Display(std::string_view name, bool remember);
+    void Display(std::string_view target, bool remember);
     void IndexTyped();
     void DisplaySelectedEntry();
     void BringToFront();
@@ -68,10 +76,14 @@ private:
     LRESULT Notify(const NMHDR& header);
     static LRESULT CALLBACK IndexEditProcedure(HWND edit, UINT message, WPARAM wParam,
                                                LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+    void LetGoOfDialog();
+    static LRESULT CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam,
+                                            LPARAM lParam, UINT_PTR id, DWORD_PTR self);
 
     HelpFile file_;
     std::function<void()> onClosed_;
     std::string current_;
+    std::string currentPlace_;
     std::vector<std::string> history_;
     // The index list's entries, in the list's order.
     std::vector<const HelpIndexEntry*> entries_;
@@ -83,6 +95,8 @@ private:
     // The tree's items, in the order of the contents' nodes.
     std::vector<HTREEITEM> treeItems_;
     bool closing_ = false;
+    // The dialog that owns the window, or nullptr.
+    HWND dialog_ = nullptr;
     // Set while the viewer itself selects in the tree, which shows nothing then.
     bool selectingInTree_ = false;
 };

@@ -16,6 +16,7 @@ namespace kv {
 ScriptFileDialogFunction ScriptOpenDialogCall = RunScriptOpenDialog;
 ScriptFileDialogFunction ScriptSaveDialogCall = RunScriptSaveDialog;
 QuestionBoxFunction QuestionBoxCall = RunQuestionBox;
+SaveChangesBoxFunction SaveChangesBoxCall = RunSaveChangesBox;
 FontDialogFunction FontDialogCall = RunFontDialog;
 PrintDialogFunction PrintDialogCall = RunPrintDialog;
 PrintSetupFunction PrintSetupCall = RunPrintSetup;
@@ -68,6 +69,7 @@ std::optional<std::string> RunScriptFileDialog(HWND owner, const ScriptFileReque
     OPENFILENAMEA& dialog = setup.Dialog;
     dialog.lpstrDefExt = "kvs";
     dialog.Flags |= OFN_PATHMUSTEXIST;
+    if (!request.Folder.empty()) dialog.lpstrInitialDir = request.Folder.c_str();
     if (save) {
         dialog.lpstrTitle = "Save Script";
         dialog.Flags |= OFN_OVERWRITEPROMPT;
@@ -120,6 +122,14 @@ std::optional<std::string> RunScriptSaveDialog(HWND owner, const ScriptFileReque
 bool RunQuestionBox(HWND owner, const std::string& text) {
     return ::MessageBoxA(owner, text.c_str(), ProductName.c_str(), MB_YESNO | MB_ICONQUESTION) ==
            IDYES;
+}
+
+SaveChangesAnswer RunSaveChangesBox(HWND owner, const std::string& text) {
+    switch (::MessageBoxA(owner, text.c_str(), ProductName.c_str(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES: return SaveChangesAnswer::Yes;
+        case IDNO: return SaveChangesAnswer::No;
+        default: return SaveChangesAnswer::Cancel;   // also a box that could not be shown
+    }
 }
 
 bool RunFontDialog(HWND owner, FontChoice& choice) {

@@ -15,6 +15,7 @@ namespace kv {
 struct ScriptFileRequest {
     std::string FileName;                  // the name the dialog starts with
     std::vector<std::string> RecentFiles;  // the Open dialog's file-name list
+    std::string Folder;                    // where it starts when FileName names none
 };
 using ScriptFileDialogFunction = std::optional<std::string> (*)(HWND owner,
                                                                 const ScriptFileRequest& request);
@@ -27,6 +28,12 @@ std::optional<std::string> RunScriptSaveDialog(HWND owner, const ScriptFileReque
 using QuestionBoxFunction = bool (*)(HWND owner, const std::string& text);
 extern QuestionBoxFunction QuestionBoxCall;
 bool RunQuestionBox(HWND owner, const std::string& text);
+
+// "Save changes?" with Yes, No and Cancel; Escape and the close button are Cancel.
+enum class SaveChangesAnswer { Yes, No, Cancel };
+using SaveChangesBoxFunction = SaveChangesAnswer (*)(HWND owner, const std::string& text);
+extern SaveChangesBoxFunction SaveChangesBoxCall;
+SaveChangesAnswer RunSaveChangesBox(HWND owner, const std::string& text);
 
 // The font dialog, started with the font and its colour; both change on OK.
 struct FontChoice {

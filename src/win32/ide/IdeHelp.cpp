@@ -58,6 +58,8 @@ void ShowHelp(HWND owner, HelpCommand command, const std::string& argument) {
     }
     THelpWin* viewer = Viewer(owner);
     if (!viewer) return;
+    // Help from a box's own Help button goes with the box, which stays in reach.
+    if (owner && IsModalWindow(owner)) viewer->StayWith(owner);
     switch (command) {
         case HelpCommand::Contents: viewer->ShowContents(); break;
         case HelpCommand::Topic:

@@ -102,6 +102,7 @@ TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
     editor_ = std::make_unique<TScriptWin>(Handle(), [this] { return RunLocked(); });
     editor_->Editor().SetColouring(Checked(IDM_COLOURS));
     editor_->Editor().ShowGutter(Checked(IDM_LINENUMBERS));
+    editor_->SetTextChangedHandler([this] { CheckedTextChanged(); });
     UpdateHistoryMenu();
     // The Edit and Run menus act on the editor only once it has shown a script.
     ::EnableMenuItem(menu_, EditMenuPosition, MF_BYPOSITION | MF_GRAYED);
@@ -245,15 +246,7 @@ void TMainWin::InitMenuPopup(HMENU menu) {
             ::EnableMenuItem(menu, IDM_HISTORY + static_cast<UINT>(i),
                              MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
     } else if (menu == ::GetSubMenu(menu_, EditMenuPosition)) {
-        EditMenuState state = editor_->EditMenuClick();
-        auto enable = [menu](int command, bool enabled) {
-            ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-        };
-        enable(IDM_UNDO, state.Undo);
-        enable(IDM_REDO, state.Redo);
-        for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
-        enable(IDM_PASTE, state.Paste);
-        enable(IDM_SELECTALL, state.SelectAll);
+        EnableEditItems(menu, editor_->EditMenuClick());
     } else if (menu == ::GetSubMenu(menu_, RunMenuPosition)) {
         ::EnableMenuItem(menu, IDM_CMDLINE, MF_BYCOMMAND | (locked ? MF_GRAYED : MF_ENABLED));
     }
@@ -327,6 +320,11 @@ LRESULT TMainWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLOSE:
             FormCloseQuery();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return QueryEndSession() ? TRUE : FALSE;
+        case WM_ENDSESSION:
+            if (wParam) EndSession();
             return 0;
         case WM_DESTROY:
             FormDestroy();

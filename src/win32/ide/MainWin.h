@@ -42,6 +42,8 @@ public:
     HACCEL Accelerators() const { return accelerators_; }
     const MainWindowLimits& Limits() const { return limits_; }
     const RecentFileList& RecentFiles() const { return recent_; }
+    // Check Script's findings window, or nullptr before the first check.
+    HWND CheckWindow() const { return checkWin_ ? checkWin_->Handle() : nullptr; }
 
     // Opens a script as if it had been chosen in Open (the command line, a
     // dropped file): after QuerySave, and not while a run is in progress.
@@ -92,6 +94,8 @@ private:
     bool QuerySave();
     bool OpenScript(const std::string& fileName);
     void FormCloseQuery();
+    bool QueryEndSession();
+    void EndSession();
     void FormDestroy();
     void DropFiles(HDROP drop);
 
@@ -117,10 +121,15 @@ private:
     RecentFileList recent_;
     std::size_t historyItems_ = 0;   // entries and their separator in the File menu
     std::string lastOpenName_;
+    bool askingToSave_ = false;   // "Save changes?" is up
     // Go to Line (GoToLine.cpp).
     void GoToLineClick();
     // Check Script (CheckScript.cpp).
     void CheckScriptClick();
+    void ShowFinding(const FindingPlace& place);
+    // Another script is in the editor, or its text has changed.
+    void CheckedScriptLeft();
+    void CheckedTextChanged();
     std::unique_ptr<TCheckWin> checkWin_;
     bool scriptShown_ = false;   // the first EnableScriptCommands has been
 };

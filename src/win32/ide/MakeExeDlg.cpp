@@ -32,6 +32,8 @@ constexpr ui::ControlPlace DesignPlaces[] = {
     {KV_MAKEEXEDLG_PANEL, 40, 80, 40, 40},
     {KV_MAKEEXEDLG_ICONPIC, 44, 84, IconSize, IconSize},
     {KV_MAKEEXEDLG_CHANGEICON, 112, 88, 72, 24},
+    // Beside the icon: where the executable can run.
+    {KV_MAKEEXEDLG_RUNTIMENOTE, 192, 80, 108, 52},
     {IDOK, 24, 148, 72, 24},
     {IDCANCEL, 122, 148, 72, 24},
     {KV_MAKEEXEDLG_HELP, 220, 148, 72, 24},
@@ -120,7 +122,7 @@ void TMakeEXEDlg::ChangeIconBtnClick() {
 
 void TMakeEXEDlg::OKBtnClick() {
     try {
-        MakeExecutable(host_, LauncherImageBytes(), ExeFileName, IconFileName, text_);
+        MakeExecutable(host_, LauncherImageBytes(), ExeFileName, caption_, IconFileName, text_);
     } catch (...) {
         // Reported by the environment's handler once the dialog is closed.
         failure_ = std::current_exception();

@@ -13,10 +13,12 @@ bool FilterEnvironmentMessage(TMainWin& main, MSG& message) {
     if (find && ::IsDialogMessageA(find, &message)) return true;
     if (THelpWin* help = HelpViewer(); help && help->TakeDialogKeys(message)) return true;
     HWND active = ::GetActiveWindow();
-    // The shortcuts of the Run menu also act from the debug window.
+    // The shortcuts of the Run menu also act from the debug window and from
+    // Check Script's findings.
     TWatchWin* debugWindow = main.Run().DebugWindow();
     if (active != main.Handle() && active != main.Editor().Handle() &&
-        !(debugWindow && active == debugWindow->Handle()))
+        !(debugWindow && active == debugWindow->Handle()) &&
+        !(main.CheckWindow() && active == main.CheckWindow()))
         return false;
     const std::optional<LPARAM> menuKey = ui::KeyboardMenuKey(message);
     if (::TranslateAcceleratorA(main.Handle(), main.Accelerators(), &message)) return true;

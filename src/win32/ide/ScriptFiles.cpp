@@ -16,15 +16,22 @@
 
 namespace kv {
 
-// Asked before the current script is left. False when the changes were to
-// be saved and could not be: the command that asked does not go on.
+// Asked before the current script is left. False when the person cancelled,
+// or the changes were to be saved and were not: the command that asked
+// does not go on, and the script and its text stay as they are.
 bool TMainWin::QuerySave() {
+    // Asked again while the box is up (the session's end): not yet answered.
+    if (askingToSave_) return false;
     bool goOn = true;
-    if (editor_->Editor().Modified() &&
-        ShowEnvironmentModal(Handle(), [this](HWND owner) {
-            return QuestionBoxCall(owner, QuerySaveQuestion(editor_->Caption()));
-        }))
-        goOn = SaveItemClick();
+    if (editor_->Editor().Modified()) {
+        askingToSave_ = true;
+        const SaveChangesAnswer answer = ShowEnvironmentModal(Handle(), [this](HWND owner) {
+            return SaveChangesBoxCall(owner, QuerySaveQuestion(editor_->Caption()));
+        });
+        askingToSave_ = false;
+        if (answer == SaveChangesAnswer::Yes) goOn = SaveItemClick();
+        if (answer == SaveChangesAnswer::Cancel) goOn = false;
+    }
     editor_->UpdateCursorPosn();
     return goOn;
 }
@@ -34,13 +41,14 @@ void TMainWin::NewItemClick() {
     InsertRecentFile(recent_, editor_->Caption());
     editor_->SetCaption(std::string(UntitledCaption));
     editor_->Editor().SetText({});
+    CheckedScriptLeft();
     EnableScriptCommands();
     UpdateHistoryMenu();
 }
 
 void TMainWin::OpenItemClick() {
     if (RunLocked() || !QuerySave()) return;
-    ScriptFileRequest request{lastOpenName_, recent_};
+    ScriptFileRequest request{lastOpenName_, recent_, {}};
     if (std::optional<std::string> name = ShowEnvironmentModal(
             Handle(), [&request](HWND owner) { return ScriptOpenDialogCall(owner, request); })) {
         lastOpenName_ = *name;
@@ -62,6 +70,7 @@ bool TMainWin::OpenScript(const std::string& fileName) {
     editor_->SetCaption(fileName);
     editor_->Editor().SetText(text);
     editor_->Editor().Select(0, 0);
+    CheckedScriptLeft();
     EnableScriptCommands();
     UpdateHistoryMenu();
     return true;
@@ -112,8 +121,10 @@ bool TMainWin::SaveItemClick() {
 
 bool TMainWin::SaveAsItemClick() {
     if (RunLocked()) return false;
+    const SaveAsStart start = SaveAsProposal(editor_->Caption(), lastOpenName_);
+    const ScriptFileRequest request{start.FileName, {}, start.Folder};
     std::optional<std::string> name = ShowEnvironmentModal(
-        Handle(), [this](HWND owner) { return ScriptSaveDialogCall(owner, {lastOpenName_, {}}); });
+        Handle(), [&request](HWND owner) { return ScriptSaveDialogCall(owner, request); });
     if (!name) return false;
     const std::string previous = editor_->Caption();
     const bool wasModified = editor_->Editor().Modified();
@@ -135,6 +146,18 @@ bool TMainWin::SaveAsItemClick() {
 void TMainWin::FormCloseQuery() {
     // A run in progress is stopped first; the window is asked again after it.
     if (!run_->MayClose() || !QuerySave()) return;
+    InsertRecentFile(recent_, editor_->Caption());
+    ::DestroyWindow(Handle());
+}
+
+// The end of the Windows session, asked of every program first: it may end
+// unless the person cancels "Save changes?" or the changes cannot be saved.
+bool TMainWin::QueryEndSession() { return QuerySave(); }
+
+// The session ends once this returns: what closing keeps is kept now. A run
+// in progress ends with the process; the windows it runs in stay.
+void TMainWin::EndSession() {
+    if (RunLocked()) return;
     InsertRecentFile(recent_, editor_->Caption());
     ::DestroyWindow(Handle());
 }

@@ -174,16 +174,31 @@ void TScriptWin::SetCaption(const std::string& caption) { ::SetWindowTextA(Handl
 std::vector<std::string> TScriptWin::Lines() const { return editor_.Lines(); }
 
 void TScriptWin::UpdateCursorPosn() {
+    ShowCursorPosn();
+    // Not from the find dialog, which stays where the person works, above the text.
+    if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
+        ::SetFocus(editor_.Handle());
+}
+
+void TScriptWin::ShowCursorPosn() {
     TextSelection selection = editor_.Selection();
     cursorLine_ = editor_.LineOfOffset(selection.Start);
     cursorCol_ = static_cast<std::int32_t>(selection.Start - editor_.LineStart(cursorLine_));
     std::string position = CursorPositionText(cursorLine_, cursorCol_);
     std::string modified = ModifiedText(editor_.Modified());
-    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
+    const bool noteStays = notedAt_ && notedAt_->Selection.Start == selection.Start &&
+                           notedAt_->Selection.Length == selection.Length &&
+                           notedAt_->TextVersion == editor_.Version();
+    if (!noteStays) {
+        notedAt_.reset();
+        ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(position.c_str()));
+    }
     ::SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(modified.c_str()));
-    // Not from the find dialog, which stays where the person works, above the text.
-    if (::IsWindowVisible(Handle()) && !(findDialog_ && ::GetActiveWindow() == findDialog_))
-        ::SetFocus(editor_.Handle());
+}
+
+void TScriptWin::ShowNote(const std::string& note) {
+    notedAt_ = NotedAt{editor_.Selection(), editor_.Version()};
+    ::SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(note.c_str()));
 }
 
 void TScriptWin::HighlightLine(std::int32_t index) {
@@ -197,7 +212,10 @@ void TScriptWin::HighlightLine(std::int32_t index) {
     editor_.ScrollCaretIntoView();
     // Repaint at once: the run may go on for a while.
     TheHost().PumpMessages();
-    UpdateCursorPosn();
+    ShowCursorPosn();
+    // The line is marked where the person looks; focus taken from another
+    // window would bring the editor over it, the debug window at every step.
+    if (::GetActiveWindow() == Handle()) ::SetFocus(editor_.Handle());
 }
 
 EditMenuState TScriptWin::EditMenuClick() const {
@@ -209,6 +227,17 @@ EditMenuState TScriptWin::EditMenuClick() const {
     state.Redo = editable && editor_.CanRedo();
     state.SelectAll = editable;
     return state;
+}
+
+void EnableEditItems(HMENU menu, const EditMenuState& state) {
+    auto enable = [menu](int command, bool enabled) {
+        ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(IDM_UNDO, state.Undo);
+    enable(IDM_REDO, state.Redo);
+    for (int command : {IDM_CUT, IDM_COPY, IDM_DELETE}) enable(command, state.CutCopyDelete);
+    enable(IDM_PASTE, state.Paste);
+    enable(IDM_SELECTALL, state.SelectAll);
 }
 
 void TScriptWin::EditCommand(int command) {
@@ -230,10 +259,11 @@ void TScriptWin::EditCommand(int command) {
         case IDM_SEARCH: SearchItemClick(); return;
         case IDM_FINDNEXT:
         case IDM_FINDPREVIOUS:
+            // Down and up as their names say, whatever the dialog's direction.
             if (findText_[0] == '\0')
                 SearchItemClick();
             else
-                ReplaceDialogFind(command == IDM_FINDPREVIOUS);
+                ReplaceDialogFind(command == IDM_FINDNEXT);
             return;
         default: return;
     }
@@ -270,9 +300,9 @@ bool TScriptWin::FindInEditor(const std::string& pattern, const SearchOptions& o
     return true;
 }
 
-void TScriptWin::ReplaceDialogFind(bool backward) {
+void TScriptWin::ReplaceDialogFind(std::optional<bool> down) {
     SearchOptions options = DialogOptions();
-    if (backward) options.Down = !options.Down;
+    if (down) options.Down = *down;
     if (!FindInEditor(findText_, options))
         EnvironmentWarning(Handle(), NotFoundMessage(findText_));
     UpdateCursorPosn();
@@ -285,16 +315,17 @@ void TScriptWin::ReplaceDialogReplace(bool all) {
     const SearchOptions options = DialogOptions();
     if (all) {
         if (pattern.empty()) return;
-        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection(), pattern,
+        ReplaceAllResult result = ReplaceAll(editor_.Text(), editor_.Selection().Start, pattern,
                                              replaceText_, options, SystemCaseTable());
         if (result.Count > 0) {
             // One edit, so that one Undo takes the whole Replace All back
             // and brings back the selection it started from.
             editor_.ReplaceRange(ChangedSpan(editor_.Text(), result.Text));
-            editor_.Select(result.Selection.Start, result.Selection.Length);
+            editor_.Select(result.Caret, 0);
             editor_.ScrollCaretIntoView();
         }
         UpdateCursorPosn();
+        ShowNote(ReplacedCountText(result.Count));
         return;
     }
     if (SelectionMatches(editor_.Text(), editor_.Selection(), pattern, options, SystemCaseTable()))
@@ -314,6 +345,7 @@ void TScriptWin::PopupMenuPopup() {
     const UINT breakpoints = runInProgress_() ? MF_GRAYED : MF_ENABLED;
     ::EnableMenuItem(menu, IDM_BREAKPOINT, MF_BYCOMMAND | breakpoints);
     ::EnableMenuItem(menu, IDM_CLEARBP, MF_BYCOMMAND | breakpoints);
+    EnableEditItems(menu, EditMenuClick());
 }
 
 void TScriptWin::ShowPopupMenu(POINT screen) {
@@ -406,6 +438,7 @@ LRESULT TScriptWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                         std::string modified = ModifiedText(editor_.Modified());
                         ::SendMessageA(statusBar_, SB_SETTEXTA, 1,
                                        reinterpret_cast<LPARAM>(modified.c_str()));
+                        if (textChanged_) textChanged_();
                     }
                     return 0;
                 case IDM_CURSORHELP: CursorHelpItemClick(); return 0;

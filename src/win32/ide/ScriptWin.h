@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct EditMenuState {
     bool Paste = false;
     bool SelectAll = false;
 };
+// Enables the items of menu (the Edit menu, the pop-up menu) as state allows;
+// the items a menu lacks are left alone.
+void EnableEditItems(HMENU menu, const EditMenuState& state);
 
 class TScriptWin final : public ui::Window {
 public:
@@ -47,6 +51,13 @@ public:
     std::vector<std::string> Lines() const;
 
     void UpdateCursorPosn();
+    // A note in the caret's panel of the status bar, kept there until the
+    // caret moves or the text changes.
+    void ShowNote(const std::string& note);
+    // Called at every change a person or a command makes to the text
+    // (not when a whole text is loaded).
+    void SetTextChangedHandler(std::function<void()> changed) { textChanged_ = std::move(changed); }
+    // Marks the line; the editor keeps its place among the windows.
     void HighlightLine(std::int32_t index);
     std::int32_t CursorLine() const { return cursorLine_; }
     std::int32_t CursorCol() const { return cursorCol_; }
@@ -71,6 +82,8 @@ public:
     void SetTextFont(const FontChoice& choice);
 
 private:
+    // The caret's line and column and the modified mark in the status bar.
+    void ShowCursorPosn();
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
     void LoadTextFont();
@@ -80,8 +93,8 @@ private:
     void ClearBPItemClick();
     void CursorHelpItemClick();
     void ApplyEdits(const std::vector<TextEdit>& edits);
-    // Backward: against the dialog's direction (Find Previous).
-    void ReplaceDialogFind(bool backward = false);
+    // In the dialog's direction, or down (Find Next) or up (Find Previous).
+    void ReplaceDialogFind(std::optional<bool> down = std::nullopt);
     void ReplaceDialogReplace(bool all);
     SearchOptions DialogOptions() const;
     LRESULT TextColors(HDC dc, bool readOnly);
@@ -101,6 +114,13 @@ private:
     std::int32_t cursorCol_ = 0;
     std::string cursorLineText_;
     bool cursorOnBreak_ = false;
+    // Where the caret was, and which text was shown, when the note came.
+    struct NotedAt {
+        TextSelection Selection;
+        std::uint64_t TextVersion = 0;
+    };
+    std::optional<NotedAt> notedAt_;
+    std::function<void()> textChanged_;
 
     FINDREPLACEA findReplace_{};
     char findText_[256] = {};

@@ -58,8 +58,11 @@ void TextEditView::ReplaceSelection(std::string_view text, TextHistory::Kind kin
 void TextEditView::Edited(std::int32_t firstLine, std::int32_t linesBefore) {
     const TextBuffer& buffer = model_.Buffer();
     wantedX_ = -1;
-    // Only the lines from the edit down change, and those only when lines came or went.
-    if (buffer.LineCount() == linesBefore)
+    // Only the lines from the edit down change, and those only when lines
+    // came or went; all of them when the line numbers need another digit.
+    if (GutterWidthFor(linesBefore) != GutterWidth())
+        Invalidate();
+    else if (buffer.LineCount() == linesBefore)
         InvalidateLines(firstLine, buffer.LineOfOffset(model_.Caret()));
     else
         InvalidateLines(firstLine, topLine_ + VisibleLines());

@@ -182,10 +182,12 @@ void TextEditView::InvalidateLines(std::int32_t first, std::int32_t last) const 
     ::InvalidateRect(window_, &rows, FALSE);
 }
 
-int TextEditView::GutterWidth() const {
+int TextEditView::GutterWidth() const { return GutterWidthFor(model_.Buffer().LineCount()); }
+
+int TextEditView::GutterWidthFor(std::int32_t lineCount) const {
     if (!gutter_) return 0;
     int digits = 1;
-    for (std::int32_t count = model_.Buffer().LineCount(); count >= 10; count /= 10) ++digits;
+    for (std::int32_t count = lineCount; count >= 10; count /= 10) ++digits;
     return digits * widths_['0'] + lineHeight_ + averageWidth_;
 }
 

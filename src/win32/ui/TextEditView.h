@@ -78,6 +78,8 @@ private:
     std::optional<TextEditGutter> gutter_;
     // TextEditPaint.cpp: the gutter's width, and where the text starts.
     int GutterWidth() const;
+    // As wide as the number of a text of lineCount lines needs.
+    int GutterWidthFor(std::int32_t lineCount) const;
     int TextLeft() const { return GutterWidth() + leftMargin_; }
     // The gutter's rows that meet painted.
     void PaintGutter(HDC dc, const RECT& client, const RECT& painted) const;

@@ -9,6 +9,7 @@
 
 #include "win32/host/ProcedureGuard.h"
 #include "win32/host/WinApi.h"
+#include "win32/ui/OwnedWindows.h"
 
 namespace kv::ui {
 
@@ -17,7 +18,7 @@ namespace kv::ui {
 // bytes): Binding::Attach makes or finds the object at WM_NCCREATE (nothing
 // leaves the window unbound, a failure refuses it), Binding::Handle gives it
 // every message under the guard, and Binding::Detach lets it go after
-// WM_NCDESTROY. Only the system's own first WM_NCCREATE binds: one sent later
+// WM_NCDESTROY. The windows it owns stay above it (OwnedWindows.h). Only the system's own first WM_NCCREATE binds: one sent later
 // by anybody else may carry no creation data, or a number in its place.
 template <typename Binding, int Slot>
 LRESULT CALLBACK BoundProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -32,6 +33,7 @@ LRESULT CALLBACK BoundProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         if (self) ::SetWindowLongPtrA(window, Slot, reinterpret_cast<LONG_PTR>(self));
     }
     if (!self) return ::DefWindowProcA(window, message, wParam, lParam);
+    if (KeepOwnedWindowsAbove(window, message, wParam)) return 0;
     const LRESULT result =
         GuardedProcedure<LRESULT>(0, [&] { return Binding::Handle(*self, message, wParam, lParam); });
     if (message == WM_NCDESTROY) {

@@ -4,6 +4,9 @@
 //   request Log        -> what it received so far, one line each:
 //                         "POKE item=data" and "EXECUTE command"
 //   request Slow       -> "late", after hanging for 3 seconds
+//   request Answers    -> how many requests it answered and refused before
+//                         this one: "answered 7 refused 2"
+//   request any other  -> refused
 //   poke ReadOnly      -> refused
 //   execute [slow]     -> carried out after 3 seconds
 //   execute [quit]     -> ends the program
@@ -19,6 +22,8 @@ constexpr DWORD HangMs = 3000;
 DWORD instance = 0;
 HSZ topicName = nullptr;
 std::string received;
+int answered = 0;
+int refused = 0;
 
 std::string NameText(HSZ name) {
     char text[256] = {};
@@ -48,13 +53,18 @@ HDDEDATA CALLBACK Callback(UINT type, UINT format, HCONV, HSZ topic, HSZ item, H
         case XTYP_REQUEST: {
             if (format != CF_TEXT) return nullptr;
             const std::string name = NameText(item);
-            if (lstrcmpiA(name.c_str(), "Total") == 0) return Answer(item, "42");
-            if (lstrcmpiA(name.c_str(), "Log") == 0) return Answer(item, received);
+            if (lstrcmpiA(name.c_str(), "Answers") == 0)
+                return Answer(item, "answered " + std::to_string(answered) + " refused " +
+                                        std::to_string(refused));
+            HDDEDATA answer = nullptr;
+            if (lstrcmpiA(name.c_str(), "Total") == 0) answer = Answer(item, "42");
+            if (lstrcmpiA(name.c_str(), "Log") == 0) answer = Answer(item, received);
             if (lstrcmpiA(name.c_str(), "Slow") == 0) {
                 ::Sleep(HangMs);
-                return Answer(item, "late");
+                answer = Answer(item, "late");
             }
-            return nullptr;
+            ++(answer ? answered : refused);
+            return answer;
         }
         case XTYP_POKE: {
             const std::string name = NameText(item);

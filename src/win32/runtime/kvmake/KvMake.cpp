@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
             request.Out.empty() ? kv::ExeFileNameFor(script) : request.Out);
         const std::string icon = request.Icon.empty() ? "" : host.FullPathName(request.Icon);
         const std::string text = kv::LoadScriptFile(host, script);
-        kv::MakeExecutable(host, kv::LauncherImageBytes(), exe, icon, text);
+        kv::MakeExecutable(host, kv::LauncherImageBytes(), exe, script, icon, text);
         std::printf("KVMAKE: wrote %s\n", exe.c_str());
         return 0;
     } catch (const kv::KvError& error) {

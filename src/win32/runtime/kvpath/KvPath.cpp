@@ -76,7 +76,8 @@ int wmain(int argc, wchar_t** argv) {
     if (!adding && action != L"remove") return Failed;
     if (scope != L"user" && scope != L"machine") return Failed;
     std::string folder = Utf8(argv[3]);
-    if (folder.empty()) return Failed;
+    // A ";" in the name would make two entries of one folder.
+    if (folder.empty() || folder.find(';') != std::string::npos) return Failed;
 
     kv::RegistryKeyHandle key;
     HKEY root = scope == L"user" ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;

@@ -4,12 +4,14 @@
 //   KVRUN @file params     the same, for a file name without blanks
 //   KVRUN file params      a double-clicked script: errors are also shown in a box
 //   KVRUN /check file      lists the lines that would stop a run, runs nothing
+//   KVRUN /unattended file params   a run nobody watches: no box ever, exit status 0, 1 or 2
 //
 // KV_NO_UI=1 in the environment, or /errors-to-stderr before the file, sends
-// KVRUN's own messages and the script's error to stderr instead of a box, so
-// that unattended runs never wait on a modal window; /errors-to-stderr also
-// reports the error of the "@" form, which shows no box. Boxes the script itself
-// shows (INFO, WARN) are not affected. KV_LOG=FILE appends a line per run.
+// KVRUN's own messages and the script's error to stderr instead of a box;
+// /errors-to-stderr also reports the error of the "@" form, which shows no
+// box. Boxes the script itself shows (INFO, WARN) are not affected; with
+// /unattended they are, and whatever waits for a person ends the run
+// (engine/Unattended.h). KV_LOG=FILE appends a line per run.
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -29,6 +31,7 @@
 #include "win32/host/FileBytes.h"
 #include "win32/host/Handles.h"
 #include "win32/host/LastChance.h"
+#include "win32/host/StandardStreams.h"
 #include "win32/dialogs/Win32DialogHost.h"
 #include "win32/host/WinApi.h"
 #include "win32/runtime/kvrun/BuiltScript.h"
@@ -39,6 +42,13 @@ namespace {
 
 // The script never ran: not a clean end, whatever the line.
 const std::int32_t NotRunExitCode = kv::RunExitCode(0, kv::Err::Unexpected);
+
+bool unattendedRun = false;
+
+// A crash of an unattended run is a script error like any other.
+std::uint32_t CrashExit() {
+    return unattendedRun ? kv::UnattendedStatus::ScriptError : kv::CrashExitCode();
+}
 
 bool UiSuppressed(kv::Host& host) {
     std::optional<std::string> value = host.EnvironmentVariable("KV_NO_UI");
@@ -92,34 +102,44 @@ void WriteRunResult(kv::Host& host, const std::string& scriptFile, const kv::Run
         host.WriteFileBytes(resultFile, kv::RunResultText(outcome.Line, outcome.Code));
 }
 
-// KV_LOG names the file a scheduled task leaves its trace in.
-void AppendRunLog(kv::Host& host, const kv::RunLogEntry& entry, const kv::RunOutcome& outcome) {
-    std::optional<std::string> log = host.EnvironmentVariable("KV_LOG");
-    if (log && !log->empty()) kv::AppendToFile(*log, kv::RunLogLine(entry, outcome));
+// A script that never ran: the problem told, and logged with its reason (a
+// scheduled task with a wrong path leaves a trace too); /check runs nothing
+// and logs nothing.
+int NotRun(kv::Host& host, const kv::RuntimeCommand& command, bool toStderr, kv::RunLogEntry& log,
+           const std::string& problem, const std::string& logReason) {
+    ReportProblem(host, toStderr, problem);
+    log.ExitCode = NotRunExitCode;
+    if (!command.CheckOnly) kv::AppendRunLog(host, kv::NotRunLogLine(log, logReason));
+    return command.Unattended ? kv::UnattendedStatus::NotRead : NotRunExitCode;
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    kv::InstallLastChanceExit(kv::CrashExitCode, kv::CrashResultText);
+    kv::InstallLastChanceExit(CrashExit, kv::CrashResultText);
     kv::TakeHiddenStartShowCommand();
     kv::Win32DialogHost host;
     kv::SetHost(host);
     kv::InstallLanguage();
 
-    kv::RuntimeCommand command =
+    const kv::RuntimeCommand command =
         kv::ParseRuntimeCommand(kv::CommandLineArguments(GetCommandLineA()));
-    const bool toStderr = command.ErrorsToStderr || UiSuppressed(host);
+    unattendedRun = command.Unattended;
+    const bool errorsToStderr = command.ErrorsToStderr || command.Unattended;
+    const bool toStderr = errorsToStderr || UiSuppressed(host);
+    kv::RunLogEntry log{host.Now(), command.ScriptFile, command.Parameters};
     if (command.ScriptFile.empty()) {
-        ReportProblem(host, toStderr, "No script file given.\n\nUsage: KVRUN @\"script.kvs\" [parameters]");
-        return NotRunExitCode;
+        constexpr char NoFile[] = "No script file given.";
+        return NotRun(host, command, toStderr, log,
+                      std::string(NoFile) + "\n\nUsage: KVRUN @\"script.kvs\" [parameters]", NoFile);
     }
     kv::SetLastChanceResultFile(kv::RunResultFileName(command.ScriptFile));
     std::string reason;
     std::optional<kv::ScriptLineList> lines = ReadScriptLines(command.ScriptFile, reason);
     if (!lines) {
-        ReportProblem(host, toStderr, "Cannot open script file: " + command.ScriptFile + "\n\n" + reason);
-        return NotRunExitCode;
+        constexpr char CannotOpen[] = "Cannot open script file: ";
+        return NotRun(host, command, toStderr, log, CannotOpen + command.ScriptFile + "\n\n" + reason,
+                      CannotOpen + reason);
     }
 
     if (command.CheckOnly) {
@@ -128,17 +148,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         kv::WriteStandardStream(STD_OUTPUT_HANDLE, kv::CheckReportText(command.ScriptFile, report));
         return report.Findings.empty() ? 0 : 1;
     }
-    kv::RunLogEntry log{host.Now(), command.ScriptFile, command.Parameters};
     const std::uint32_t started = host.TickCount();
-    kv::RunOutcome outcome = *kv::TheRunSession().RunWhole(std::move(*lines), command.Parameters);
+    const kv::RunOutcome outcome = *kv::TheRunSession().RunWhole(
+        std::move(*lines), command.Parameters,
+        command.Unattended ? kv::Attendance::Unattended : kv::Attendance::Watched);
     log.Milliseconds = host.TickCount() - started;
     // KV_NO_UI alone turns only the box into text; the "@" form has none.
-    if (command.ErrorsToStderr || (toStderr && !command.FromEnvironment))
+    if (errorsToStderr || (toStderr && !command.FromEnvironment))
         kv::WriteStandardStream(STD_ERROR_HANDLE, kv::UnattendedErrorText(command.ScriptFile, outcome));
     else if (!command.FromEnvironment && outcome.Code > 0)
         ReportProblem(host, false, kv::ErrorReportText(kv::OutcomeDialogTexts(outcome)));
     WriteRunResult(host, command.ScriptFile, outcome);
     log.ExitCode = kv::RunExitCode(outcome.Line, outcome.Code);
-    AppendRunLog(host, log, outcome);
-    return log.ExitCode;
+    kv::AppendRunLog(host, kv::RunLogLine(log, outcome));
+    return command.Unattended ? kv::UnattendedExitStatus(outcome) : log.ExitCode;
 }
