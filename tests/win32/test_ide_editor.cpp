@@ -578,6 +578,25 @@ std::vector<COLORREF> Rows(HWND control, int rows) {
     return pixels;
 }
 
+// Ctrl+Enter from the keyboard, through the environment's own key handling.
+TEST_F(EditorTest, CtrlEnterFromTheKeyboardBreaksTheLineInADesktop) {
+    SetText("INFO xFAIL");
+    Text().Select(6, 0);
+    ::SetForegroundWindow(Main().Handle());
+    ::SetFocus(Text().Handle());
+    test::Settle();
+    ASSERT_EQ(::GetFocus(), Text().Handle());
+    INPUT input[4] = {};
+    for (INPUT& one : input) one.type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[3].ki.wVk = VK_CONTROL;
+    input[1].ki.wVk = input[2].ki.wVk = VK_RETURN;
+    input[2].ki.dwFlags = input[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(::SendInput(4, input, sizeof(INPUT)), 4u);
+    test::FlushEvents(150, [this](MSG& message) { return FilterEnvironmentMessage(Main(), message); });
+    EXPECT_EQ(Text().Text(), "INFO x\r\nFAIL");
+    EXPECT_EQ(Editor().CursorLine(), 1);
+}
+
 TEST_F(EditorTest, AnEnterThatWidensTheGutterRepaintsTheLinesAboveItToo) {
     const HWND control = Text().Handle();
     SetText("INFO 1\r\nINFO 2\r\nINFO 3\r\nINFO 4\r\nINFO 5\r\nINFO 6\r\nINFO 7\r\nINFO 8\r\nINFO 9");

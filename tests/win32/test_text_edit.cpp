@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DeleteTakesTheSelection", "abcd", {1, 3}, {{VK_DELETE, 0}}, "ad", {1, 1}},
         KeyCase{"EnterInsertsCrLf", "ab", {1, 1}, {{Typed('\r'), 0}}, "a\r\nb", {3, 3}},
         // Enter keeps the indentation of the line, as far as the caret or the selection's start.
+        KeyCase{"CtrlEnterBreaksTheLineAsEnterDoes", " ab", {2, 2}, {{Typed('\n'), 0}}, " a\r\n b", {5, 5}},
         KeyCase{"EnterKeepsTheIndentation", " \tab", {3, 3}, {{Typed('\r'), 0}}, " \ta\r\n \tb", {7, 7}},
         KeyCase{"EnterInsideTheIndentation", "\t  x", {1, 1}, {{Typed('\r'), 0}}, "\t\r\n\t  x", {4, 4}},
         KeyCase{"EnterOverASelectionAcrossLines", "  a\r\nbc", {6, 2}, {{Typed('\r'), 0}}, "  \r\n  c", {6, 6}},

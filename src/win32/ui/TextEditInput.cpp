@@ -97,7 +97,8 @@ void TextEditView::Char(WPARAM code) {
         }
         return;
     }
-    if (c == '\r') {
+    // Ctrl+Enter types a line feed, which breaks the line in an edit control too.
+    if (c == '\r' || c == '\n') {
         ReplaceSelection(model_.IndentedLineBreak(), TextHistory::Kind::Typing);
         ScrollCaretIntoView();
         return;
