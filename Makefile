@@ -116,3 +116,12 @@ screenshots: build
 	    ../build/screenshots/help_info.png 4 ../$(KESTOVANE) '$(HELLO)'
 	cd examples && SHOT_KEYS="F1 alt+i e r r Return" ../$(WINE_SESSION) ../tools/screenshot \
 	    ../build/screenshots/help_index.png 4 ../$(KESTOVANE) '$(HELLO)'
+	@# At 150 percent (144 pixels per inch, in a prefix of its own): the error
+	@# dialog at the BREAK of examples/debug.kvs, Make EXE and the help viewer at INFO.
+	cd examples && SHOT_DESKTOP=1280x1024 SHOT_KEYS="shift+F9" ../tools/wine-scaled 144 \
+	    ../tools/screenshot ../build/screenshots/error_144.png 4 ../$(KESTOVANE) '$(DEBUG_EXAMPLE)'
+	cd examples && SHOT_DESKTOP=1280x1024 SHOT_KEYS="alt+r m" ../tools/wine-scaled 144 \
+	    ../tools/screenshot ../build/screenshots/makeexe_144.png 4 ../$(KESTOVANE) '$(HELLO)'
+	cd examples && SHOT_DESKTOP=1280x1024 SHOT_KEYS="F1 alt+i i n f o Return alt+c" \
+	    ../tools/wine-scaled 144 ../tools/screenshot ../build/screenshots/help_144.png 4 \
+	    ../$(KESTOVANE) '$(HELLO)'

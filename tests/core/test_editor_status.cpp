@@ -19,7 +19,8 @@ TEST(MainWindowSizeTest, DependsOnTheScreensResolution) {
         MainWindowLimits limits;
     };
     for (const Case& c : {Case{96, {19 + 19 + 45, 640, 1024}}, Case{100, {19 + 19 + 45, 640, 1024}},
-                          Case{120, {19 + 19 + 56, 800, 1024}}}) {
+                          Case{120, {19 + 19 + 56, 800, 1024}}, Case{144, {19 + 19 + 67, 960, 1024}},
+                          Case{192, {19 + 19 + 90, 1280, 1280}}}) {
         MainWindowLimits limits = MainWindowSize(c.dpi, 19, 19);
         EXPECT_EQ(limits.FixedHeight, c.limits.FixedHeight) << c.dpi;
         EXPECT_EQ(limits.MinWidth, c.limits.MinWidth) << c.dpi;

@@ -23,7 +23,7 @@ constexpr DWORD NoBorderStyle = WS_POPUP;
 // Not WS_CLIPCHILDREN: a radio group's frame does not paint the inside its items leave free.
 constexpr DWORD CommonStyle = 0;
 constexpr char DesignFontName[] = "MS Sans Serif";
-constexpr int DesignFontHeight = -11;
+constexpr int DesignFontHeight = 11;   // pixels of character height: 8 points
 
 HFONT MakeFont(const char* face, int height, bool bold, bool italic) {
     return ::CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE,
@@ -53,17 +53,18 @@ TDlgForm::TDlgForm() {
     }();
     (void)commonControls;
     RegisterClassOnce(ClassName, ui::ApplicationIcon(), nullptr);
-    RECT frame{0, 0, DesignClientWidth, DesignClientHeight};
+    // The design values are at 96 pixels per inch; what the script gives is its own.
+    RECT frame{0, 0, ui::Scaled(DesignClientWidth), ui::Scaled(DesignClientHeight)};
     ::AdjustWindowRectEx(&frame, SingleBorderStyle, FALSE, 0);
     Creation creation;
     creation.Style = SingleBorderStyle | CommonStyle;
     creation.Title = ProductName;
-    creation.Left = DesignLeft;
-    creation.Top = DesignTop;
+    creation.Left = ui::Scaled(DesignLeft);
+    creation.Top = ui::Scaled(DesignTop);
     creation.Width = frame.right - frame.left;
     creation.Height = frame.bottom - frame.top;
     if (!CreateOf(ClassName, creation)) throw KvError("The dialog window cannot be created");
-    font_.Reset(MakeFont(DesignFontName, DesignFontHeight, false, false));
+    font_.Reset(MakeFont(DesignFontName, -ui::Scaled(DesignFontHeight), false, false));
     SetWindowColor(ui::ColorOf(0x8000000F));
 }
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "support/Text.h"
+#include "win32/ui/DisplayScale.h"
 
 namespace kv {
 
@@ -19,7 +20,7 @@ void AddColumn(HWND list, int index, const char* title, int width) {
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
     column.pszText = const_cast<char*>(title);
-    column.cx = width;
+    column.cx = ui::Scaled(width);
     ::SendMessageA(list, LVM_INSERTCOLUMNA, index, reinterpret_cast<LPARAM>(&column));
 }
 
@@ -33,8 +34,8 @@ TCheckWin::TCheckWin(HWND owner, std::function<void(const FindingPlace&)> chosen
     creation.ExStyle = WS_EX_TOOLWINDOW;
     creation.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
     creation.Title = Caption;
-    creation.Width = 520;
-    creation.Height = 220;
+    creation.Width = ui::Scaled(520);
+    creation.Height = ui::Scaled(220);
     creation.Parent = owner;   // owned: it stays above the editor
     CreateOf(ClassName, creation);
     list_ = ::CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",

@@ -68,8 +68,12 @@ INT_PTR CALLBACK TErrorDlg::Procedure(HWND dialog, UINT message, WPARAM wParam, 
             case WM_INITDIALOG: {
                 const auto* self = reinterpret_cast<const TErrorDlg*>(lParam);
                 ui::PlaceAsDesigned(dialog, DesignPlaces, ClientWidth, ClientHeight);
+                // The system's picture at the scaled size, not its 32 pixels.
+                const int iconSize = ui::Scaled(32);
                 ::SendDlgItemMessageA(dialog, KV_ERRORDLG_IMAGE, STM_SETICON,
-                                      reinterpret_cast<WPARAM>(::LoadIconA(nullptr, IDI_ERROR)), 0);
+                                      reinterpret_cast<WPARAM>(::LoadImageA(
+                                          nullptr, IDI_ERROR, IMAGE_ICON, iconSize, iconSize, LR_SHARED)),
+                                      0);
                 ::SetWindowLongPtrA(dialog, DWLP_USER, lParam);
                 ::SetDlgItemTextA(dialog, KV_ERRORDLG_LINENO, self->texts_.LineNo.c_str());
                 ::SetDlgItemTextA(dialog, KV_ERRORDLG_ERRMSG_LABEL,

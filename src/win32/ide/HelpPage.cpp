@@ -32,7 +32,7 @@ FontHandle MakeFont(const char* face, int height, int weight, bool underline,
                     BYTE pitch = DEFAULT_PITCH | FF_SWISS) {
     LOGFONTA font{};
     font.lfPitchAndFamily = pitch;
-    font.lfHeight = -height;
+    font.lfHeight = -ui::Scaled(height);
     font.lfWeight = weight;
     font.lfUnderline = underline;
     font.lfCharSet = DEFAULT_CHARSET;
@@ -448,7 +448,7 @@ void THelpPage::DrawLinkFocus(HDC dc) const {
 LRESULT THelpPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    const int line = TextHeight + 2;
+    const int line = ui::Scaled(TextHeight + 2);
     switch (message) {
         case WM_SIZE:
             Relayout();

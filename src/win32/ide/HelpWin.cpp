@@ -55,10 +55,11 @@ THelpWin::THelpWin(HelpFile file, std::function<void()> onClosed)
     Creation creation;
     creation.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     creation.Title = std::string(ProductName) + " Help";
-    creation.Left = DesignLeft;
-    creation.Top = DesignTop;
-    creation.Width = DesignWidth;
-    creation.Height = DesignHeight;
+    const RECT frame = ui::ScaledFrame(DesignLeft, DesignTop, DesignWidth, DesignHeight);
+    creation.Left = frame.left;
+    creation.Top = frame.top;
+    creation.Width = frame.right - frame.left;
+    creation.Height = frame.bottom - frame.top;
     if (!CreateOf(ClassName, creation)) throw std::runtime_error("The help window cannot be created");
     CreateControls();
     FillTree();
@@ -181,33 +182,36 @@ void THelpWin::FillIndex() {
         widest = std::max<int>(widest, size.cx);
     }
     // Long entries scroll sideways rather than being cut.
-    ::SendMessageA(indexList_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 2 * Gap), 0);
+    ::SendMessageA(indexList_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 2 * ui::Scaled(Gap)), 0);
 }
 
 void THelpWin::Layout() {
+    const int gap = ui::Scaled(Gap), buttonWidth = ui::Scaled(ButtonWidth),
+              buttonHeight = ui::Scaled(ButtonHeight), paneWidth = ui::Scaled(PaneWidth),
+              labelHeight = ui::Scaled(LabelHeight), editHeight = ui::Scaled(EditHeight);
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    const int top = Gap + ButtonHeight + Gap;
-    const int bottom = std::max<int>(top + 100, client.bottom - Gap);
-    ::MoveWindow(contentsButton_, Gap, Gap, ButtonWidth, ButtonHeight, TRUE);
-    ::MoveWindow(indexButton_, Gap + ButtonWidth + Gap / 2, Gap, ButtonWidth, ButtonHeight, TRUE);
-    ::MoveWindow(backButton_, Gap + 2 * (ButtonWidth + Gap / 2), Gap, ButtonWidth, ButtonHeight, TRUE);
-    ::MoveWindow(tabs_, Gap, top, PaneWidth, bottom - top, TRUE);
-    RECT inside{Gap, top, Gap + PaneWidth, bottom};
+    const int top = gap + buttonHeight + gap;
+    const int bottom = std::max<int>(top + 100, client.bottom - gap);
+    ::MoveWindow(contentsButton_, gap, gap, buttonWidth, buttonHeight, TRUE);
+    ::MoveWindow(indexButton_, gap + buttonWidth + gap / 2, gap, buttonWidth, buttonHeight, TRUE);
+    ::MoveWindow(backButton_, gap + 2 * (buttonWidth + gap / 2), gap, buttonWidth, buttonHeight, TRUE);
+    ::MoveWindow(tabs_, gap, top, paneWidth, bottom - top, TRUE);
+    RECT inside{gap, top, gap + paneWidth, bottom};
     ::SendMessageA(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&inside));
     const int width = inside.right - inside.left;
     ::MoveWindow(tree_, inside.left, inside.top, width, inside.bottom - inside.top, TRUE);
     int y = inside.top + 2;
-    ::MoveWindow(indexLabel_, inside.left, y, width, LabelHeight, TRUE);
-    y += LabelHeight;
-    ::MoveWindow(indexEdit_, inside.left, y, width, EditHeight, TRUE);
-    y += EditHeight + Gap / 2;
-    const int listBottom = inside.bottom - ButtonHeight - Gap / 2;
+    ::MoveWindow(indexLabel_, inside.left, y, width, labelHeight, TRUE);
+    y += labelHeight;
+    ::MoveWindow(indexEdit_, inside.left, y, width, editHeight, TRUE);
+    y += editHeight + gap / 2;
+    const int listBottom = inside.bottom - buttonHeight - gap / 2;
     ::MoveWindow(indexList_, inside.left, y, width, std::max(0, listBottom - y), TRUE);
-    ::MoveWindow(displayButton_, inside.right - ButtonWidth, inside.bottom - ButtonHeight, ButtonWidth,
-                 ButtonHeight, TRUE);
-    const int pageLeft = Gap + PaneWidth + Gap;
-    ::MoveWindow(page_->Handle(), pageLeft, top, std::max<int>(0, client.right - Gap - pageLeft),
+    ::MoveWindow(displayButton_, inside.right - buttonWidth, inside.bottom - buttonHeight, buttonWidth,
+                 buttonHeight, TRUE);
+    const int pageLeft = gap + paneWidth + gap;
+    ::MoveWindow(page_->Handle(), pageLeft, top, std::max<int>(0, client.right - gap - pageLeft),
                  bottom - top, TRUE);
 }
 
@@ -412,7 +416,7 @@ LRESULT THelpWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return Notify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_GETMINMAXINFO: {
             auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-            limits.ptMinTrackSize = {PaneWidth + 300, 300};
+            limits.ptMinTrackSize = {ui::Scaled(PaneWidth + 300), ui::Scaled(300)};
             return 0;
         }
         case WM_CLOSE:

@@ -62,6 +62,23 @@ const char* HintOf(UINT_PTR command) {
 // The run commands in the order of RunControls' fields.
 constexpr int RunCommandsInPatternOrder[] = {IDM_RUN, IDM_TRACE, IDM_STOP, IDM_CONTINUE, IDM_STEP};
 
+struct GlyphSet {
+    int Size;
+    const char* Normal;
+    const char* Disabled;
+};
+
+// The largest glyphs no larger than the designed 16 pixels scaled: drawn
+// glyphs stay sharp, where stretched ones would blur.
+GlyphSet GlyphsForScreen() {
+    constexpr GlyphSet Sets[] = {{32, KV_TOOLBAR32, KV_TOOLBAR32_DISABLED},
+                                 {24, KV_TOOLBAR24, KV_TOOLBAR24_DISABLED},
+                                 {GlyphSize, KV_TOOLBAR, KV_TOOLBAR_DISABLED}};
+    for (const GlyphSet& set : Sets)
+        if (set.Size <= ui::Scaled(GlyphSize)) return set;
+    return Sets[std::size(Sets) - 1];
+}
+
 }  // namespace
 
 TMainWin::TMainWin(Win32Host& host, std::function<void()> onDestroyed)
@@ -123,30 +140,32 @@ void TMainWin::CreateToolbar() {
         0, TOOLBARCLASSNAMEA, "",
         WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
             CCS_NOPARENTALIGN | CCS_NODIVIDER,
-        ToolbarLeft, ButtonTop, 600, ButtonSize, Handle(),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ToolbarId)), instance, nullptr);
+        ui::Scaled(ToolbarLeft), ui::Scaled(ButtonTop), ui::Scaled(600), ui::Scaled(ButtonSize),
+        Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(ToolbarId)), instance, nullptr);
     ::SendMessageA(toolbar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    glyphs_.Reset(::ImageList_LoadImageA(instance, KV_TOOLBAR, GlyphSize, 0, RGB(255, 0, 255),
+    const GlyphSet set = GlyphsForScreen();
+    glyphs_.Reset(::ImageList_LoadImageA(instance, set.Normal, set.Size, 0, RGB(255, 0, 255),
                                          IMAGE_BITMAP, LR_CREATEDIBSECTION));
-    disabledGlyphs_.Reset(::ImageList_LoadImageA(instance, KV_TOOLBAR_DISABLED, GlyphSize, 0,
+    disabledGlyphs_.Reset(::ImageList_LoadImageA(instance, set.Disabled, set.Size, 0,
                                                  RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
     ::SendMessageA(toolbar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(glyphs_.Get()));
     ::SendMessageA(toolbar_, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(disabledGlyphs_.Get()));
-    ::SendMessageA(toolbar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(GlyphSize, GlyphSize));
-    ::SendMessageA(toolbar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(ButtonSize, ButtonSize));
-    ::SendMessageA(toolbar_, TB_SETINDENT, FirstButtonLeft - ToolbarLeft, 0);
+    ::SendMessageA(toolbar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(set.Size, set.Size));
+    const int buttonSize = ui::Scaled(ButtonSize);
+    ::SendMessageA(toolbar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(buttonSize, buttonSize));
+    ::SendMessageA(toolbar_, TB_SETINDENT, ui::Scaled(FirstButtonLeft - ToolbarLeft), 0);
 
     // The gaps between the groups are separators as wide as the gap.
     std::vector<TBBUTTON> buttons;
-    int right = FirstButtonLeft;
+    int right = ui::Scaled(FirstButtonLeft);
     int glyph = 0;
     for (const ToolButton& button : ToolButtons) {
-        if (button.Left > right) {
+        if (ui::Scaled(button.Left) > right) {
             TBBUTTON gap{};
-            gap.iBitmap = button.Left - right;
+            gap.iBitmap = ui::Scaled(button.Left) - right;
             gap.fsStyle = BTNS_SEP;
             buttons.push_back(gap);
-            right = button.Left;
+            right = ui::Scaled(button.Left);
         }
         TBBUTTON item{};
         item.iBitmap = glyph++;
@@ -154,7 +173,7 @@ void TMainWin::CreateToolbar() {
         item.fsStyle = static_cast<BYTE>(button.Latching ? BTNS_CHECK : BTNS_BUTTON);
         item.iString = -1;
         buttons.push_back(item);
-        right += ButtonSize;
+        right += buttonSize;
     }
     ::SendMessageA(toolbar_, TB_ADDBUTTONSA, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
     for (const ToolButton& button : ToolButtons) EnableCommand(button.Command, false);
@@ -166,7 +185,7 @@ void TMainWin::PaintSpeedPanel() {
     HDC dc = ::BeginPaint(Handle(), &paint);
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    RECT panel{0, 0, client.right, SpeedPanelHeight};
+    RECT panel{0, 0, client.right, ui::Scaled(SpeedPanelHeight)};
     // A lowered outer and a raised inner bevel.
     ::DrawEdge(dc, &panel, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
     ::DrawEdge(dc, &panel, BDR_RAISEDINNER, BF_RECT);
@@ -307,8 +326,8 @@ LRESULT TMainWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE: {
             RECT client{};
             ::GetClientRect(Handle(), &client);
-            ::MoveWindow(toolbar_, ToolbarLeft, ButtonTop, client.right - 2 * ToolbarLeft,
-                         ButtonSize, TRUE);
+            ::MoveWindow(toolbar_, ui::Scaled(ToolbarLeft), ui::Scaled(ButtonTop),
+                         client.right - 2 * ui::Scaled(ToolbarLeft), ui::Scaled(ButtonSize), TRUE);
             ::InvalidateRect(Handle(), nullptr, TRUE);
             return 0;
         }

@@ -11,6 +11,7 @@
 #include "win32/ide/MakeExeDialogIds.h"
 #include "win32/launcher/LauncherImage.h"
 #include "win32/ui/DesignedPlaces.h"
+#include "win32/ui/DisplayScale.h"
 #include "win32/ui/OpenFileDialog.h"
 
 namespace kv {
@@ -93,7 +94,7 @@ void TMakeEXEDlg::ShowIcon(const std::string& launcherIconFile, const std::strin
     IconHandle icon(::CreateIconFromResourceEx(
         reinterpret_cast<BYTE*>(const_cast<char*>(launcherIconFile.data()) +
                                 (IconFileSize - IconImageSize)),
-        IconImageSize, TRUE, 0x00030000, IconSize, IconSize, LR_DEFAULTCOLOR));
+        IconImageSize, TRUE, 0x00030000, ui::Scaled(IconSize), ui::Scaled(IconSize), LR_DEFAULTCOLOR));
     ::SendDlgItemMessageA(dialog_, KV_MAKEEXEDLG_ICONPIC, STM_SETICON,
                           reinterpret_cast<WPARAM>(icon.Get()), 0);
     shownIcon_ = std::move(icon);

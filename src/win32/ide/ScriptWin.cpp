@@ -42,11 +42,12 @@ const UINT FindMessage = ::RegisterWindowMessageA(FINDMSGSTRINGA);
 
 constexpr BYTE TextFontPitch = FIXED_PITCH | FF_MODERN;
 
-// Courier New of 12 pixels; where it is missing, the system's fixed-pitch font
-// takes its place rather than a proportional one.
+// Courier New of 9 points (12 pixels at 96 pixels per inch); where it is
+// missing, the system's fixed-pitch font takes its place rather than a
+// proportional one.
 FontHandle DesignedTextFont() {
     LOGFONTA font{};
-    font.lfHeight = -12;
+    font.lfHeight = -ui::Scaled(12);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfPitchAndFamily = TextFontPitch;
@@ -61,7 +62,7 @@ TScriptWin::TScriptWin(HWND mainWindow, std::function<bool()> runInProgress)
     RegisterClassOnce(ClassName, ui::ApplicationIcon(),
                       reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     const DWORD style = WS_OVERLAPPEDWINDOW;
-    RECT frame{0, 0, ClientWidth, ClientHeight};
+    RECT frame{0, 0, ui::Scaled(ClientWidth), ui::Scaled(ClientHeight)};
     ::AdjustWindowRectEx(&frame, style, FALSE, 0);
     // Designed below the main window, at the screen's left edge.
     RECT main{};
@@ -94,7 +95,7 @@ void TScriptWin::CreateControls() {
     events.CaretMoved = [this] { UpdateCursorPosn(); };
     events.ContextMenu = [this](POINT screen) { ShowPopupMenu(screen); };
     editor_.Create(Handle(), TextId, std::move(events));
-    editor_.SetLeftMargin(TextLeftMargin);
+    editor_.SetLeftMargin(ui::Scaled(TextLeftMargin));
 
     statusBar_ = ::CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
                                    0, 0, 0, 0, Handle(),
@@ -102,8 +103,7 @@ void TScriptWin::CreateControls() {
                                    ::GetModuleHandleA(nullptr), nullptr);
     statusFont_ = ui::MakePixelFont("Arial", 12);
     ::SendMessageA(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_.Get()), FALSE);
-    ::SendMessageA(statusBar_, SB_SETPARTS, 3,
-                   reinterpret_cast<LPARAM>(const_cast<int*>(StatusPanelEnds)));
+    ui::SetStatusPanels(statusBar_, StatusPanelEnds);
 
     popupMenu_.Reset(::LoadMenuA(::GetModuleHandleA(nullptr), KV_POPUPMENU));
     readOnlyBrush_.Reset(::CreateSolidBrush(::GetSysColor(COLOR_BTNFACE)));
@@ -151,7 +151,7 @@ void TScriptWin::SetTextFont(const FontChoice& choice) {
     textColor_ = choice.Color;
     storedColor_ = static_cast<std::int32_t>(choice.Color);
     editor_.SetFont(textFont_.Get());
-    editor_.SetLeftMargin(TextLeftMargin);
+    editor_.SetLeftMargin(ui::Scaled(TextLeftMargin));
     ::InvalidateRect(editor_.Handle(), nullptr, TRUE);
 }
 
@@ -160,7 +160,7 @@ void TScriptWin::Layout() {
     RECT client{};
     ::GetClientRect(Handle(), &client);
     ::MoveWindow(editor_.Handle(), 0, 0, client.right, textHeight, TRUE);
-    editor_.SetLeftMargin(TextLeftMargin);
+    editor_.SetLeftMargin(ui::Scaled(TextLeftMargin));
 }
 
 std::string TScriptWin::Caption() const {

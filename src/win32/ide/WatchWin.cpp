@@ -56,10 +56,11 @@ TWatchWin::TWatchWin(bool topmost, std::function<void()> onClosed, std::function
     Creation creation;
     creation.Style = FrameStyle;
     creation.Title = Caption;
-    creation.Left = DesignLeft;
-    creation.Top = DesignTop;
-    creation.Width = DesignWidth;
-    creation.Height = DesignHeight;
+    const RECT frame = ui::ScaledFrame(DesignLeft, DesignTop, DesignWidth, DesignHeight);
+    creation.Left = frame.left;
+    creation.Top = frame.top;
+    creation.Width = frame.right - frame.left;
+    creation.Height = frame.bottom - frame.top;
     if (!CreateOf(ClassName, creation)) throw std::runtime_error("The debug window cannot be created");
     CreateControls();
     LoadPlacement(IdeSettings::DebugWindowSection, Handle(), true);
@@ -80,8 +81,7 @@ void TWatchWin::CreateControls() {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
     statusBar_ = ::CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
                                    0, 0, 0, 0, Handle(), nullptr, instance, nullptr);
-    ::SendMessageA(statusBar_, SB_SETPARTS, std::size(StatusPanelEdges),
-                   reinterpret_cast<LPARAM>(StatusPanelEdges));
+    ui::SetStatusPanels(statusBar_, StatusPanelEdges);
     statusFont_ = ui::MakePixelFont("Arial", StatusFontHeight);
     ::SendMessageA(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont_.Get()), FALSE);
     listBox_ = ::CreateWindowExA(0, "LISTBOX", "",
@@ -101,7 +101,7 @@ void TWatchWin::LoadListFont() {
     ::SendMessageA(listBox_, WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.Get()), FALSE);
     // The designed item height, or more for a larger stored font.
     int fontItemHeight = static_cast<int>(::SendMessageA(listBox_, LB_GETITEMHEIGHT, 0, 0));
-    ::SendMessageA(listBox_, LB_SETITEMHEIGHT, 0, std::max(ItemHeight, fontItemHeight));
+    ::SendMessageA(listBox_, LB_SETITEMHEIGHT, 0, std::max(ui::Scaled(ItemHeight), fontItemHeight));
 }
 
 void TWatchWin::Show() { ::ShowWindow(Handle(), SW_SHOW); }
@@ -135,7 +135,7 @@ void TWatchWin::Layout() {
     const int bottom = ui::PlaceStatusBar(Handle(), statusBar_);
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    const int inset = PanelBorder + BevelWidth;
+    const int inset = ui::Scaled(PanelBorder) + BevelWidth;
     ::MoveWindow(listBox_, inset, inset, std::max(0L, client.right - 2 * inset),
                  std::max(0, bottom - 2 * inset), TRUE);
     ::InvalidateRect(Handle(), nullptr, TRUE);
@@ -147,8 +147,9 @@ void TWatchWin::PaintBevel() {
     RECT client{}, status{};
     ::GetClientRect(Handle(), &client);
     ::GetWindowRect(statusBar_, &status);
-    RECT bevel{PanelBorder, PanelBorder, client.right - PanelBorder,
-               client.bottom - (status.bottom - status.top) - PanelBorder};
+    const int border = ui::Scaled(PanelBorder);
+    RECT bevel{border, border, client.right - border,
+               client.bottom - (status.bottom - status.top) - border};
     if (bevel.right > bevel.left && bevel.bottom > bevel.top)
         ::DrawEdge(dc, &bevel, EDGE_SUNKEN, BF_RECT);
     ::EndPaint(Handle(), &paint);

@@ -6,7 +6,9 @@
 toolbar.bmp: the sixteen 16 x 16 glyphs side by side, 24 bits, magenta
 (255, 0, 255) where the button shows through. toolbar_disabled.bmp: the same
 glyphs as a grey shape with a white shadow below and to the right, the way
-disabled buttons look.
+disabled buttons look. toolbar24.bmp, toolbar32.bmp and their disabled
+strips: the same glyphs at 24 and 32 pixels, for screens scaled to 150 and
+200 percent.
 """
 import os
 import struct
@@ -325,6 +327,8 @@ ORDER = ["new", "open", "save", "print", "cut", "copy", "paste", "search", "run"
 
 SIZE = 16
 MASK = (255, 0, 255)
+# The light parts of a glyph, which its disabled image leaves out.
+LIGHT = [PALETTE[c] for c in "wyl"]
 
 
 def glyph_rows(name):
@@ -334,37 +338,43 @@ def glyph_rows(name):
     return [row.ljust(SIZE, ".")[:SIZE] for row in rows]
 
 
-def normal(name):
-    return [[PALETTE[c] for c in row] for row in glyph_rows(name)]
+def normal(name, size):
+    art = glyph_rows(name)
+    # Each pixel of the art covers the pixels of the larger glyph whose
+    # centres fall inside it.
+    return [[PALETTE[art[y * SIZE // size][x * SIZE // size]] for x in range(size)]
+            for y in range(size)]
 
 
-def disabled(name):
-    shape = [[c != "." and c != "w" and c != "y" and c != "l" for c in row]
-             for row in glyph_rows(name)]
-    image = [[None] * SIZE for _ in range(SIZE)]
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if shape[y][x] and y + 1 < SIZE and x + 1 < SIZE:
-                image[y + 1][x + 1] = (255, 255, 255)
-    for y in range(SIZE):
-        for x in range(SIZE):
+def disabled(name, size):
+    shape = [[colour is not None and colour not in LIGHT for colour in row]
+             for row in normal(name, size)]
+    shadow = size // SIZE
+    image = [[None] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            if shape[y][x] and y + shadow < size and x + shadow < size:
+                image[y + shadow][x + shadow] = (255, 255, 255)
+    for y in range(size):
+        for x in range(size):
             if shape[y][x]:
                 image[y][x] = (128, 128, 128)
     return image
 
 
 def write_strip(path, images):
-    width = SIZE * len(images)
+    size = len(images[0])
+    width = size * len(images)
     row_bytes = (width * 3 + 3) // 4 * 4
     pixels = bytearray()
-    for y in reversed(range(SIZE)):
+    for y in reversed(range(size)):
         row = bytearray()
         for image in images:
             for colour in image[y]:
                 r, g, b = colour if colour else MASK
                 row += bytes((b, g, r))
         pixels += row + bytes(row_bytes - len(row))
-    info = struct.pack("<IiiHHIIiiII", 40, width, SIZE, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, width, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
     with open(path, "wb") as out:
         out.write(header + info + pixels)
@@ -373,8 +383,10 @@ def write_strip(path, images):
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
-    write_strip(os.path.join(folder, "toolbar.bmp"), [normal(n) for n in ORDER])
-    write_strip(os.path.join(folder, "toolbar_disabled.bmp"), [disabled(n) for n in ORDER])
+    for size, suffix in ((16, ""), (24, "24"), (32, "32")):
+        write_strip(os.path.join(folder, f"toolbar{suffix}.bmp"), [normal(n, size) for n in ORDER])
+        write_strip(os.path.join(folder, f"toolbar{suffix}_disabled.bmp"),
+                    [disabled(n, size) for n in ORDER])
 
 
 if __name__ == "__main__":

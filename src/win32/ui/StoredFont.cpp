@@ -22,6 +22,16 @@ int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) 
     return 0;
 }
 
+TEXTMETRICA ScreenMetrics(HFONT font) {
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(screen, font);
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(screen, &metrics);
+    ::SelectObject(screen, previous);
+    ::ReleaseDC(nullptr, screen);
+    return metrics;
+}
+
 bool FaceInstalled(const char* face) {
     LOGFONTA wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
@@ -35,15 +45,17 @@ bool FaceInstalled(const char* face) {
 
 }  // namespace
 
-int ScreenPixelsPerInch() {
-    HDC screen = ::GetDC(nullptr);
-    int pixels = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 FontHandle MakePixelFont(const char* face, int pixelHeight) {
-    return MakeFont(BaseFont(face, -pixelHeight));
+    const int height = Scaled(pixelHeight);
+    FontHandle font = MakeFont(BaseFont(face, -height));
+    const TEXTMETRICA metrics = ScreenMetrics(font.Get());
+    if (ScreenPixelsPerInch() == 96 || (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)))
+        return font;
+    // A bitmap face has the sizes it was drawn in, for 96 pixels per inch. On
+    // a scaled screen the dialogs' scalable face draws the size, in rows as
+    // high as the designs allow for: those of the bitmap faces at 96, 13
+    // pixels for letters of 11.
+    return MakeFont(BaseFont("MS Shell Dlg", ::MulDiv(pixelHeight, 13 * ScreenPixelsPerInch(), 11 * 96)));
 }
 
 FontHandle MakeStoredFont(const FontDescription& description, BYTE missingFacePitch) {

@@ -4,12 +4,12 @@
 #include "win32/host/SettingsStore.h"
 #include "win32/host/WinApi.h"
 #include "win32/host/Handles.h"
+#include "win32/ui/DisplayScale.h"
 
 namespace kv::ui {
 
-// The screen's pixels per logical inch.
-int ScreenPixelsPerInch();
-// A font of a face and a pixel height (character height, as a design gives it).
+// A font of a face and a designed pixel height (character height at 96 pixels
+// per inch), at the screen's scaling.
 FontHandle MakePixelFont(const char* face, int pixelHeight);
 // The described font at the screen's resolution. Where the system lacks its
 // face, the font mapper picks one of missingFacePitch (pitch and family, as
