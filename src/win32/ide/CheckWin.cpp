@@ -145,6 +145,9 @@ LRESULT TCheckWin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
             if (header->hwndFrom != list_) return 0;
+            if (header->code == LVN_KEYDOWN &&
+                reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey == VK_ESCAPE)
+                return ::SendMessageA(Handle(), WM_CLOSE, 0, 0);
             if (header->code == LVN_GETDISPINFOA) {
                 LVITEMA& item = reinterpret_cast<NMLVDISPINFOA*>(lParam)->item;
                 if ((item.mask & LVIF_TEXT) && item.iItem >= 0 &&

@@ -178,6 +178,7 @@ private:
         bool lineEmpty = true;
         for (const HelpSpan& span : spans) {
             const Face face = FaceOf(span.SpanKind, base);
+            bool firstWord = true;
             std::size_t at = 0;
             while (at < span.Text.size()) {
                 // A word with the blanks after it.
@@ -202,8 +203,11 @@ private:
                 // from its first word to its last and no further.
                 const bool inside = end < span.Text.size();
                 const RECT area = Place(inside ? piece : word, face, x, y + (lineHeight - LineHeight(face)));
-                if (span.SpanKind == HelpSpan::Kind::Link)
+                if (span.SpanKind == HelpSpan::Kind::Link) {
+                    if (firstWord) page_.stops_.push_back(page_.links_.size());
                     page_.links_.push_back({area, span.Target, word});
+                }
+                firstWord = false;
                 x += Width(piece, face);
                 lineEmpty = false;
                 at = end;
@@ -312,6 +316,7 @@ void THelpPage::Show(const HelpTopic& topic, const std::string& place) {
     topic_ = &topic;
     place_ = place;
     scroll_ = 0;
+    focused_ = -1;
     Relayout();
     // A little of what comes before stays in view, so the place reads in its setting.
     if (placeArea_) ScrollTo(placeArea_->top - Margin);
@@ -327,6 +332,7 @@ void THelpPage::Relayout() {
     runs_.clear();
     boxes_.clear();
     links_.clear();
+    stops_.clear();
     placeArea_.reset();
     height_ = 0;
     if (topic_) {
@@ -335,6 +341,8 @@ void THelpPage::Relayout() {
         WindowDC dc(Handle());
         height_ = Layout(*this, dc.Get(), std::max(200L, client.right)).Topic(*topic_);
     }
+    // The same topic at another width has the same links.
+    focused_ = std::min(focused_, static_cast<int>(stops_.size()) - 1);
     UpdateScrollBar();
     ::InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -387,6 +395,7 @@ void THelpPage::Paint() {
                                                  : ::GetSysColor(COLOR_WINDOWTEXT));
         ::TextOutA(dc, area.left, area.top, run.Text.data(), static_cast<int>(run.Text.size()));
     }
+    if (::GetFocus() == Handle()) DrawLinkFocus(dc);
     ::EndPaint(Handle(), &paint);
 }
 
@@ -395,6 +404,45 @@ const THelpPage::Link* THelpPage::LinkAt(int x, int y) const {
     for (const Link& link : links_)
         if (::PtInRect(&link.Area, point)) return &link;
     return nullptr;
+}
+
+const THelpPage::Link* THelpPage::FocusedLink() const {
+    return focused_ < 0 ? nullptr : &links_[stops_[static_cast<std::size_t>(focused_)]];
+}
+
+int THelpPage::NextStop(bool forward) const {
+    const int stop = forward ? focused_ + 1 : focused_ - 1;
+    return stop >= 0 && stop < static_cast<int>(stops_.size()) ? stop : -1;
+}
+
+// Focuses the stop and scrolls it into view.
+void THelpPage::FocusStop(int stop) {
+    focused_ = stop;
+    if (const Link* link = FocusedLink()) {
+        RECT client{};
+        ::GetClientRect(Handle(), &client);
+        if (link->Area.top < scroll_ + Margin) ScrollTo(link->Area.top - Margin);
+        else if (link->Area.bottom > scroll_ + client.bottom - Margin)
+            ScrollTo(link->Area.bottom - client.bottom + Margin);
+    }
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+// One dotted frame a line around the focused link's words.
+void THelpPage::DrawLinkFocus(HDC dc) const {
+    if (focused_ < 0) return;
+    const auto first = stops_[static_cast<std::size_t>(focused_)];
+    const std::size_t end = static_cast<std::size_t>(focused_) + 1 < stops_.size()
+                                ? stops_[static_cast<std::size_t>(focused_) + 1]
+                                : links_.size();
+    for (std::size_t word = first; word < end;) {
+        RECT line = links_[word].Area;
+        for (++word; word < end && links_[word].Area.top == line.top; ++word)
+            line.right = links_[word].Area.right;
+        ::OffsetRect(&line, 0, -scroll_);
+        ::InflateRect(&line, 1, 0);
+        ::DrawFocusRect(dc, &line);
+    }
 }
 
 LRESULT THelpPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -437,6 +485,15 @@ LRESULT THelpPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 case VK_NEXT: ScrollTo(scroll_ + client.bottom - line); return 0;
                 case VK_HOME: ScrollTo(0); return 0;
                 case VK_END: ScrollTo(height_); return 0;
+                case VK_TAB:
+                    if (const int next = NextStop(::GetKeyState(VK_SHIFT) >= 0); next >= 0) FocusStop(next);
+                    return 0;
+                case VK_RETURN:
+                    if (const Link* link = FocusedLink()) {
+                        const std::string target = link->Target;   // the page is laid out anew
+                        if (onLink_) onLink_(target);
+                    }
+                    return 0;
                 default: break;
             }
             break;
@@ -458,8 +515,29 @@ LRESULT THelpPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 if (onLink_) onLink_(target);
             }
             return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS;
+        case WM_SETFOCUS:
+            // Tabbed into, the page starts at its first link, or, backwards, its last.
+            if (::GetKeyState(VK_TAB) < 0 && ::IsChild(::GetParent(Handle()), reinterpret_cast<HWND>(wParam)))
+                FocusStop(stops_.empty()                ? -1
+                          : ::GetKeyState(VK_SHIFT) < 0 ? static_cast<int>(stops_.size()) - 1
+                                                        : 0);
+            ::InvalidateRect(Handle(), nullptr, TRUE);
+            return 0;
+        case WM_KILLFOCUS:
+            ::InvalidateRect(Handle(), nullptr, TRUE);
+            return 0;
+        case WM_GETDLGCODE: {
+            // Tab stays in the page while there is a link to go to, then the
+            // dialog keys pass it on; Enter follows the focused link.
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            LRESULT code = DLGC_WANTARROWS;
+            if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB &&
+                NextStop(::GetKeyState(VK_SHIFT) >= 0) >= 0)
+                code |= DLGC_WANTTAB;
+            if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN && focused_ >= 0)
+                code |= DLGC_WANTMESSAGE;
+            return code;
+        }
         default:
             break;
     }

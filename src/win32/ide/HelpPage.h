@@ -1,7 +1,7 @@
 // THelpPage, the help viewer's page: one topic of the help file, laid out
 // for the page's width (title, headings, wrapped paragraphs, bullets, tables,
 // code), scrolled vertically, its links drawn blue and underlined and followed
-// with a click.
+// with a click, or reached with Tab and Shift+Tab and followed with Enter.
 #pragma once
 
 #include <functional>
@@ -30,6 +30,8 @@ public:
         std::string Text;
     };
     const std::vector<Link>& Links() const { return links_; }
+    // The first word of the link Tab has reached, or nullptr.
+    const Link* FocusedLink() const;
     // The texts drawn, in reading order, for tests and for copying.
     std::string PlainText() const;
     int ScrollPosition() const { return scroll_; }
@@ -59,6 +61,10 @@ private:
     void UpdateScrollBar();
     HFONT FontOf(Face face) const;
     const Link* LinkAt(int x, int y) const;
+    // The link after (forward) or before the focused one; -1 when none.
+    int NextStop(bool forward) const;
+    void FocusStop(int stop);
+    void DrawLinkFocus(HDC dc) const;
 
     std::function<void(const std::string&)> onLink_;
     const HelpTopic* topic_ = nullptr;
@@ -67,6 +73,9 @@ private:
     std::vector<Run> runs_;
     std::vector<Box> boxes_;
     std::vector<Link> links_;
+    // Each link's first word in links_: a link wrapped over lines has several.
+    std::vector<std::size_t> stops_;
+    int focused_ = -1;   // the stop Tab has reached
     int height_ = 0;
     int scroll_ = 0;
     FontHandle text_, bold_, code_, link_, title_, heading2_, heading3_;

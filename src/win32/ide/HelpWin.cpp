@@ -146,6 +146,15 @@ void THelpWin::FillTree() {
 
 void THelpWin::SelectInTree(const std::string& topic) {
     const auto& nodes = file_.Contents();
+    // A folder shows its first page: walking from one to the other keeps
+    // the item the person is on.
+    TVITEMA selected{};
+    selected.mask = TVIF_PARAM;
+    selected.hItem = TreeView_GetSelection(tree_);
+    if (selected.hItem && TreeView_GetItem(tree_, &selected) &&
+        static_cast<std::size_t>(selected.lParam) < nodes.size() &&
+        nodes[static_cast<std::size_t>(selected.lParam)].Topic == topic)
+        return;
     for (std::size_t i = 0; i < nodes.size() && i < treeItems_.size(); ++i) {
         if (nodes[i].Topic != topic) continue;
         selectingInTree_ = true;
@@ -321,6 +330,11 @@ bool THelpWin::TakeDialogKeys(MSG& message) {
         Back();
         return true;
     }
+    // Alt+F4 closes from every control: the tree would keep the key.
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4) {
+        ::SendMessageA(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
     return ::IsDialogMessageA(Handle(), &message) != 0;
 }
 
@@ -345,6 +359,7 @@ void THelpWin::Command(int id, int notification) {
         case IdIndex: SelectTab(TabIndex); break;
         case IdBack: Back(); break;
         case IdDisplay: DisplaySelectedEntry(); break;
+        case IDCANCEL: Close(); break;   // Escape, from the dialog keys
         case IdIndexEdit:
             if (notification == EN_CHANGE) IndexTyped();
             break;

@@ -44,10 +44,11 @@ public:
     void StayWith(HWND dialog);
     HWND Dialog() const { return dialog_; }
 
-    // Tab, Enter and the underlined letters among the viewer's controls, for
-    // the message loop; true when the message was taken.
+    // Tab, Enter, Escape (which closes) and the underlined letters among the
+    // viewer's controls, for the message loop; true when the message was taken.
     bool TakeDialogKeys(MSG& message);
 
+    const HelpFile& File() const { return file_; }
     const std::string& CurrentTopic() const { return current_; }
     // The current topic, with "#" and its place when it was shown at one.
     std::string CurrentTarget() const;
