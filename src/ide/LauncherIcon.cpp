@@ -65,12 +65,14 @@ std::vector<Share> Shares(int target, int sourceLength) {
 RgbaImage ScaledTo32(const RgbaImage& source) {
     if (source.Width == Side && source.Height == Side) return source;
     RgbaImage scaled(Side, Side);
+    std::vector<std::vector<Share>> columns;
+    for (int x = 0; x < Side; ++x) columns.push_back(Shares(x, source.Width));
     for (int y = 0; y < Side; ++y) {
         const std::vector<Share> rows = Shares(y, source.Height);
         for (int x = 0; x < Side; ++x) {
             double area = 0, alpha = 0, red = 0, green = 0, blue = 0;
             for (const Share& row : rows)
-                for (const Share& column : Shares(x, source.Width)) {
+                for (const Share& column : columns[static_cast<std::size_t>(x)]) {
                     const Rgba& pixel = source.At(column.Source, row.Source);
                     const double weight = row.Weight * column.Weight;
                     const double opacity = weight * pixel.A;
